@@ -1,0 +1,67 @@
+#include "engine/services/Services.h"
+
+namespace engine {
+
+namespace {
+
+NullLog g_null_log;
+SystemClock g_system_clock;
+SeededRandom g_default_random{1};
+
+engine::DataFolder& DefaultFolder() {
+    static FixedDataFolder folder{std::filesystem::current_path() / "getaway-data"};
+    return folder;
+}
+
+DebugLog* g_log = &g_null_log;
+Clock* g_clock = &g_system_clock;
+Random* g_random = &g_default_random;
+DataFolder* g_folder = nullptr;
+
+} // namespace
+
+engine::DebugLog& Services::Log() {
+    return *g_log;
+}
+engine::Clock& Services::Clock() {
+    return *g_clock;
+}
+engine::Random& Services::Random() {
+    return *g_random;
+}
+engine::DataFolder& Services::DataFolder() {
+    return g_folder ? *g_folder : DefaultFolder();
+}
+
+void Services::SetLog(DebugLog* log) {
+    g_log = log ? log : &g_null_log;
+}
+void Services::SetClock(engine::Clock* clock) {
+    g_clock = clock ? clock : &g_system_clock;
+}
+void Services::SetRandom(engine::Random* random) {
+    g_random = random ? random : &g_default_random;
+}
+void Services::SetDataFolder(engine::DataFolder* folder) {
+    g_folder = folder;
+}
+
+void Services::Reset() {
+    g_log = &g_null_log;
+    g_clock = &g_system_clock;
+    g_random = &g_default_random;
+    g_folder = nullptr;
+}
+
+ScopedTestServices::ScopedTestServices(uint32_t seed) : random(seed) {
+    Services::SetLog(&log);
+    Services::SetClock(&clock);
+    Services::SetRandom(&random);
+    Services::SetDataFolder(&data_folder);
+}
+
+ScopedTestServices::~ScopedTestServices() {
+    Services::Reset();
+}
+
+} // namespace engine
