@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The base of all game logic. The engine calls the hooks in the order of the
+// frame; an inactive object or a disabled behaviour gets none of them, except
+// creation and destruction, which always run.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e) { enabled_ = e; }
+    // Enabled and on an object that is active in its hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Hooks.
+    virtual void OnCreate() {}               // the moment the object is created
+    virtual void Start() {}                  // before the first physics step or frame
+    virtual void FixedUpdate() {}            // each fixed physics step
+    virtual void Update() {}                 // each frame
+    virtual void LateUpdate() {}             // each frame, after everything else
+    virtual void OnTriggerEnter(GameObject&) {}
+    virtual void OnTriggerExit(GameObject&) {}
+    virtual void OnContact(GameObject&) {}
+    virtual void OnTap() {}
+    virtual void OnDestroy() {}              // when the object leaves, at the end of a frame
+
+    // Timed calls and routines owned by this behaviour; they end with its object.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool started_ = false;
+};
+
+} // namespace engine
