@@ -32,13 +32,14 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The frame
 
-template <void (Behaviour::*Hook)()>
-void World::RunHook() {
+template <void (Behaviour::*Hook)()> void World::RunHook() {
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
     const size_t n = behaviours_.size();
@@ -97,6 +98,7 @@ void World::Step(float dt) {
         scene_queued_ = std::move(scene_requested_);
         scene_requested_.reset();
     }
+    input_.EndFrame();
     in_frame_ = false;
 }
 
@@ -273,7 +275,9 @@ void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
     templates_[name] = std::move(builder);
 }
 
-bool World::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+bool World::HasTemplate(const std::string& name) const {
+    return templates_.count(name) > 0;
+}
 
 GameObject* World::Instantiate(const std::string& name, const Vec3& position) {
     const auto it = templates_.find(name);
@@ -313,7 +317,9 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes_[name] = std::move(builder);
 }
 
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/Input.h"
 
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@ namespace engine {
 // frame, in a fixed order:
 //   scene load -> first-frame hooks -> fixed steps (hooks, then systems) ->
 //   first-frame hooks of what physics made -> per-frame hooks -> timed calls ->
-//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave.
+//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave ->
+//   the input's edges and lifted fingers clear.
 class World {
 public:
     using SceneBuilder = std::function<void(World&)>;
@@ -40,12 +42,15 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
 
+    // This frame's input; the front end or a test script writes it between frames.
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0.0f);
     GameObject* Find(const std::string& name) const;
-    template <typename T>
-    T* FindObjectOfType() const {
+    template <typename T> T* FindObjectOfType() const {
         for (const auto& o : objects_) {
             if (!o->destroyed() && o->activeInHierarchy()) {
                 if (T* t = o->GetComponent<T>()) {
@@ -89,15 +94,13 @@ public:
     size_t routineCount() const;
 
     // Systems.
-    template <typename T, typename... Args>
-    T& AddSystem(Args&&... args) {
+    template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
         return ref;
     }
-    template <typename T>
-    T* GetSystem() const {
+    template <typename T> T* GetSystem() const {
         for (const auto& s : systems_) {
             if (auto* t = dynamic_cast<T*>(s.get())) {
                 return t;
@@ -108,8 +111,7 @@ public:
 
     // Calls fn(behaviour) for each enabled behaviour of an active object; used to
     // deliver contacts, triggers and taps.
-    template <typename F>
-    static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
+    template <typename F> static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
         if (!object.activeInHierarchy()) {
             return;
         }
@@ -153,10 +155,10 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()>
-    void RunHook();
+    template <void (Behaviour::*Hook)()> void RunHook();
 
     Time time_;
+    Input input_;
     bool in_frame_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;     // creation order
