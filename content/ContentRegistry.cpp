@@ -1,0 +1,11 @@
+#include "content/ContentRegistry.h"
+
+#include "engine/core/World.h"
+
+namespace content {
+
+void RegisterAll(engine::World& world) {
+    (void)world;
+}
+
+} // namespace content
