@@ -44,8 +44,7 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0.0f);
     GameObject* Find(const std::string& name) const;
-    template <typename T>
-    T* FindObjectOfType() const {
+    template <typename T> T* FindObjectOfType() const {
         for (const auto& o : objects_) {
             if (!o->destroyed() && o->activeInHierarchy()) {
                 if (T* t = o->GetComponent<T>()) {
@@ -89,15 +88,13 @@ public:
     size_t routineCount() const;
 
     // Systems.
-    template <typename T, typename... Args>
-    T& AddSystem(Args&&... args) {
+    template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
         return ref;
     }
-    template <typename T>
-    T* GetSystem() const {
+    template <typename T> T* GetSystem() const {
         for (const auto& s : systems_) {
             if (auto* t = dynamic_cast<T*>(s.get())) {
                 return t;
@@ -108,8 +105,7 @@ public:
 
     // Calls fn(behaviour) for each enabled behaviour of an active object; used to
     // deliver contacts, triggers and taps.
-    template <typename F>
-    static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
+    template <typename F> static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
         if (!object.activeInHierarchy()) {
             return;
         }
@@ -153,13 +149,15 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()>
-    void RunHook();
+    template <void (Behaviour::*Hook)()> void RunHook(const std::vector<Behaviour*>& list);
 
     Time time_;
     bool in_frame_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;     // creation order
+    std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> fixed_hooks_; // the subsets that override each step's hook
+    std::vector<Behaviour*> update_hooks_;
+    std::vector<Behaviour*> late_hooks_;
     std::vector<Behaviour*> pending_start_;  // creation order, not yet started
     std::vector<Behaviour*> pending_create_; // held back inside builders
     int build_depth_ = 0;
