@@ -39,7 +39,11 @@ bool World::HasCurrent() {
 // ---------------------------------------------------------------------------
 // The frame
 
+<<<<<<< HEAD
 template <void (Behaviour::*Hook)()> void World::RunHook(const std::vector<Behaviour*>& list) {
+=======
+template <void (Behaviour::*Hook)()> void World::RunHook() {
+>>>>>>> main
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
     const size_t n = list.size();
@@ -98,6 +102,7 @@ void World::Step(float dt) {
         scene_queued_ = std::move(scene_requested_);
         scene_requested_.reset();
     }
+    input_.EndFrame();
     in_frame_ = false;
 }
 

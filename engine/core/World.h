@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/Input.h"
 
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@ namespace engine {
 // frame, in a fixed order:
 //   scene load -> first-frame hooks -> fixed steps (hooks, then systems) ->
 //   first-frame hooks of what physics made -> per-frame hooks -> timed calls ->
-//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave.
+//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave ->
+//   the input's edges and lifted fingers clear.
 class World {
 public:
     using SceneBuilder = std::function<void(World&)>;
@@ -39,6 +41,10 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+
+    // This frame's input; the front end or a test script writes it between frames.
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -152,6 +158,7 @@ private:
     template <void (Behaviour::*Hook)()> void RunHook(const std::vector<Behaviour*>& list);
 
     Time time_;
+    Input input_;
     bool in_frame_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order
