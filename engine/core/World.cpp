@@ -39,11 +39,7 @@ bool World::HasCurrent() {
 // ---------------------------------------------------------------------------
 // The frame
 
-<<<<<<< HEAD
 template <void (Behaviour::*Hook)()> void World::RunHook(const std::vector<Behaviour*>& list) {
-=======
-template <void (Behaviour::*Hook)()> void World::RunHook() {
->>>>>>> main
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
     const size_t n = list.size();
