@@ -155,13 +155,16 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()> void RunHook();
+    template <void (Behaviour::*Hook)()> void RunHook(const std::vector<Behaviour*>& list);
 
     Time time_;
     Input input_;
     bool in_frame_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;     // creation order
+    std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> fixed_hooks_; // the subsets that override each step's hook
+    std::vector<Behaviour*> update_hooks_;
+    std::vector<Behaviour*> late_hooks_;
     std::vector<Behaviour*> pending_start_;  // creation order, not yet started
     std::vector<Behaviour*> pending_create_; // held back inside builders
     int build_depth_ = 0;
