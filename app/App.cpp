@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UISystem.h"
 
 #include <SDL.h>
 
@@ -110,6 +111,10 @@ int App::Run() {
     if (registrar_) {
         registrar_(world);
     }
+    // The interface runs wherever the world does, so game code can rely on it.
+    if (!world.GetSystem<engine::UISystem>()) {
+        world.AddSystem<engine::UISystem>(world);
+    }
     if (!world.HasScene(options_.scene)) {
         if (options_.scene_given) {
             err_ << "getaway: there is no scene named '" << options_.scene << "'\n";
@@ -179,8 +184,9 @@ bool App::OffscreenScreenshot(const engine::World& world) {
     std::string error;
     SdlWindow window;
     GlesRenderer renderer;
+    std::string warning;
     if (!window.Open(kTitle, options_.width, options_.height, false, true, error) ||
-        !renderer.Init(error)) {
+        !renderer.Init(error, warning)) {
         err_ << "getaway: cannot draw the screenshot: " << error << "\n";
         return false;
     }
@@ -227,10 +233,14 @@ int App::RunWindowed(engine::World& world) {
     std::string error;
     SdlWindow window;
     GlesRenderer renderer;
+    std::string warning;
     if (!window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
-        !renderer.Init(error)) {
+        !renderer.Init(error, warning)) {
         err_ << "getaway: " << error << "\n";
         return 1;
+    }
+    if (!warning.empty()) {
+        err_ << "getaway: " << warning << "\n";
     }
 
     SdlInputMapper mapper;

@@ -1,14 +1,15 @@
 #include "GlesRenderer.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstring>
 
-bool GlesRenderer::Init(std::string& error) {
-    return world_.Init(error);
+bool GlesRenderer::Init(std::string& error, std::string& warning) {
+    return world_.Init(error) && interface_.Init(error, warning);
 }
 
 void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) {
@@ -16,6 +17,10 @@ void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) 
     height = std::max(height, 1);
     world_list_.Collect(world, {static_cast<float>(width), static_cast<float>(height)});
     draw_calls_ = world_.Draw(world_list_, width, height);
+    if (const auto* ui = world.GetSystem<engine::UISystem>()) {
+        ui->CollectDrawList(interface_items_);
+        draw_calls_ += interface_.Draw(interface_items_, width, height);
+    }
 }
 
 std::vector<uint8_t> GlesRenderer::ReadPixels(int width, int height) {

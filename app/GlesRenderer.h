@@ -1,8 +1,10 @@
 #pragma once
 
+#include "GlesInterfaceRenderer.h"
 #include "GlesWorldRenderer.h"
 
 #include "engine/render/WorldDrawList.h"
+#include "engine/ui/UIDrawItem.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +18,9 @@ class World;
 // it. Only reads the world. Needs a current OpenGL ES 3.0 context.
 class GlesRenderer {
 public:
-    bool Init(std::string& error);
+    // On failure returns false with the reason; `warning` tells of a missing
+    // font, which leaves everything but texts working.
+    bool Init(std::string& error, std::string& warning);
 
     // Draws into the current framebuffer of `width` x `height` pixels.
     void DrawFrame(const engine::World& world, int width, int height);
@@ -30,6 +34,8 @@ public:
 
 private:
     engine::WorldDrawList world_list_;
+    std::vector<engine::UIDrawItem> interface_items_;
     GlesWorldRenderer world_;
+    GlesInterfaceRenderer interface_;
     int draw_calls_ = 0;
 };

@@ -6,8 +6,17 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +47,127 @@ public:
 private:
     float speed_;
 };
+
+// The run's heads-up display, kept busy: counters that change every frame,
+// cooldown rings sweeping, a progress bar filling and a hint fading in and out.
+class HudMotion : public engine::Behaviour {
+public:
+    engine::Text* distance = nullptr;
+    engine::Text* cash = nullptr;
+    engine::Image* progress = nullptr;
+    engine::AlphaGroup* hint = nullptr;
+    std::vector<engine::Image*> cooldowns;
+
+    void Update() override {
+        const float t = static_cast<float>(world().time().time());
+        char text[32];
+        std::snprintf(text, sizeof text, "%d m", static_cast<int>(t * kRunSpeed));
+        distance->text = text;
+        std::snprintf(text, sizeof text, "$ %d", 1250 + static_cast<int>(t * 37.0f));
+        cash->text = text;
+        progress->SetFillAmount(std::fmod(t / 20.0f, 1.0f));
+        hint->SetAlpha(0.5f + 0.5f * std::sin(t * 2.0f));
+        for (size_t i = 0; i < cooldowns.size(); ++i) {
+            cooldowns[i]->SetFillAmount(std::fmod(t * 0.3f + static_cast<float>(i) * 0.2f, 1.0f));
+        }
+    }
+};
+
+GameObject* Element(engine::World& world, GameObject* parent, const char* name,
+                    const engine::Vec2& anchor, const engine::Vec2& size,
+                    const engine::Vec2& position) {
+    GameObject* o = world.CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->SetFixed(anchor, size, position);
+    return o;
+}
+
+engine::Image* Picture(engine::World& world, GameObject* parent, const char* name,
+                       const engine::Vec2& anchor, const engine::Vec2& size,
+                       const engine::Vec2& position, const char* sprite, const Vec4& colour) {
+    return Element(world, parent, name, anchor, size, position)
+        ->AddComponent<engine::Image>(sprite, colour);
+}
+
+engine::Text* Label(engine::World& world, GameObject* parent, const char* name,
+                    const engine::Vec2& anchor, const engine::Vec2& size,
+                    const engine::Vec2& position, const char* content, int font_size,
+                    engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter) {
+    auto* t = Element(world, parent, name, anchor, size, position)
+                  ->AddComponent<engine::Text>(content, font_size);
+    t->alignment = alignment;
+    return t;
+}
+
+void Hud(engine::World& world) {
+    using engine::Vec2;
+    using A = engine::Text::Alignment;
+    const Vec4 white(1.0f);
+    const Vec4 panel(0.02f, 0.02f, 0.05f, 0.55f);
+    const Vec4 gold(1.0f, 0.75f, 0.1f, 1.0f);
+
+    GameObject* root = world.CreateObject("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* motion = root->AddComponent<HudMotion>();
+
+    // Top bar: distance, cash, stars, tokens and the pause button.
+    GameObject* bar =
+        Element(world, root, "TopBar", {0.5f, 1.0f}, {1040.0f, 150.0f}, {0.0f, -95.0f});
+    bar->AddComponent<engine::Image>("rounded", panel);
+    motion->distance = Label(world, bar, "Distance", {0.5f, 0.5f}, {300.0f, 100.0f},
+                             {-330.0f, 0.0f}, "0 m", 56, A::MiddleLeft);
+    Picture(world, bar, "CashIcon", {0.5f, 0.5f}, {70.0f, 70.0f}, {-20.0f, 0.0f}, "circle", gold);
+    motion->cash = Label(world, bar, "Cash", {0.5f, 0.5f}, {240.0f, 100.0f}, {140.0f, 0.0f}, "$ 0",
+                         48, A::MiddleLeft);
+    for (int i = 0; i < 3; ++i) {
+        Picture(world, bar, "Star", {0.5f, 0.5f}, {56.0f, 56.0f},
+                {300.0f + static_cast<float>(i) * 60.0f, 20.0f}, "star",
+                i < 2 ? gold : Vec4(0.4f, 0.4f, 0.4f, 1.0f));
+    }
+    Label(world, bar, "Tokens", {0.5f, 0.5f}, {200.0f, 50.0f}, {360.0f, -40.0f}, "Tokens 12", 30);
+    GameObject* pause =
+        Element(world, root, "Pause", {1.0f, 1.0f}, {110.0f, 110.0f}, {-80.0f, -260.0f});
+    pause->AddComponent<engine::Image>("rounded", panel);
+    pause->AddComponent<engine::Button>();
+    Label(world, pause, "PauseLabel", {0.5f, 0.5f}, {110.0f, 110.0f}, {}, "II", 50);
+
+    // Level progress.
+    Picture(world, root, "ProgressBack", {0.5f, 1.0f}, {800.0f, 36.0f}, {0.0f, -215.0f}, "rounded",
+            panel);
+    auto* fill = Picture(world, root, "ProgressFill", {0.5f, 1.0f}, {780.0f, 24.0f},
+                         {0.0f, -215.0f}, "", Vec4(0.2f, 0.85f, 0.3f, 1.0f));
+    fill->fill_method = engine::Image::FillMethod::Horizontal;
+    motion->progress = fill;
+
+    // Ability buttons with cooldown rings and their keys.
+    const char* names[] = {"Dynamite", "Bomb", "Donut", "Barrel", "Jump"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* b = Element(world, root, names[i], {0.5f, 0.0f}, {170.0f, 170.0f},
+                                {-400.0f + static_cast<float>(i) * 200.0f, 420.0f});
+        b->AddComponent<engine::Image>("circle", Vec4(0.1f, 0.1f, 0.15f, 0.8f));
+        b->AddComponent<engine::Button>();
+        auto* ring = Picture(world, b, "Cooldown", {0.5f, 0.5f}, {170.0f, 170.0f}, {}, "ring",
+                             Vec4(1.0f, 0.8f, 0.2f, 1.0f));
+        ring->fill_method = engine::Image::FillMethod::Radial360;
+        ring->fill_origin = engine::Image::FillOrigin::Top;
+        motion->cooldowns.push_back(ring);
+        Label(world, b, "Name", {0.5f, 0.5f}, {170.0f, 60.0f}, {0.0f, 10.0f}, names[i], 26);
+        char key[8];
+        std::snprintf(key, sizeof key, "%d", i + 1);
+        Label(world, b, "Key", {0.5f, 0.5f}, {170.0f, 50.0f}, {0.0f, -35.0f}, key, 34);
+    }
+
+    // A hint over the steering strip, pulsing.
+    GameObject* hint = Element(world, root, "Hint", {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 180.0f});
+    motion->hint = hint->AddComponent<engine::AlphaGroup>();
+    hint->AddComponent<engine::Image>("rounded", panel);
+    Label(world, hint, "HintText", {0.5f, 0.5f}, {860.0f, 150.0f}, {},
+          "Slide along the bottom to steer. Touch above to aim, lift to throw!", 38);
+    auto* hidden = Element(world, root, "Faded", {0.5f, 0.5f}, {600.0f, 200.0f}, {})
+                       ->AddComponent<engine::AlphaGroup>();
+    hidden->SetAlpha(0.0f);
+    Label(world, &hidden->gameObject(), "Busted", {0.5f, 0.5f}, {600.0f, 200.0f}, {}, "Busted!", 90)
+        ->colour = white;
+}
 
 GameObject* Part(engine::World& world, GameObject* parent, const char* name, Shape shape,
                  const Vec4& colour, const Vec3& position, const Vec3& size) {
@@ -163,11 +293,13 @@ void ShowcaseScene::Build(engine::World& world) {
     Part(world, chase, "Bubble", Shape::Sphere, {0.5f, 0.8f, 1.0f, 0.35f}, {-2.0f, 2.0f, -9.0f},
          Vec3(1.6f));
 
-    GameObject* camera = Group(world, chase, "Main Camera", {0.0f, 7.0f, 14.0f});
+    GameObject* camera = Group(world, chase, "Main Camera", {0.0f, 11.0f, 26.0f});
     camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->transform().SetLocalEulerAngles({22.0f, 180.0f, 0.0f});
+    camera->transform().SetLocalEulerAngles({24.0f, 180.0f, 0.0f});
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->field_of_view = 55.0f;
     cam->far_clip = 200.0f;
     cam->background = Vec4(sky, 1.0f);
+
+    Hud(world);
 }

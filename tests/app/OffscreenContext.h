@@ -26,7 +26,9 @@ struct OffscreenContext {
         }
         window = std::make_unique<SdlWindow>();
         renderer = std::make_unique<GlesRenderer>();
-        if (!window->Open("test", width, height, false, true, error) || !renderer->Init(error)) {
+        std::string warning;
+        if (!window->Open("test", width, height, false, true, error) ||
+            !renderer->Init(error, warning)) {
             renderer.reset();
             window.reset();
         }
