@@ -156,6 +156,19 @@ void Hud(engine::World& world) {
         Label(world, b, "Key", {0.5f, 0.5f}, {170.0f, 50.0f}, {0.0f, -35.0f}, key, 34);
     }
 
+    // Lives down the left side and the speed meter down the right.
+    for (int i = 0; i < 5; ++i) {
+        Picture(world, root, "Life", {0.0f, 1.0f}, {60.0f, 60.0f},
+                {60.0f, -300.0f - static_cast<float>(i) * 70.0f}, "circle",
+                i < 3 ? Vec4(0.9f, 0.1f, 0.15f, 1.0f) : Vec4(0.3f, 0.3f, 0.3f, 0.6f));
+    }
+    Picture(world, root, "SpeedBack", {1.0f, 0.5f}, {40.0f, 400.0f}, {-60.0f, 100.0f}, "rounded",
+            panel);
+    auto* speed = Picture(world, root, "Speed", {1.0f, 0.5f}, {28.0f, 388.0f}, {-60.0f, 100.0f}, "",
+                          Vec4(1.0f, 0.4f, 0.1f, 1.0f));
+    speed->fill_method = engine::Image::FillMethod::Vertical;
+    speed->SetFillAmount(0.7f);
+
     // A hint over the steering strip, pulsing.
     GameObject* hint = Element(world, root, "Hint", {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 180.0f});
     motion->hint = hint->AddComponent<engine::AlphaGroup>();
@@ -273,13 +286,30 @@ void ShowcaseScene::Build(engine::World& world) {
              Vec3(2.2f));
     }
 
+    for (int i = 0; i < 12; ++i) {
+        const float side = (i & 1) ? 1.0f : -1.0f;
+        GameObject* lamp = Group(world, nullptr, "Lamp",
+                                 {side * 5.2f, 0.0f, -5.0f - static_cast<float>(i / 2) * 26.0f});
+        Part(world, lamp, "Pole", Shape::Cylinder, {0.2f, 0.2f, 0.22f, 1.0f}, {0.0f, 2.0f, 0.0f},
+             {0.15f, 4.0f, 0.15f});
+        Part(world, lamp, "Light", Shape::Sphere, {1.0f, 0.95f, 0.7f, 1.0f}, {0.0f, 4.1f, 0.0f},
+             Vec3(0.45f));
+    }
+    // Loot boxes waiting on the road ahead.
+    for (int i = 0; i < 10; ++i) {
+        Part(
+            world, nullptr, "LootBox", Shape::Box, {0.55f, 0.32f, 0.12f, 1.0f},
+            {-3.0f + static_cast<float>(i % 4) * 2.0f, 0.5f, -20.0f - static_cast<float>(i) * 9.0f},
+            Vec3(1.0f));
+    }
+
     GameObject* chase = Group(world, nullptr, "Chase", {0.0f, 0.0f, 0.0f});
     chase->AddComponent<ChaseMotion>();
     Figure(world, chase, {0.0f, 0.0f, -4.0f}, {0.15f, 0.15f, 0.17f, 1.0f},
            {0.9f, 0.65f, 0.5f, 1.0f}, false);
     Part(world, chase, "LootBag", Shape::Sphere, {0.6f, 0.5f, 0.25f, 1.0f}, {0.0f, 1.3f, -3.6f},
          Vec3(0.7f));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         Figure(world, chase,
                {-3.0f + static_cast<float>(i % 4) * 2.0f, 0.0f,
                 2.0f + static_cast<float>(i / 4) * 2.5f},

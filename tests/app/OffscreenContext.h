@@ -15,6 +15,7 @@ struct OffscreenContext {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlesRenderer> renderer;
     std::string error;
+    std::string font_warning;
 
     bool ok() const { return error.empty(); }
 
@@ -26,9 +27,8 @@ struct OffscreenContext {
         }
         window = std::make_unique<SdlWindow>();
         renderer = std::make_unique<GlesRenderer>();
-        std::string warning;
         if (!window->Open("test", width, height, false, true, error) ||
-            !renderer->Init(error, warning)) {
+            !renderer->Init(error, font_warning)) {
             renderer.reset();
             window.reset();
         }
