@@ -22,11 +22,11 @@ class AbilityButton : public engine::Behaviour {
 public:
     std::string group; // authored; empty means no group
     engine::Image* icon = nullptr;
-    engine::Image* glow = nullptr;        // on while selected
-    engine::GameObject* arrow = nullptr;  // shown while selected by a tap
+    engine::Image* glow = nullptr;       // on while selected
+    engine::GameObject* arrow = nullptr; // shown while selected by a tap
     engine::Text* title = nullptr;
-    const AbilityData* adata = nullptr;   // empty while hidden
-    engine::Button* button = nullptr;     // on the same object, found on the first frame
+    const AbilityData* adata = nullptr; // empty while hidden
+    engine::Button* button = nullptr;   // on the same object, found on the first frame
     bool selected = false;
 
     static std::vector<AbilityButton*> button_list; // every live button, in creation order

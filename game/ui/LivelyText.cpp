@@ -35,7 +35,8 @@ void LivelyText::OnDestroy() {
 void LivelyText::Show(const std::string& text, float size) {
     if (ctext) {
         ctext->text = text;
-        ctext->font_size = static_cast<int>(std::lround(static_cast<float>(start_font_size) * size));
+        ctext->font_size =
+            static_cast<int>(std::lround(static_cast<float>(start_font_size) * size));
     }
     canvas_group->SetAlpha(0.0f);
     visible = true;

@@ -14,8 +14,8 @@ namespace game {
 // stops exactly on it. The owner sets the target, or jumps straight to a value.
 class RollValueFX : public engine::Behaviour {
 public:
-    float speed = 1000.0f;         // units per second
-    engine::Text* text = nullptr;  // on the counter's own object
+    float speed = 1000.0f;        // units per second
+    engine::Text* text = nullptr; // on the counter's own object
     int32_t target_value = 0;
     int32_t current_value = 0;
     float timer = 0.0f; // seconds since the last instant set

@@ -18,9 +18,9 @@ namespace game {
 // middle of a fade carries on from the alpha it has; nothing is queued.
 class UIPanel : public engine::Behaviour {
 public:
-    float display_speed = 2.0f;               // alpha per second: a full fade in 0.5 s
+    float display_speed = 2.0f;                 // alpha per second: a full fade in 0.5 s
     engine::AlphaGroup* canvas_group = nullptr; // on the panel's own object
-    bool visible = false;                     // the state the panel fades towards
+    bool visible = false;                       // the state the panel fades towards
 
     virtual void Show(bool instant);
     virtual void Hide(bool instant);

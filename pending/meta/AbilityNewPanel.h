@@ -18,8 +18,8 @@ class LevelData;
 class AbilityNewPanel : public UIPanel {
 public:
     engine::Text* title = nullptr;
-    engine::Text* desc = nullptr;             // the selected ability's description
-    AbilityButton* button1 = nullptr;         // button1 and button2 share a group
+    engine::Text* desc = nullptr;     // the selected ability's description
+    AbilityButton* button1 = nullptr; // button1 and button2 share a group
     AbilityButton* button2 = nullptr;
     engine::Button* confirm_button = nullptr;
 
