@@ -70,6 +70,8 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentWithTheFingerWithinItsEnds) {
         view->SetVerticalPosition(c.start);
         input.Press({540, 960}).DragTo({540, 960 + c.drag_up}, 4);
         EXPECT_NEAR(view->verticalPosition(), c.reads, 1e-4f);
+        // The content itself stops at the ends, not just the reading.
+        EXPECT_NEAR(content->screenRect().max.y, 1160 + (1 - c.reads) * 600, 1e-2f);
         EXPECT_EQ(view->dragging(), std::abs(c.drag_up) >= ui.drag_threshold);
         input.Release();
         EXPECT_FALSE(view->dragging());
