@@ -10,6 +10,8 @@ namespace content {
 
 namespace {
 
+constexpr int kSpriteSize = 96; // pixels a side: sharp on a phone, quick to paint
+
 using engine::Vec2;
 using engine::Vec4;
 using Paint = std::function<void(SpritePainter&)>;
@@ -47,8 +49,8 @@ void Wheel(SpritePainter& p, Vec2 at, float r) {
 }
 
 void Button(SpritePainter& p, Vec4 colour) {
-    p.Box({0.02f, 0.06f}, {0.98f, 0.94f}, Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1),
-          0.2f);
+    p.Box({0.02f, 0.06f}, {0.98f, 0.94f},
+          Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 0.2f);
     p.Box({0.02f, 0.12f}, {0.98f, 0.94f}, colour, 0.2f);
     p.Box({0.1f, 0.6f}, {0.9f, 0.86f}, Vec4(1, 1, 1, 0.22f), 0.12f);
 }
@@ -106,13 +108,13 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
                                          p.Box({0.3f, 0.7f}, {0.7f, 0.8f}, kWhite, 0.04f);
                                          p.Box({0.45f, 0.3f}, {0.55f, 0.6f}, kWhite);
                                      })},
-        {"icon_molotov", Badge(kRed,
-                               [](SpritePainter& p) {
-                                   p.Box({0.38f, 0.2f}, {0.62f, 0.52f}, kGreen, 0.06f);
-                                   p.Box({0.46f, 0.5f}, {0.54f, 0.66f}, kGreen);
-                                   p.Triangle({0.42f, 0.66f}, {0.58f, 0.66f}, {0.52f, 0.86f},
-                                              kYellow);
-                               })},
+        {"icon_molotov",
+         Badge(kRed,
+               [](SpritePainter& p) {
+                   p.Box({0.38f, 0.2f}, {0.62f, 0.52f}, kGreen, 0.06f);
+                   p.Box({0.46f, 0.5f}, {0.54f, 0.66f}, kGreen);
+                   p.Triangle({0.42f, 0.66f}, {0.58f, 0.66f}, {0.52f, 0.86f}, kYellow);
+               })},
         {"icon_sanitizer", Badge(kBlue,
                                  [](SpritePainter& p) {
                                      p.Box({0.36f, 0.2f}, {0.6f, 0.58f}, kWhite, 0.05f);
@@ -120,18 +122,18 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
                                      p.Disc({0.72f, 0.62f}, 0.05f, Vec4(0.6f, 0.9f, 1, 1));
                                      p.Disc({0.74f, 0.45f}, 0.04f, Vec4(0.6f, 0.9f, 1, 1));
                                  })},
-        {"icon_car_ramp", Badge(kBlue,
-                                [](SpritePainter& p) {
-                                    p.Triangle({0.2f, 0.28f}, {0.8f, 0.28f}, {0.8f, 0.66f},
-                                               kYellow);
-                                    p.Line({0.2f, 0.28f}, {0.8f, 0.66f}, 0.04f, kInk);
-                                })},
-        {"icon_high_jump", Badge(kGreen,
-                                 [](SpritePainter& p) {
-                                     p.Triangle({0.28f, 0.52f}, {0.72f, 0.52f}, {0.5f, 0.82f},
-                                                kWhite);
-                                     p.Box({0.42f, 0.2f}, {0.58f, 0.54f}, kWhite);
-                                 })},
+        {"icon_car_ramp",
+         Badge(kBlue,
+               [](SpritePainter& p) {
+                   p.Triangle({0.2f, 0.28f}, {0.8f, 0.28f}, {0.8f, 0.66f}, kYellow);
+                   p.Line({0.2f, 0.28f}, {0.8f, 0.66f}, 0.04f, kInk);
+               })},
+        {"icon_high_jump",
+         Badge(kGreen,
+               [](SpritePainter& p) {
+                   p.Triangle({0.28f, 0.52f}, {0.72f, 0.52f}, {0.5f, 0.82f}, kWhite);
+                   p.Box({0.42f, 0.2f}, {0.58f, 0.54f}, kWhite);
+               })},
         {"icon_basebat", Badge(kOrange,
                                [](SpritePainter& p) {
                                    p.Line({0.28f, 0.24f}, {0.7f, 0.74f}, 0.16f, kBrown);
@@ -213,13 +215,18 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
         {"cooldown", [](SpritePainter& p) { p.Disc(kMid, 0.5f, Vec4(0, 0, 0, 0.6f)); }},
         {"glow", [](SpritePainter& p) { p.Glow(kMid, 0.5f, kYellow); }},
         {"arrow",
-         [](SpritePainter& p) { p.Triangle({0.15f, 0.8f}, {0.85f, 0.8f}, {0.5f, 0.2f}, kYellow); }},
+         [](SpritePainter& p) {
+             p.Triangle({0.15f, 0.8f}, {0.85f, 0.8f}, {0.5f, 0.2f}, kYellow);
+         }},
         {"knob",
          [](SpritePainter& p) {
              p.Disc(kMid, 0.48f, Vec4(1, 1, 1, 0.9f));
              p.Disc(kMid, 0.3f, Vec4(0.8f, 0.82f, 0.86f, 1));
          }},
-        {"knob_track", [](SpritePainter& p) { p.Box({0.0f, 0.3f}, {1.0f, 0.7f}, Vec4(0, 0, 0, 0.35f), 0.2f); }},
+        {"knob_track",
+         [](SpritePainter& p) {
+             p.Box({0.0f, 0.3f}, {1.0f, 0.7f}, Vec4(0, 0, 0, 0.35f), 0.2f);
+         }},
         {"pause",
          [](SpritePainter& p) {
              p.Disc(kMid, 0.48f, Vec4(0, 0, 0, 0.45f));
@@ -265,7 +272,7 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
 
 void SpriteFactory::RegisterAll() {
     for (const auto& [name, paint] : Catalogue()) {
-        SpritePainter painter(128);
+        SpritePainter painter(kSpriteSize);
         paint(painter);
         engine::SpriteLibrary::Register(name, painter.Take());
     }

@@ -32,11 +32,17 @@ void SpritePainter::Blend(int x, int y, Colour c, float coverage) {
     p[3] = static_cast<uint8_t>(std::lround(std::clamp(out_a, 0.0f, 1.0f) * 255.0f));
 }
 
-void SpritePainter::Cover(const std::function<bool(Vec2)>& inside, Colour c) {
-    constexpr int kSamples = 4;
+template <typename Inside>
+void SpritePainter::Cover(Vec2 lo, Vec2 hi, const Inside& inside, Colour c) {
+    constexpr int kSamples = 3;
     const float inv = 1.0f / static_cast<float>(size_);
-    for (int y = 0; y < size_; ++y) {
-        for (int x = 0; x < size_; ++x) {
+    const float n = static_cast<float>(size_);
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x * n)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y * n)) - 1);
+    const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(hi.x * n)) + 1);
+    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil(hi.y * n)) + 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
@@ -53,11 +59,14 @@ void SpritePainter::Cover(const std::function<bool(Vec2)>& inside, Colour c) {
 }
 
 void SpritePainter::Disc(Vec2 centre, float radius, Colour c) {
-    Cover([=](Vec2 p) { return glm::length(p - centre) <= radius; }, c);
+    Cover(
+        centre - Vec2(radius), centre + Vec2(radius),
+        [=](Vec2 p) { return glm::length(p - centre) <= radius; }, c);
 }
 
 void SpritePainter::Ring(Vec2 centre, float inner, float outer, Colour c) {
     Cover(
+        centre - Vec2(outer), centre + Vec2(outer),
         [=](Vec2 p) {
             const float d = glm::length(p - centre);
             return d >= inner && d <= outer;
@@ -67,6 +76,7 @@ void SpritePainter::Ring(Vec2 centre, float inner, float outer, Colour c) {
 
 void SpritePainter::Box(Vec2 min, Vec2 max, Colour c, float corner) {
     Cover(
+        min, max,
         [=](Vec2 p) {
             // Distance to the rectangle shrunk by the corner radius.
             const Vec2 lo = min + Vec2(corner), hi = max - Vec2(corner);
@@ -79,6 +89,7 @@ void SpritePainter::Box(Vec2 min, Vec2 max, Colour c, float corner) {
 
 void SpritePainter::Triangle(Vec2 a, Vec2 b, Vec2 c, Colour colour) {
     Cover(
+        glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c),
         [=](Vec2 p) {
             auto side = [](Vec2 u, Vec2 v, Vec2 w) {
                 return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
@@ -93,6 +104,7 @@ void SpritePainter::Triangle(Vec2 a, Vec2 b, Vec2 c, Colour colour) {
 
 void SpritePainter::Line(Vec2 a, Vec2 b, float width, Colour c) {
     Cover(
+        glm::min(a, b) - Vec2(width), glm::max(a, b) + Vec2(width),
         [=](Vec2 p) {
             const Vec2 ab = b - a;
             const float len2 = glm::dot(ab, ab);
@@ -119,7 +131,8 @@ void SpritePainter::Glow(Vec2 centre, float radius, Colour c) {
     const float inv = 1.0f / static_cast<float>(size_);
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) * inv, (static_cast<float>(y) + 0.5f) * inv};
+            const Vec2 p{(static_cast<float>(x) + 0.5f) * inv,
+                         (static_cast<float>(y) + 0.5f) * inv};
             const float t = 1.0f - glm::length(p - centre) / radius;
             if (t > 0.0f) {
                 Blend(x, y, c, t * t);

@@ -3,13 +3,11 @@
 #include "engine/math/MathUtil.h"
 #include "engine/ui/SpriteLibrary.h"
 
-#include <functional>
-
 namespace content {
 
 // Paints a small sprite from shapes. Coordinates are fractions of the sprite,
 // (0,0) bottom-left and (1,1) top-right as interface rectangles are; each pixel
-// takes the coverage of 16 samples, so edges come out smooth at any size.
+// takes the coverage of 9 samples, so edges come out smooth at any size.
 class SpritePainter {
 public:
     using Colour = engine::Vec4; // straight RGBA, 0 .. 1
@@ -28,7 +26,9 @@ public:
     engine::SpritePixels Take() { return std::move(pixels_); }
 
 private:
-    void Cover(const std::function<bool(engine::Vec2)>& inside, Colour c);
+    // Samples only the pixels of the shape's bounds, which keeps start-up quick.
+    template <typename Inside>
+    void Cover(engine::Vec2 lo, engine::Vec2 hi, const Inside& inside, Colour c);
     void Blend(int x, int y, Colour c, float coverage);
 
     int size_;
