@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// A named, tagged node of the scene that carries components. Objects are made by
+// the World (directly, from a template, or by a scene builder) and die at the end
+// of the frame in which they are destroyed.
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& world() const { return world_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return active_self_; }
+    bool activeInHierarchy() const { return active_in_hierarchy_; }
+    void SetActive(bool active);
+
+    // Set when Destroy was asked for; the object still exists until the frame ends.
+    bool destroyed() const { return destroy_requested_; }
+    Weak<GameObject> weak() { return Weak<GameObject>(this, life_); }
+    const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
+
+    // Adds a component built from the arguments. Behaviours get their creation
+    // hook now, or, inside a template or scene builder, once the whole build is done.
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour*>(raw)->hooks_ = Behaviour::HookMaskOf<T>();
+        }
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <typename T> T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+
+    // This object first, then its parents, nearest first.
+    template <typename T> T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // This object first, then its descendants depth-first; inactive objects are
+    // skipped unless asked for.
+    template <typename T> T* GetComponentInChildren(bool include_inactive = false) const {
+        if (!include_inactive && !active_in_hierarchy_) {
+            return nullptr;
+        }
+        if (T* found = GetComponent<T>()) {
+            return found;
+        }
+        for (const Transform* c : transform_.children()) {
+            if (T* found = c->gameObject().GetComponentInChildren<T>(include_inactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const {
+        if (!include_inactive && !active_in_hierarchy_) {
+            return;
+        }
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        for (const Transform* c : transform_.children()) {
+            c->gameObject().GetComponentsInChildren<T>(out, include_inactive);
+        }
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Recomputes activeInHierarchy here and below; the engine calls it when the
+    // active flag or the parent changes.
+    void RefreshActiveInHierarchy();
+
+private:
+    friend class World;
+    void Attach(std::unique_ptr<Component> component);
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+    bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
+    bool destroy_requested_ = false;
+    double destroy_at_ = -1.0; // scaled time of a delayed destroy, or < 0
+};
+
+template <typename T> Weak<T> Component::WeakAs(T* self) const {
+    return Weak<T>(self, object_->lifetime());
+}
+
+} // namespace engine
