@@ -600,8 +600,12 @@ private:
         }
         const auto first = static_cast<uint32_t>(values_.size());
         values_.insert(values_.end(), elements.begin(), elements.end());
-        Register({Object::Array, static_cast<uint32_t>(at), 0, first,
-                  static_cast<uint32_t>(elements.size()), {}},
+        Register({Object::Array,
+                  static_cast<uint32_t>(at),
+                  0,
+                  first,
+                  static_cast<uint32_t>(elements.size()),
+                  {}},
                  id);
         return id;
     }
