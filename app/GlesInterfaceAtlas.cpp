@@ -1,6 +1,6 @@
 #include "GlesInterfaceAtlas.h"
 
-#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/SpriteLibrary.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,7 +28,7 @@ void GlesInterfaceAtlas::Clear() {
     sprites_.clear();
     glyphs_.clear();
     ++generation_;
-    engine::SpriteImage white;
+    engine::SpritePixels white;
     white.width = white.height = 4;
     white.rgba.assign(4 * 4 * 4, 255);
     Place(white, white_);
@@ -37,7 +37,13 @@ void GlesInterfaceAtlas::Clear() {
     white_ = {mid, mid};
 }
 
-bool GlesInterfaceAtlas::Place(const engine::SpriteImage& image, Uv& out) {
+bool GlesInterfaceAtlas::Place(const engine::SpritePixels& image, Uv& out) {
+    // A picture whose bytes do not match its size would be read past its end.
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() !=
+            static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
+        return false;
+    }
     auto slot = packer_.Insert(image.width, image.height);
     if (!slot) {
         return false;
@@ -64,22 +70,26 @@ bool GlesInterfaceAtlas::Place(const engine::SpriteImage& image, Uv& out) {
 }
 
 bool GlesInterfaceAtlas::Sprite(const std::string& name, Uv& out) {
-    const engine::SpriteLibrary::Entry* entry = engine::SpriteLibrary::Find(name);
-    if (!entry) {
-        return false;
+    if (engine::SpriteLibrary::revision() != library_revision_) {
+        // Sprites were registered or replaced: what the page holds may be stale.
+        library_revision_ = engine::SpriteLibrary::revision();
+        Clear();
     }
-    if (const auto it = sprites_.find(name);
-        it != sprites_.end() && it->second.revision == entry->revision) {
-        out = it->second.uv;
+    if (const auto it = sprites_.find(name); it != sprites_.end()) {
+        out = it->second;
         return true;
     }
-    if (!Place(entry->image, out)) {
+    const engine::SpritePixels* pixels = engine::SpriteLibrary::Find(name);
+    if (!pixels) {
+        return false;
+    }
+    if (!Place(*pixels, out)) {
         Clear();
-        if (!Place(entry->image, out)) {
-            return false; // larger than the whole page
+        if (!Place(*pixels, out)) {
+            return false; // broken, or larger than the whole page
         }
     }
-    sprites_[name] = {entry->revision, out};
+    sprites_[name] = out;
     return true;
 }
 
@@ -127,7 +137,7 @@ bool GlesInterfaceAtlas::GlyphFor(const std::string& font, int raster, char32_t 
         if (!rgba) {
             return false;
         }
-        engine::SpriteImage picture;
+        engine::SpritePixels picture;
         picture.width = rgba->w;
         picture.height = rgba->h;
         picture.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);

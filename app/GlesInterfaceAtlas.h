@@ -4,7 +4,7 @@
 
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/InterfaceAtlas.h"
-#include "engine/render/SpriteImage.h"
+#include "engine/ui/SpriteLibrary.h"
 
 #include <GLES3/gl3.h>
 
@@ -37,14 +37,9 @@ public:
     uint64_t generation() const override { return generation_; }
 
 private:
-    struct SpriteSlot {
-        uint32_t revision;
-        Uv uv;
-    };
-
     // Packs and uploads a straight-alpha picture, stored premultiplied so that
     // filtering never bleeds the colour of transparent pixels into edges.
-    bool Place(const engine::SpriteImage& image, Uv& out);
+    bool Place(const engine::SpritePixels& image, Uv& out);
     void Clear();
 
     GLuint texture_ = 0;
@@ -53,6 +48,7 @@ private:
     Uv white_;
     TtfFontSet fonts_;
     bool fonts_ok_ = false;
-    std::map<std::string, SpriteSlot> sprites_;
+    uint64_t library_revision_ = 0;
+    std::map<std::string, Uv> sprites_;
     std::map<std::tuple<std::string, int, char32_t>, Glyph> glyphs_;
 };

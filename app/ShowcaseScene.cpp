@@ -1,5 +1,7 @@
 #include "ShowcaseScene.h"
 
+#include "content/sprites/SpriteFactory.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -103,7 +105,6 @@ void Hud(engine::World& world) {
     using A = engine::Text::Alignment;
     const Vec4 white(1.0f);
     const Vec4 panel(0.02f, 0.02f, 0.05f, 0.55f);
-    const Vec4 gold(1.0f, 0.75f, 0.1f, 1.0f);
 
     GameObject* root = world.CreateObject("Canvas");
     root->AddComponent<engine::Canvas>();
@@ -112,27 +113,26 @@ void Hud(engine::World& world) {
     // Top bar: distance, cash, stars, tokens and the pause button.
     GameObject* bar =
         Element(world, root, "TopBar", {0.5f, 1.0f}, {1040.0f, 150.0f}, {0.0f, -95.0f});
-    bar->AddComponent<engine::Image>("rounded", panel);
+    bar->AddComponent<engine::Image>("panel", white);
     motion->distance = Label(world, bar, "Distance", {0.5f, 0.5f}, {300.0f, 100.0f},
                              {-330.0f, 0.0f}, "0 m", 56, A::MiddleLeft);
-    Picture(world, bar, "CashIcon", {0.5f, 0.5f}, {70.0f, 70.0f}, {-20.0f, 0.0f}, "circle", gold);
+    Picture(world, bar, "CashIcon", {0.5f, 0.5f}, {70.0f, 70.0f}, {-20.0f, 0.0f}, "cash", white);
     motion->cash = Label(world, bar, "Cash", {0.5f, 0.5f}, {240.0f, 100.0f}, {140.0f, 0.0f}, "$ 0",
                          48, A::MiddleLeft);
     for (int i = 0; i < 3; ++i) {
         Picture(world, bar, "Star", {0.5f, 0.5f}, {56.0f, 56.0f},
                 {300.0f + static_cast<float>(i) * 60.0f, 20.0f}, "star",
-                i < 2 ? gold : Vec4(0.4f, 0.4f, 0.4f, 1.0f));
+                i < 2 ? white : Vec4(0.3f, 0.3f, 0.3f, 1.0f));
     }
     Label(world, bar, "Tokens", {0.5f, 0.5f}, {200.0f, 50.0f}, {360.0f, -40.0f}, "Tokens 12", 30);
     GameObject* pause =
         Element(world, root, "Pause", {1.0f, 1.0f}, {110.0f, 110.0f}, {-80.0f, -260.0f});
-    pause->AddComponent<engine::Image>("rounded", panel);
+    pause->AddComponent<engine::Image>("pause", white);
     pause->AddComponent<engine::Button>();
-    Label(world, pause, "PauseLabel", {0.5f, 0.5f}, {110.0f, 110.0f}, {}, "II", 50);
 
     // Level progress.
-    Picture(world, root, "ProgressBack", {0.5f, 1.0f}, {800.0f, 36.0f}, {0.0f, -215.0f}, "rounded",
-            panel);
+    Picture(world, root, "ProgressBack", {0.5f, 1.0f}, {800.0f, 36.0f}, {0.0f, -215.0f}, "panel",
+            white);
     auto* fill = Picture(world, root, "ProgressFill", {0.5f, 1.0f}, {780.0f, 24.0f},
                          {0.0f, -215.0f}, "", Vec4(0.2f, 0.85f, 0.3f, 1.0f));
     fill->fill_method = engine::Image::FillMethod::Horizontal;
@@ -140,30 +140,32 @@ void Hud(engine::World& world) {
 
     // Ability buttons with cooldown rings and their keys.
     const char* names[] = {"Dynamite", "Bomb", "Donut", "Barrel", "Jump"};
+    const char* icons[] = {"icon_tnt", "icon_bomb", "icon_donut", "icon_barrel", "icon_high_jump"};
     for (int i = 0; i < 5; ++i) {
         GameObject* b = Element(world, root, names[i], {0.5f, 0.0f}, {170.0f, 170.0f},
                                 {-400.0f + static_cast<float>(i) * 200.0f, 420.0f});
-        b->AddComponent<engine::Image>("circle", Vec4(0.1f, 0.1f, 0.15f, 0.8f));
+        b->AddComponent<engine::Image>("slot", white);
         b->AddComponent<engine::Button>();
-        auto* ring = Picture(world, b, "Cooldown", {0.5f, 0.5f}, {170.0f, 170.0f}, {}, "ring",
-                             Vec4(1.0f, 0.8f, 0.2f, 1.0f));
+        Picture(world, b, "Icon", {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 10.0f}, icons[i], white);
+        auto* ring =
+            Picture(world, b, "Cooldown", {0.5f, 0.5f}, {170.0f, 170.0f}, {}, "cooldown", white);
         ring->fill_method = engine::Image::FillMethod::Radial360;
         ring->fill_origin = engine::Image::FillOrigin::Top;
         motion->cooldowns.push_back(ring);
-        Label(world, b, "Name", {0.5f, 0.5f}, {170.0f, 60.0f}, {0.0f, 10.0f}, names[i], 26);
+        Label(world, b, "Name", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, -20.0f}, names[i], 26);
         char key[8];
         std::snprintf(key, sizeof key, "%d", i + 1);
-        Label(world, b, "Key", {0.5f, 0.5f}, {170.0f, 50.0f}, {0.0f, -35.0f}, key, 34);
+        Label(world, b, "Key", {1.0f, 1.0f}, {50.0f, 50.0f}, {-20.0f, -20.0f}, key, 34);
     }
 
-    // Lives down the left side and the speed meter down the right.
+    // Tokens down the left side and the speed meter down the right.
     for (int i = 0; i < 5; ++i) {
-        Picture(world, root, "Life", {0.0f, 1.0f}, {60.0f, 60.0f},
-                {60.0f, -300.0f - static_cast<float>(i) * 70.0f}, "circle",
-                i < 3 ? Vec4(0.9f, 0.1f, 0.15f, 1.0f) : Vec4(0.3f, 0.3f, 0.3f, 0.6f));
+        Picture(world, root, "Token", {0.0f, 1.0f}, {60.0f, 60.0f},
+                {60.0f, -300.0f - static_cast<float>(i) * 70.0f}, i < 3 ? "zorbel" : "zorbel_empty",
+                white);
     }
-    Picture(world, root, "SpeedBack", {1.0f, 0.5f}, {40.0f, 400.0f}, {-60.0f, 100.0f}, "rounded",
-            panel);
+    Picture(world, root, "SpeedBack", {1.0f, 0.5f}, {40.0f, 400.0f}, {-60.0f, 100.0f}, "panel",
+            white);
     auto* speed = Picture(world, root, "Speed", {1.0f, 0.5f}, {28.0f, 388.0f}, {-60.0f, 100.0f}, "",
                           Vec4(1.0f, 0.4f, 0.1f, 1.0f));
     speed->fill_method = engine::Image::FillMethod::Vertical;
@@ -172,7 +174,7 @@ void Hud(engine::World& world) {
     // A hint over the steering strip, pulsing.
     GameObject* hint = Element(world, root, "Hint", {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 180.0f});
     motion->hint = hint->AddComponent<engine::AlphaGroup>();
-    hint->AddComponent<engine::Image>("rounded", panel);
+    hint->AddComponent<engine::Image>("panel", panel * 2.0f);
     Label(world, hint, "HintText", {0.5f, 0.5f}, {860.0f, 150.0f}, {},
           "Slide along the bottom to steer. Touch above to aim, lift to throw!", 38);
     auto* hidden = Element(world, root, "Faded", {0.5f, 0.5f}, {600.0f, 200.0f}, {})
@@ -242,6 +244,8 @@ void Helicopter(engine::World& world, GameObject* parent, const Vec3& at) {
 } // namespace
 
 void ShowcaseScene::Register(engine::World& world) {
+    // The game's own icons and panels, so the showcase looks like the game.
+    content::SpriteFactory::RegisterAll();
     world.RegisterScene(kName, [](engine::World& w) { Build(w); });
 }
 
