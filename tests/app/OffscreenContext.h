@@ -25,6 +25,12 @@ struct OffscreenContext {
             error = std::string("SDL offscreen video: ") + SDL_GetError();
             return;
         }
+        // Video and the GL driver stay up for the rest of the test process.
+        // Unloaded between tests, Mesa drops the pointers to what it allocated
+        // for good, and the sanitizer build's leak checker reports that.
+        static const bool pinned =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)pinned;
         window = std::make_unique<SdlWindow>();
         renderer = std::make_unique<GlesRenderer>();
         if (!window->Open("test", width, height, false, true, error) ||
