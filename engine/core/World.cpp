@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ World::World() {
     timed_calls_.reserve(64);
     due_calls_.reserve(64);
     routines_.reserve(64);
+    physics_ = &AddSystem<PhysicsWorld>();
 }
 
 World::~World() {
@@ -32,13 +34,14 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The frame
 
-template <void (Behaviour::*Hook)()>
-void World::RunHook() {
+template <void (Behaviour::*Hook)()> void World::RunHook() {
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
     const size_t n = behaviours_.size();
@@ -273,7 +276,9 @@ void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
     templates_[name] = std::move(builder);
 }
 
-bool World::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+bool World::HasTemplate(const std::string& name) const {
+    return templates_.count(name) > 0;
+}
 
 GameObject* World::Instantiate(const std::string& name, const Vec3& position) {
     const auto it = templates_.find(name);
@@ -313,7 +318,9 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes_[name] = std::move(builder);
 }
 
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

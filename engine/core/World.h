@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 // The running game: every live object, the frame's clocks, timed calls,
 // routines, scenes and templates. One call to Step advances everything by one
 // frame, in a fixed order:
@@ -44,8 +46,7 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0.0f);
     GameObject* Find(const std::string& name) const;
-    template <typename T>
-    T* FindObjectOfType() const {
+    template <typename T> T* FindObjectOfType() const {
         for (const auto& o : objects_) {
             if (!o->destroyed() && o->activeInHierarchy()) {
                 if (T* t = o->GetComponent<T>()) {
@@ -88,16 +89,15 @@ public:
     void StopAllRoutines(const Behaviour& owner);
     size_t routineCount() const;
 
-    // Systems.
-    template <typename T, typename... Args>
-    T& AddSystem(Args&&... args) {
+    // Systems. Physics is always there, made with the world.
+    PhysicsWorld& physics() const { return *physics_; }
+    template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
         return ref;
     }
-    template <typename T>
-    T* GetSystem() const {
+    template <typename T> T* GetSystem() const {
         for (const auto& s : systems_) {
             if (auto* t = dynamic_cast<T*>(s.get())) {
                 return t;
@@ -108,8 +108,7 @@ public:
 
     // Calls fn(behaviour) for each enabled behaviour of an active object; used to
     // deliver contacts, triggers and taps.
-    template <typename F>
-    static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
+    template <typename F> static void ForEachLiveBehaviour(GameObject& object, F&& fn) {
         if (!object.activeInHierarchy()) {
             return;
         }
@@ -153,8 +152,7 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()>
-    void RunHook();
+    template <void (Behaviour::*Hook)()> void RunHook();
 
     Time time_;
     bool in_frame_ = false;
@@ -181,6 +179,7 @@ private:
     std::vector<std::function<void(const std::string&)>> scene_listeners_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    PhysicsWorld* physics_ = nullptr;
 };
 
 } // namespace engine
