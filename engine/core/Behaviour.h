@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -14,21 +16,21 @@ namespace engine {
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool e) { enabled_ = e; }
+    void SetEnabled(bool e);
     // Enabled and on an object that is active in its hierarchy.
     bool IsActiveAndEnabled() const;
 
     // Hooks.
-    virtual void OnCreate() {}               // the moment the object is created
-    virtual void Start() {}                  // before the first physics step or frame
-    virtual void FixedUpdate() {}            // each fixed physics step
-    virtual void Update() {}                 // each frame
-    virtual void LateUpdate() {}             // each frame, after everything else
+    virtual void OnCreate() {}    // the moment the object is created
+    virtual void Start() {}       // before the first physics step or frame
+    virtual void FixedUpdate() {} // each fixed physics step
+    virtual void Update() {}      // each frame
+    virtual void LateUpdate() {}  // each frame, after everything else
     virtual void OnTriggerEnter(GameObject&) {}
     virtual void OnTriggerExit(GameObject&) {}
     virtual void OnContact(GameObject&) {}
     virtual void OnTap() {}
-    virtual void OnDestroy() {}              // when the object leaves, at the end of a frame
+    virtual void OnDestroy() {} // when the object leaves, at the end of a frame
 
     // Timed calls and routines owned by this behaviour; they end with its object.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
@@ -39,10 +41,33 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Which per-step hooks a behaviour class overrides, so the frame only walks
+    // the behaviours that have work in each step.
+    enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <typename T> static constexpr uint8_t HookMaskOf() {
+        uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) {
+            mask |= kFixedUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) {
+            mask |= kUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) {
+            mask |= kLateUpdate;
+        }
+        return mask;
+    }
+
 private:
     friend class World;
+    friend class GameObject;
+    // Started, enabled and on an active object: the one flag the frame reads, kept
+    // here so walking the hook lists touches nothing but the behaviours.
+    void RefreshLive();
     bool enabled_ = true;
     bool started_ = false;
+    bool live_ = false;
+    uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
 };
 
 } // namespace engine

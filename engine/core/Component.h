@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/Weak.h"
+
+#include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -16,13 +20,24 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SmallObjectPool::Deallocate(p, size);
+    }
+    // Over-aligned components are rare; they skip the pool.
+    static void* operator new(std::size_t size, std::align_val_t a) {
+        return ::operator new(size, a);
+    }
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {
+        ::operator delete(p, a);
+    }
+
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
     World& world() const;
 
     // A weak reference to this component that reads as null once its object is gone.
-    template <typename T>
-    Weak<T> WeakAs(T* self) const;
+    template <typename T> Weak<T> WeakAs(T* self) const;
 
 protected:
     Component() = default;

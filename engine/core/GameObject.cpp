@@ -24,6 +24,11 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();
     active_in_hierarchy_ = active_self_ && (!parent || parent->gameObject().active_in_hierarchy_);
+    for (auto& c : components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->RefreshLive();
+        }
+    }
     for (Transform* c : transform_.children()) {
         c->gameObject().RefreshActiveInHierarchy();
     }

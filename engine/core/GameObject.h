@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
@@ -44,16 +45,17 @@ public:
 
     // Adds a component built from the arguments. Behaviours get their creation
     // hook now, or, inside a template or scene builder, once the whole build is done.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour*>(raw)->hooks_ = Behaviour::HookMaskOf<T>();
+        }
         Attach(std::move(owned));
         return raw;
     }
 
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -62,8 +64,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponents() const {
+    template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
@@ -74,8 +75,7 @@ public:
     }
 
     // This object first, then its parents, nearest first.
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
             if (T* found = t->gameObject().GetComponent<T>()) {
                 return found;
@@ -86,8 +86,7 @@ public:
 
     // This object first, then its descendants depth-first; inactive objects are
     // skipped unless asked for.
-    template <typename T>
-    T* GetComponentInChildren(bool include_inactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool include_inactive = false) const {
         if (!include_inactive && !active_in_hierarchy_) {
             return nullptr;
         }
@@ -139,8 +138,7 @@ private:
     double destroy_at_ = -1.0; // scaled time of a delayed destroy, or < 0
 };
 
-template <typename T>
-Weak<T> Component::WeakAs(T* self) const {
+template <typename T> Weak<T> Component::WeakAs(T* self) const {
     return Weak<T>(self, object_->lifetime());
 }
 

@@ -41,13 +41,13 @@ bool World::HasCurrent() {
 // ---------------------------------------------------------------------------
 // The frame
 
-template <void (Behaviour::*Hook)()> void World::RunHook() {
+template <void (Behaviour::*Hook)()> void World::RunHook(const std::vector<Behaviour*>& list) {
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
-    const size_t n = behaviours_.size();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled_ && b->object_->active_in_hierarchy_) {
+        Behaviour* b = list[i];
+        if (b->live_) {
             (b->*Hook)();
         }
     }
@@ -79,7 +79,7 @@ void World::Step(float dt) {
     while (time_.fixed_accumulator_ >= Time::kFixedDeltaTime - 1e-7) {
         time_.fixed_accumulator_ -= Time::kFixedDeltaTime;
         time_.in_fixed_step_ = true;
-        RunHook<&Behaviour::FixedUpdate>();
+        RunHook<&Behaviour::FixedUpdate>(fixed_hooks_);
         for (auto& s : systems_) {
             s->PhysicsStep(Time::kFixedDeltaTime);
         }
@@ -87,10 +87,10 @@ void World::Step(float dt) {
     }
 
     RunPendingStarts();
-    RunHook<&Behaviour::Update>();
+    RunHook<&Behaviour::Update>(update_hooks_);
     RunTimedCalls();
     RunRoutines();
-    RunHook<&Behaviour::LateUpdate>();
+    RunHook<&Behaviour::LateUpdate>(late_hooks_);
     for (auto& s : systems_) {
         s->EndFrame(time_);
     }
@@ -100,6 +100,7 @@ void World::Step(float dt) {
         scene_queued_ = std::move(scene_requested_);
         scene_requested_.reset();
     }
+    input_.EndFrame();
     in_frame_ = false;
 }
 
@@ -109,6 +110,7 @@ void World::RunPendingStarts() {
         if (b && b->enabled_ && b->object_->active_in_hierarchy_) {
             pending_start_[i] = nullptr;
             b->started_ = true;
+            b->RefreshLive();
             b->Start();
         }
     }
@@ -134,6 +136,15 @@ void World::ComponentAttached(Component& c) {
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(b);
+        if (b->hooks_ & Behaviour::kFixedUpdate) {
+            fixed_hooks_.push_back(b);
+        }
+        if (b->hooks_ & Behaviour::kUpdate) {
+            update_hooks_.push_back(b);
+        }
+        if (b->hooks_ & Behaviour::kLateUpdate) {
+            late_hooks_.push_back(b);
+        }
         pending_start_.push_back(b);
         if (build_depth_ > 0) {
             pending_create_.push_back(b);
@@ -232,6 +243,9 @@ void World::FlushDestroyed() {
     }
     auto dead_behaviour = [](const Behaviour* b) { return b && b->object_->destroy_requested_; };
     std::erase_if(behaviours_, dead_behaviour);
+    std::erase_if(fixed_hooks_, dead_behaviour);
+    std::erase_if(update_hooks_, dead_behaviour);
+    std::erase_if(late_hooks_, dead_behaviour);
     std::erase_if(pending_start_, dead_behaviour);
     std::erase_if(pending_create_, dead_behaviour);
     for (auto& r : routines_) {
@@ -267,6 +281,9 @@ void World::DestroyEverything() {
     pending_start_.clear();
     pending_create_.clear();
     behaviours_.clear();
+    fixed_hooks_.clear();
+    update_hooks_.clear();
+    late_hooks_.clear();
 }
 
 // ---------------------------------------------------------------------------

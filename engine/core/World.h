@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/Input.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +23,8 @@ class PhysicsWorld;
 // frame, in a fixed order:
 //   scene load -> first-frame hooks -> fixed steps (hooks, then systems) ->
 //   first-frame hooks of what physics made -> per-frame hooks -> timed calls ->
-//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave.
+//   routines -> after-all hooks -> systems' end of frame -> destroyed objects leave ->
+//   the input's edges and lifted fingers clear.
 class World {
 public:
     using SceneBuilder = std::function<void(World&)>;
@@ -41,6 +43,10 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+
+    // This frame's input; the front end or a test script writes it between frames.
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -152,12 +158,16 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()> void RunHook();
+    template <void (Behaviour::*Hook)()> void RunHook(const std::vector<Behaviour*>& list);
 
     Time time_;
+    Input input_;
     bool in_frame_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;     // creation order
+    std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> fixed_hooks_; // the subsets that override each step's hook
+    std::vector<Behaviour*> update_hooks_;
+    std::vector<Behaviour*> late_hooks_;
     std::vector<Behaviour*> pending_start_;  // creation order, not yet started
     std::vector<Behaviour*> pending_create_; // held back inside builders
     int build_depth_ = 0;

@@ -1,0 +1,86 @@
+#include "engine/core/SmallObjectPool.h"
+
+#include <array>
+#include <cstdlib>
+#include <new>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kMaxPooled = 512;
+constexpr std::size_t kClasses = kMaxPooled / kGranule;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kBypass = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kBypass = true;
+#else
+constexpr bool kBypass = false;
+#endif
+#else
+constexpr bool kBypass = false;
+#endif
+
+struct FreeNode {
+    FreeNode* next;
+};
+
+struct Pools {
+    std::array<FreeNode*, kClasses> free{};
+    std::array<char*, kClasses> cursor{};
+    std::array<char*, kClasses> end{};
+};
+
+Pools& GetPools() {
+    // Never destroyed: components of objects that outlive static destruction
+    // (a world held in a static) must still be able to give their memory back.
+    static Pools* pools = new Pools();
+    return *pools;
+}
+
+} // namespace
+
+void* SmallObjectPool::Allocate(std::size_t size) {
+    if (kBypass || size == 0 || size > kMaxPooled) {
+        return ::operator new(size);
+    }
+    const std::size_t cls = (size - 1) / kGranule;
+    const std::size_t bytes = (cls + 1) * kGranule;
+    Pools& p = GetPools();
+    if (FreeNode* node = p.free[cls]) {
+        p.free[cls] = node->next;
+        return node;
+    }
+    if (p.cursor[cls] == nullptr || p.cursor[cls] + bytes > p.end[cls]) {
+        void* chunk = std::aligned_alloc(alignof(std::max_align_t), kChunkBytes);
+        if (!chunk) {
+            throw std::bad_alloc();
+        }
+        p.cursor[cls] = static_cast<char*>(chunk);
+        p.end[cls] = p.cursor[cls] + kChunkBytes;
+    }
+    void* out = p.cursor[cls];
+    p.cursor[cls] += bytes;
+    return out;
+}
+
+void SmallObjectPool::Deallocate(void* ptr, std::size_t size) noexcept {
+    if (!ptr) {
+        return;
+    }
+    if (kBypass || size == 0 || size > kMaxPooled) {
+        ::operator delete(ptr);
+        return;
+    }
+    const std::size_t cls = (size - 1) / kGranule;
+    Pools& p = GetPools();
+    auto* node = static_cast<FreeNode*>(ptr);
+    node->next = p.free[cls];
+    p.free[cls] = node;
+}
+
+} // namespace engine

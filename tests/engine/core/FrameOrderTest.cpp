@@ -1,0 +1,124 @@
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Behaviour;
+using engine::GameObject;
+using engine::World;
+
+std::vector<std::string> g_log;
+
+// Records every hook it gets, tagged with its name.
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    void OnCreate() override { g_log.push_back(name + ".create"); }
+    void Start() override { g_log.push_back(name + ".start"); }
+    void FixedUpdate() override { g_log.push_back(name + ".fixed"); }
+    void Update() override {
+        g_log.push_back(name + ".update");
+        if (on_update) {
+            on_update(*this);
+        }
+    }
+    void LateUpdate() override { g_log.push_back(name + ".late"); }
+    void OnDestroy() override { g_log.push_back(name + ".destroy"); }
+
+    std::string name;
+    std::function<void(Recorder&)> on_update;
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    World world;
+};
+
+TEST_F(FrameTest, HooksRunInTheFrameOrder) {
+    auto* a = world.CreateObject("a")->AddComponent<Recorder>("a");
+    a->Invoke("Timed", 0.0f, [] { g_log.push_back("timed"); });
+    a->StartRoutine([]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        g_log.push_back("routine");
+    }());
+    world.CreateObject("b")->AddComponent<Recorder>("b");
+    g_log.clear();
+
+    world.Step(0.02f);
+    const std::vector<std::string> expected = {"a.start",  "b.start",  "a.fixed", "b.fixed",
+                                               "a.update", "b.update", "timed",   "routine",
+                                               "a.late",   "b.late"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST_F(FrameTest, ObjectMadeDuringUpdateStartsNextFrameAndMissesThisOne) {
+    auto* a = world.CreateObject("a")->AddComponent<Recorder>("a");
+    a->on_update = [this](Recorder& self) {
+        self.on_update = nullptr;
+        world.CreateObject("c")->AddComponent<Recorder>("c");
+    };
+    world.Step(0.01f); // no fixed step yet: 0.01 < 0.02
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a.create", "a.start", "a.update", "c.create", "a.late"}));
+    g_log.clear();
+    world.Step(0.01f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.start", "a.fixed", "c.fixed", "a.update",
+                                               "c.update", "a.late", "c.late"}));
+}
+
+TEST(Frame, FixedStepsFollowScaledTimeAndTheClamp) {
+    struct Case {
+        float scale, dt;
+        int frames, fixed_steps;
+        double scaled_time;
+    };
+    const Case cases[] = {
+        {1.0f, 0.02f, 10, 10, 0.2}, // one step a frame
+        {1.0f, 0.01f, 10, 5, 0.1},  // every other frame
+        {0.5f, 0.02f, 10, 5, 0.1},  // half time, half the steps
+        {1.0f, 0.5f, 1, 5, 0.1},    // a long frame is clamped to 0.1 s
+        {0.0f, 0.02f, 10, 0, 0.0},  // stopped by the scale
+    };
+    for (const auto& c : cases) {
+        World world;
+        world.time().SetTimeScale(c.scale);
+        auto* r = world.CreateObject("r")->AddComponent<Recorder>("r");
+        (void)r;
+        g_log.clear();
+        for (int i = 0; i < c.frames; ++i) {
+            world.Step(c.dt);
+        }
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.fixed"), c.fixed_steps)
+            << "scale " << c.scale << " dt " << c.dt;
+        EXPECT_NEAR(world.time().time(), c.scaled_time, 1e-6);
+        EXPECT_NEAR(world.time().unscaledTime(), std::min(c.dt, 0.1f) * c.frames, 1e-6);
+    }
+}
+
+TEST_F(FrameTest, InactiveObjectsAndDisabledBehavioursGetNoHooks) {
+    auto* parent = world.CreateObject("p");
+    auto* child = world.CreateObject("child", parent);
+    auto* r = child->AddComponent<Recorder>("r");
+    parent->SetActive(false);
+    g_log.clear();
+    world.Step(0.02f);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    r->SetEnabled(false);
+    world.Step(0.02f);
+    EXPECT_TRUE(g_log.empty());
+
+    r->SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.start", "r.fixed", "r.update", "r.late"}));
+}
+
+} // namespace
