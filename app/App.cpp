@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "GlesRenderer.h"
+#include "MixerAudio.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -242,6 +243,10 @@ int App::RunWindowed(engine::World& world) {
     if (!warning.empty()) {
         err_ << "getaway: " << warning << "\n";
     }
+    MixerAudio audio;
+    if (!audio.Open(error)) {
+        err_ << "getaway: " << error << "; playing silent\n";
+    }
 
     SdlInputMapper mapper;
     bool suspended = false;
@@ -303,6 +308,7 @@ int App::RunWindowed(engine::World& world) {
         if (quit) {
             break;
         }
+        audio.SetPaused(suspended);
         if (suspended) {
             // In the background the game holds still, as a phone suspends it.
             SDL_WaitEventTimeout(nullptr, 100);
@@ -318,6 +324,7 @@ int App::RunWindowed(engine::World& world) {
         world.input().SetScreenSize(w, h);
         BeforeStep(world);
         world.Step(static_cast<float>(dt));
+        audio.Sync();
         renderer.DrawFrame(world, w, h);
         window.Swap();
         stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
