@@ -80,18 +80,10 @@ void TheGame::Start() {
 void TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    const bool choose = profile->CountSelectorAbilities() > 3;
     for (const auto& entry : profile->GetAbilities()) {
-        const AbilityData* data = AbilityData::Get(entry.key);
-        if (!data || level->IsBanned(entry.key)) {
-            continue;
+        if (AbilityData::Get(entry.key) && !level->IsBanned(entry.key)) {
+            AddAbility(entry.key, entry.value);
         }
-        // With more than three to choose from, the player picks the selector
-        // abilities he takes along before the run starts.
-        if (choose && data->selector_ability) {
-            continue;
-        }
-        AddAbility(entry.key, entry.value);
     }
     StartGameplay();
 }
