@@ -7,7 +7,9 @@
 #include "SdlWindow.h"
 
 #include "engine/core/World.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
+#include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
@@ -98,6 +100,17 @@ int App::Run() {
     }
     engine::FixedDataFolder folder(data_dir);
     engine::Services::SetDataFolder(&folder);
+    engine::SystemClock clock;
+    engine::Services::SetClock(&clock);
+    // The desktop keeps analytics and reminders in the data folder; --events
+    // shows them as they happen.
+    engine::JsonLinesAnalytics analytics;
+    analytics.OnEvent(
+        [this](const engine::AnalyticsEvent& event) { events_.Analytics(event.Describe()); });
+    engine::Services::SetAnalytics(&analytics);
+    engine::StoredNotifications notifications;
+    notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
+    engine::Services::SetNotifications(&notifications);
 
     if (!options_.input_file.empty()) {
         auto loaded = InputScript::Load(options_.input_file);

@@ -3,6 +3,8 @@
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
+#include "content/sprites/SpriteFactory.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -14,6 +16,10 @@ namespace content {
 void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
+    // The sounds and the interface's pictures are made in code, before any
+    // scene names them.
+    GameSounds::Register();
+    SpriteFactory::RegisterAll();
 
     RunSpawnTemplates::Register(world);
     StartSceneBuilder::Register(world);
