@@ -102,11 +102,11 @@ int App::Run() {
     engine::Services::SetDataFolder(&folder);
     engine::SystemClock clock;
     engine::Services::SetClock(&clock);
-    // The desktop keeps analytics and reminders in the data folder; --events
-    // shows them as they happen.
+    // A desktop has no analytics service and shows no reminders: events go to
+    // a file in the data folder, reminders are kept there, and --events hears
+    // both.
     engine::JsonLinesAnalytics analytics;
-    analytics.OnEvent(
-        [this](const engine::AnalyticsEvent& event) { events_.Analytics(event.Describe()); });
+    analytics.OnEvent([this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
     engine::Services::SetAnalytics(&analytics);
     engine::StoredNotifications notifications;
     notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });

@@ -9,7 +9,7 @@
 //
 //   scene <name>
 //   analytics <event as the analytics service describes it>
-//   notification <what changed>
+//   notification <change as the notification service describes it>
 class EventPrinter {
 public:
     EventPrinter(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}
