@@ -11,13 +11,21 @@ TheData* TheData::_instance = nullptr;
 const GlobalData* TheData::kept_data_ = nullptr;
 
 TheData::~TheData() {
+    Unregister();
+}
+
+void TheData::OnDestroy() {
+    Unregister();
+}
+
+void TheData::Unregister() {
     if (_instance == this) {
         kept_data_ = data;
         _instance = nullptr;
     }
 }
 
-void TheData::Awake() {
+void TheData::OnCreate() {
     _instance = this;
     kept_data_ = nullptr;
     LevelData::Load("Levels");
