@@ -25,7 +25,7 @@ void TheData::Unregister() {
     }
 }
 
-void TheData::OnCreate() {
+void TheData::Awake() {
     _instance = this;
     kept_data_ = nullptr;
     LevelData::Load("Levels");

@@ -10,6 +10,9 @@ class GlobalData;
 // the four catalogues when it is created. The registration outlives the
 // scene: the catalogues and the global data stay valid after the scene that
 // made this object is gone, until another TheData registers.
+//
+// Its place is on a scene object, where creation calls Awake(); tests and
+// tools without a scene may call Awake() themselves.
 class TheData : public engine::Behaviour {
 public:
     const GlobalData* data = nullptr; // authored
@@ -18,9 +21,10 @@ public:
 
     ~TheData() override;
 
-    // Registers this object, then loads Levels, Locations, Abilities and
-    // ShopItems, in that order.
-    void OnCreate() override;
+    // Creation: registers this object, then loads Levels, Locations,
+    // Abilities and ShopItems, in that order.
+    void Awake();
+    void OnCreate() override { Awake(); }
     void OnDestroy() override;
 
     static TheData* Get() { return _instance; }

@@ -51,7 +51,7 @@ protected:
 TEST_F(CatalogueTest, GameContentLoadsCleanAndReferencesAreTheCatalogueObjects) {
     TheData the_data;
     the_data.data = GlobalData::Asset();
-    the_data.OnCreate();
+    the_data.Awake();
     for (const auto& p : AssetStore::Problems()) {
         ADD_FAILURE() << p.Text();
     }
@@ -77,7 +77,7 @@ TEST_F(CatalogueTest, GameContentLoadsCleanAndReferencesAreTheCatalogueObjects) 
     const auto levels = LevelData::GetAll();
     TheData second;
     second.data = GlobalData::Asset();
-    second.OnCreate();
+    second.Awake();
     EXPECT_EQ(LevelData::GetAll(), levels);
     EXPECT_EQ(LevelData::Get("nope"), nullptr);
     EXPECT_EQ(AbilityData::Get(static_cast<AbilityType>(999)), nullptr);

@@ -22,7 +22,7 @@ protected:
         AssetStore::Clear();
         AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
         the_data.data = GlobalData::Asset();
-        the_data.OnCreate();
+        the_data.Awake();
     }
     ~PlayerDataTest() override {
         SaveSystem::Reset();
