@@ -163,6 +163,16 @@ struct Object {
 // marks a free slot (the format never uses it; the reader refuses it).
 class IdTable {
 public:
+    // Room for about `expected` ids before the first growth.
+    void Reserve(size_t expected) {
+        size_t n = 64;
+        while (n < 2 * expected && n < 8192) {
+            n *= 2;
+        }
+        slots_.assign(n, Slot{0, 0});
+        count_ = 0;
+    }
+
     // False when the id is already there.
     bool Insert(int32_t id, uint32_t value) {
         if (2 * (count_ + 1) > slots_.size()) {
@@ -240,6 +250,8 @@ public:
         members_.reserve(64);
         classes_.reserve(16);
         pending_.reserve(64);
+        // A record takes ten bytes or more; a profile's file holds some sixty.
+        index_.Reserve(n_ / 64);
     }
 
     void Run() {
