@@ -1,5 +1,6 @@
 #include "game/core/TheGame.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
@@ -71,7 +72,10 @@ void TheGame::Start() {
     cash_collected = level->cash_reward;
     star_collected = level->star_reward;
 
-    Vibration::active = PlayerData::Get()->vibration_on;
+    // The player's switches: sound for everything at once, and vibration.
+    const PlayerData* profile = PlayerData::Get();
+    engine::AudioListener::SetVolume(profile->audio_on ? 1.0f : 0.0f);
+    Vibration::active = profile->vibration_on;
 
     Analytics::Init();
     Analytics::RegisterGameStart(level->level_id);
@@ -80,18 +84,10 @@ void TheGame::Start() {
 void TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    const bool choose = profile->CountSelectorAbilities() > 3;
     for (const auto& entry : profile->GetAbilities()) {
-        const AbilityData* data = AbilityData::Get(entry.key);
-        if (!data || level->IsBanned(entry.key)) {
-            continue;
+        if (AbilityData::Get(entry.key) && !level->IsBanned(entry.key)) {
+            AddAbility(entry.key, entry.value);
         }
-        // With more than three to choose from, the player picks the selector
-        // abilities he takes along before the run starts.
-        if (choose && data->selector_ability) {
-            continue;
-        }
-        AddAbility(entry.key, entry.value);
     }
     StartGameplay();
 }

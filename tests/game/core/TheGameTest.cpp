@@ -1,4 +1,5 @@
 #include "game/core/TheGame.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "game/core/TheLevel.h"
 #include "game/data/GameData.h"
@@ -8,6 +9,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/TheData.h"
+#include "game/services/Vibration.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,17 @@ TEST_F(RunControllerTest, TheRunStartsWithTheLevelRewardAndReportsItsStart) {
     EXPECT_EQ(game.services.analytics.events[0].kind, Kind::ProgressionStart);
     EXPECT_EQ(game.services.analytics.events[0].name, "L3");
     EXPECT_EQ(game.services.analytics.initialisations, 1);
+}
+
+TEST_F(RunControllerTest, TheRunFollowsThePlayersSoundAndVibrationSwitches) {
+    for (const bool on : {false, true}) {
+        PlayerData::Load();
+        PlayerData::Get()->audio_on = on;
+        PlayerData::Get()->vibration_on = !on;
+        Play();
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), on ? 1.0f : 0.0f);
+        EXPECT_EQ(Vibration::active, !on);
+    }
 }
 
 TEST_F(RunControllerTest, TheEndOfARunIsReportedWithItsOutcome) {
