@@ -16,11 +16,9 @@ namespace content {
 void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
-    // The sounds and the interface's pictures are made in code, before any
-    // scene names them.
-    GameSounds::Register();
+    // The interface's pictures are made in code, before any scene names them.
     SpriteFactory::RegisterAll();
-
+    GameSounds::Register();
     RunSpawnTemplates::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
