@@ -3,6 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,30 @@ TEST_F(PlayerControlsTest, ALiftedFingerAboveWhileAnotherHoldsShoots) {
     in.FingerDown(1, {0.5f * kWidth, kAimY});
     in.FingerUp(1);
     EXPECT_EQ(controls->shoot_timer, 0.0f);
+}
+
+TEST_F(PlayerControlsTest, AHudButtonTakesThePressButNotTheReleaseShot) {
+    world.AddSystem<engine::UISystem>(world);
+    engine::GameObject* canvas = world.CreateObject("HUD");
+    canvas->AddComponent<engine::Canvas>();
+    // One button low on the right (in the steering zone), one high up.
+    for (const Vec2 centre : {Vec2(900.0f, 100.0f), Vec2(900.0f, 1500.0f)}) {
+        engine::GameObject* button = world.CreateObject("Button", canvas);
+        button->AddComponent<engine::RectTransform>()->SetFixed({0.0f, 0.0f}, {150.0f, 150.0f},
+                                                                 centre);
+        button->AddComponent<engine::Button>();
+    }
+    in.Frames(10);
+    in.Press({900.0f, 100.0f});
+    EXPECT_FALSE(controls->IsMoving());
+    EXPECT_FALSE(controls->IsHolding());
+    EXPECT_EQ(controls->move.x, 0.0f);
+    in.Release().Frames(10);
+
+    in.Press({900.0f, 1500.0f});
+    EXPECT_FALSE(controls->IsAiming());
+    in.Release();
+    EXPECT_EQ(controls->shoot_timer, 0.0f) << "the release over the button still shoots";
 }
 
 TEST_F(PlayerControlsTest, ScreenPercentMapsPixelsToPlusMinusOne) {
