@@ -179,6 +179,7 @@ TEST_F(PlayerCharacterTest, DeathStopsHimAndShakesTheCamera) {
     EXPECT_TRUE(Triggered("Fall"));
     EXPECT_EQ(camera->shake_intensity, 2.0f);
     EXPECT_EQ(camera->shake_timer, 0.5f);
+    EXPECT_EQ(services.haptics.Count(engine::HapticKind::Failure), 1u);
     const Vec3 where = HeroPosition();
     Frames(20);
     EXPECT_EQ(HeroPosition(), where);
@@ -186,6 +187,7 @@ TEST_F(PlayerCharacterTest, DeathStopsHimAndShakesTheCamera) {
     body_animator->triggers.clear();
     hero->Kill();
     EXPECT_FALSE(Triggered("Fall"));
+    EXPECT_EQ(services.haptics.Count(engine::HapticKind::Failure), 1u);
 }
 
 TEST_F(PlayerCharacterTest, JetViewMakesHimUntouchableButHeRunsOn) {
