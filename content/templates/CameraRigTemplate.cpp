@@ -26,7 +26,7 @@ void AddSpeedStreaks(World& w, GameObject& fx) {
         float length;
     };
     const Streak streaks[] = {
-        {{-1.9f, 0.9f, 3.0f}, 1.6f}, {{1.8f, 1.1f, 3.4f}, 1.2f}, {{-2.1f, -0.6f, 3.2f}, 1.4f},
+        {{-1.9f, 0.9f, 3.0f}, 1.6f}, {{1.8f, 1.1f, 3.4f}, 1.2f},   {{-2.1f, -0.6f, 3.2f}, 1.4f},
         {{2.2f, -0.4f, 2.8f}, 1.8f}, {{-1.5f, -1.2f, 3.6f}, 1.0f}, {{1.6f, -1.3f, 3.1f}, 1.3f},
     };
     for (const Streak& s : streaks) {

@@ -32,8 +32,7 @@ const Vec4 kMouth = ShapeKit::Colour(120, 30, 30);
 constexpr float kHeadHeight = 1.72f;
 
 void AddStripedTorso(World& w, GameObject& body) {
-    ShapeKit::Add(w, body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f},
-                  {0.0f, 1.2f, 0.0f});
+    ShapeKit::Add(w, body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f}, {0.0f, 1.2f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         const float y = 0.97f + 0.15f * static_cast<float>(i);
         ShapeKit::Add(w, body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
@@ -41,9 +40,8 @@ void AddStripedTorso(World& w, GameObject& body) {
     }
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.37f * static_cast<float>(side);
-        GameObject* arm = ShapeKit::Add(w, body, side < 0 ? "ArmRight" : "ArmLeft",
-                                        Shape::Capsule, kWhite, {0.15f, 0.6f, 0.15f},
-                                        {x, 1.17f, 0.0f});
+        GameObject* arm = ShapeKit::Add(w, body, side < 0 ? "ArmRight" : "ArmLeft", Shape::Capsule,
+                                        kWhite, {0.15f, 0.6f, 0.15f}, {x, 1.17f, 0.0f});
         ShapeKit::Add(w, *arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
                       {0.0f, 0.0f, 0.0f});
         ShapeKit::Add(w, *arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
@@ -66,8 +64,7 @@ void AddSack(World& w, GameObject& body) {
                                      {0.0f, 1.22f, -0.38f});
     ShapeKit::Add(w, *sack, "Tie", Shape::Cylinder, kSackTie, {0.14f, 0.12f, 0.14f},
                   {0.0f, 0.34f, 0.02f});
-    ShapeKit::Add(w, *sack, "Sign", Shape::Box, kCash, {0.22f, 0.22f, 0.03f},
-                  {0.0f, 0.0f, -0.23f});
+    ShapeKit::Add(w, *sack, "Sign", Shape::Box, kCash, {0.22f, 0.22f, 0.03f}, {0.0f, 0.0f, -0.23f});
 }
 
 // A head with the robber's mask and beanie; the face itself tells the mood.
@@ -123,9 +120,8 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* hand = ShapeKit::Group(w, *body, "ThrowRoot", {-0.37f, 1.0f, 0.1f});
 
     // Officers and cars find him through his trigger volume.
-    auto* volume = root->AddComponent<engine::CapsuleCollider>(0.4f, 1.8f,
-                                                               engine::CapsuleCollider::Axis::Y,
-                                                               Vec3(0.0f, 0.9f, 0.0f));
+    auto* volume = root->AddComponent<engine::CapsuleCollider>(
+        0.4f, 1.8f, engine::CapsuleCollider::Axis::Y, Vec3(0.0f, 0.9f, 0.0f));
     volume->SetTrigger(true);
     auto* rigid = root->AddComponent<engine::Rigidbody>();
     rigid->SetKinematic(true);
@@ -149,11 +145,12 @@ GameObject* HeroTemplate::BuildMoneyBurst(World& w) {
     // A loose fan of notes around his waist.
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 60.0f;
-        GameObject* note = ShapeKit::Add(w, *root, "Note", Shape::Box, kCash,
-                                         {0.28f, 0.02f, 0.14f}, Vec3(0.0f));
+        GameObject* note =
+            ShapeKit::Add(w, *root, "Note", Shape::Box, kCash, {0.28f, 0.02f, 0.14f}, Vec3(0.0f));
         const engine::Quat turn = engine::math::Euler(0.0f, a, 0.0f);
-        note->transform().SetLocalPosition(turn * Vec3(0.0f, 0.0f, 0.45f) +
-                                           Vec3(0.0f, 1.0f + 0.1f * static_cast<float>(i % 3), 0.0f));
+        note->transform().SetLocalPosition(
+            turn * Vec3(0.0f, 0.0f, 0.45f) +
+            Vec3(0.0f, 1.0f + 0.1f * static_cast<float>(i % 3), 0.0f));
         note->transform().SetLocalRotation(turn * engine::math::Euler(25.0f, 0.0f, 15.0f));
     }
     root->AddComponent<game::SpawnFX>()->lifetime = 1.0f;

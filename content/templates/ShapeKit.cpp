@@ -8,17 +8,15 @@
 namespace content {
 
 engine::GameObject* ShapeKit::Add(engine::World& world, engine::GameObject& parent,
-                                  const std::string& name, Shape shape,
-                                  const engine::Vec4& colour, const engine::Vec3& size,
-                                  const engine::Vec3& local_position) {
+                                  const std::string& name, Shape shape, const engine::Vec4& colour,
+                                  const engine::Vec3& size, const engine::Vec3& local_position) {
     engine::GameObject* part = Group(world, parent, name, local_position);
     part->AddComponent<engine::ShapeRenderer>(shape, colour, size);
     return part;
 }
 
 engine::GameObject* ShapeKit::Group(engine::World& world, engine::GameObject& parent,
-                                    const std::string& name,
-                                    const engine::Vec3& local_position) {
+                                    const std::string& name, const engine::Vec3& local_position) {
     engine::GameObject* group = world.CreateObject(name, &parent);
     group->transform().SetLocalPosition(local_position);
     return group;

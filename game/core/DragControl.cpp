@@ -12,7 +12,9 @@ namespace math = engine::math;
 
 DragControl* DragControl::_instance = nullptr;
 
-void DragControl::OnCreate() { _instance = this; }
+void DragControl::OnCreate() {
+    _instance = this;
+}
 
 void DragControl::OnDestroy() {
     if (_instance == this) {

@@ -92,8 +92,8 @@ void PlayerCharacter::Update() {
     if (!InJetView()) {
         Steer(dt, look_dir);
     }
-    t.SetRotation(math::Slerp(t.rotation(), math::LookRotation(look_dir, math::kUp),
-                              rotate_speed * dt));
+    t.SetRotation(
+        math::Slerp(t.rotation(), math::LookRotation(look_dir, math::kUp), rotate_speed * dt));
 
     UpdateJump(dt);
     UpdateSurprise(dt);

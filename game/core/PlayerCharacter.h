@@ -24,16 +24,16 @@ namespace game {
 class PlayerCharacter : public engine::Behaviour {
 public:
     // Tuning, authored per hero or vehicle.
-    float move_speed = 4.0f;          // forward run, units per second
-    float move_radius = 4.0f;         // half-width of the corridor about x = 0
-    float side_speed = 2.0f;          // sideways speed factor
-    float rotate_speed = 10.0f;       // turning rate factor
-    int32_t life = 3;                 // tackles that bring him down
-    float anim_speed = 1.0f;          // playback speed of his animation controller
-    float cam_offset_bonus_z = 0.0f;  // extra run-camera distance along the back direction
-    float cam_offset_bonus_y = 0.0f;  // extra run-camera height
-    std::string money_fx;             // template spawned on each tackle
-    engine::Weak<engine::Animator> volley_girl; // optional companion
+    float move_speed = 4.0f;         // forward run, units per second
+    float move_radius = 4.0f;        // half-width of the corridor about x = 0
+    float side_speed = 2.0f;         // sideways speed factor
+    float rotate_speed = 10.0f;      // turning rate factor
+    int32_t life = 3;                // tackles that bring him down
+    float anim_speed = 1.0f;         // playback speed of his animation controller
+    float cam_offset_bonus_z = 0.0f; // extra run-camera distance along the back direction
+    float cam_offset_bonus_y = 0.0f; // extra run-camera height
+    std::string money_fx;            // template spawned on each tackle
+    engine::Weak<engine::Animator> volley_girl;     // optional companion
     engine::Weak<engine::GameObject> grind_head;    // optional: the usual face
     engine::Weak<engine::GameObject> surprise_head; // optional: officers are close
     engine::Weak<engine::Transform> tnt_throw_root; // the hand thrown things leave from

@@ -23,7 +23,9 @@ constexpr float kSteerGain = 4.0f;
 constexpr float kMoveDeadZone = 0.1f;
 } // namespace
 
-void PlayerControls::OnCreate() { _instance = this; }
+void PlayerControls::OnCreate() {
+    _instance = this;
+}
 
 void PlayerControls::OnDestroy() {
     if (_instance == this) {
@@ -57,8 +59,7 @@ void PlayerControls::Update() {
             const Vec2 mouse = in.mousePosition();
             InSteerZone(mouse) ? DoMovement(mouse) : DoAiming(mouse);
             for (const engine::Touch& touch : in.touches()) {
-                InSteerZone(touch.position) ? DoMovement(touch.position)
-                                            : DoAiming(touch.position);
+                InSteerZone(touch.position) ? DoMovement(touch.position) : DoAiming(touch.position);
                 if (GetScreenPercent(touch.position).y > kSteerZoneTop &&
                     touch.phase == engine::TouchPhase::Ended) {
                     DoShoot();

@@ -12,10 +12,10 @@ namespace game {
 // the previous frame's, depending on who runs first).
 class PlayerControls : public engine::Behaviour {
 public:
-    bool is_moving = false;  // steering of a useful size this frame
-    bool is_holding = false; // pressed, and not on an interface element
-    bool is_aiming = false;  // an aiming input this frame
-    engine::Vec3 move{0.0f}; // steering: x in -1 .. 1
+    bool is_moving = false;    // steering of a useful size this frame
+    bool is_holding = false;   // pressed, and not on an interface element
+    bool is_aiming = false;    // an aiming input this frame
+    engine::Vec3 move{0.0f};   // steering: x in -1 .. 1
     engine::math::Ray aim_ray; // the last aiming ray; kept between frames
     float shoot_timer = 0.0f;  // seconds since the last shot
 

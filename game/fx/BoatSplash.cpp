@@ -13,8 +13,8 @@ constexpr float kSplashScale = 6.0f;
 
 void BoatSplash::InstantiateSplash() {
     const engine::Vec3 p = transform().position();
-    engine::GameObject* splash = world().Instantiate(
-        _waterSplash, {p.x, kWaterLevel, p.z}, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    engine::GameObject* splash = world().Instantiate(_waterSplash, {p.x, kWaterLevel, p.z},
+                                                     engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (splash) {
         splash->transform().SetLocalScale(engine::Vec3(kSplashScale));
     }

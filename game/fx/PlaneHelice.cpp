@@ -5,7 +5,9 @@
 
 namespace game {
 
-void PlaneHelice::Start() { t = &transform(); }
+void PlaneHelice::Start() {
+    t = &transform();
+}
 
 void PlaneHelice::Update() {
     if (!t) {

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SpawnFX::Start() { world().Destroy(&gameObject(), lifetime); }
+void SpawnFX::Start() {
+    world().Destroy(&gameObject(), lifetime);
+}
 
 } // namespace game

@@ -1,5 +1,5 @@
-#include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/CameraRigTemplate.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"

@@ -15,7 +15,9 @@ using game::DragControl;
 constexpr float kDt = 0.02f;
 
 // Pixels for a normalised point on the default 1080 x 1920 screen.
-Vec2 Pixels(float nx, float ny) { return {(nx + 1.0f) * 540.0f, (ny + 1.0f) * 960.0f}; }
+Vec2 Pixels(float nx, float ny) {
+    return {(nx + 1.0f) * 540.0f, (ny + 1.0f) * 960.0f};
+}
 
 class DragControlTest : public ::testing::Test {
 protected:

@@ -53,10 +53,8 @@ TEST_F(PlayerCharacterTest, SteeringStopsShortOfTheCorridorEdge) {
         {"half right stops at 3.5", CameraAngle::Front, 0.0f, 0.5f, 3.5f, 3.5f + 0.02f},
         {"full left stops at -3", CameraAngle::Front, 0.0f, -1.0f, -3.0f - 0.04f, -3.0f},
         {"full right stops at 3", CameraAngle::Front, 0.0f, 1.0f, 3.0f, 3.0f + 0.04f},
-        {"behind: screen right goes to -x", CameraAngle::Behind, 0.0f, 1.0f, -3.0f - 0.04f,
-         -3.0f},
-        {"behind: screen left goes to +x", CameraAngle::Behind, 0.0f, -0.5f, 3.5f,
-         3.5f + 0.02f},
+        {"behind: screen right goes to -x", CameraAngle::Behind, 0.0f, 1.0f, -3.0f - 0.04f, -3.0f},
+        {"behind: screen left goes to +x", CameraAngle::Behind, 0.0f, -0.5f, 3.5f, 3.5f + 0.02f},
         {"other angles do not mirror", CameraAngle::Side, 0.0f, 1.0f, 3.0f, 3.0f + 0.04f},
     };
     for (const SteerCase& c : cases) {
@@ -134,9 +132,9 @@ struct TackleCase {
 };
 
 TEST_F(PlayerCharacterTest, TacklesCountAgainstLife) {
-    for (const TackleCase c : {TackleCase{3, 2, false}, TackleCase{3, 3, true},
-                               TackleCase{5, 4, false}, TackleCase{5, 5, true},
-                               TackleCase{1, 1, true}}) {
+    for (const TackleCase c :
+         {TackleCase{3, 2, false}, TackleCase{3, 3, true}, TackleCase{5, 4, false},
+          TackleCase{5, 5, true}, TackleCase{1, 1, true}}) {
         SCOPED_TRACE(::testing::Message() << "life " << c.life << ", tackles " << c.tackles);
         Build();
         cash_bursts = 0;

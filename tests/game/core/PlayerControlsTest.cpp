@@ -38,13 +38,13 @@ struct SteerCase {
 
 TEST_F(PlayerControlsTest, SteeringFollowsTheFingerByAbsolutePosition) {
     const SteerCase cases[] = {
-        {0.5f, 0.0f, false},       // the centre steers nowhere
-        {0.5f + 0.02f, 0.16f, true}, // just past the dead zone
+        {0.5f, 0.0f, false},          // the centre steers nowhere
+        {0.5f + 0.02f, 0.16f, true},  // just past the dead zone
         {0.5f + 0.01f, 0.08f, false}, // inside the dead zone
-        {0.5625f, 0.5f, true},     // a sixteenth right of centre: half deflection
-        {0.625f, 1.0f, true},      // an eighth right: full
-        {0.375f, -1.0f, true},     // three eighths of the width: full left
-        {0.0625f, -1.0f, true},    // a sixteenth of the width: clamped
+        {0.5625f, 0.5f, true},        // a sixteenth right of centre: half deflection
+        {0.625f, 1.0f, true},         // an eighth right: full
+        {0.375f, -1.0f, true},        // three eighths of the width: full left
+        {0.0625f, -1.0f, true},       // a sixteenth of the width: clamped
         {0.99f, 1.0f, true},
     };
     for (const SteerCase& c : cases) {
@@ -134,7 +134,7 @@ TEST_F(PlayerControlsTest, AHudButtonTakesThePressButNotTheReleaseShot) {
     for (const Vec2 centre : {Vec2(900.0f, 100.0f), Vec2(900.0f, 1500.0f)}) {
         engine::GameObject* button = world.CreateObject("Button", canvas);
         button->AddComponent<engine::RectTransform>()->SetFixed({0.0f, 0.0f}, {150.0f, 150.0f},
-                                                                 centre);
+                                                                centre);
         button->AddComponent<engine::Button>();
     }
     in.Frames(10);

@@ -95,9 +95,9 @@ TEST_F(TheCameraTest, BehindLooksAlongTheRunFromBehindTheHero) {
     level.camera_type = CameraAngle::Behind;
     BuildRig();
     Frames(1);
-    EXPECT_GT(RigPosition().z, HeroPosition().z);      // behind him
-    EXPECT_LT(rig->transform().forward().z, -0.8f);    // looking toward -z
-    EXPECT_LT(rig->transform().forward().y, 0.0f);     // and down at him
+    EXPECT_GT(RigPosition().z, HeroPosition().z);   // behind him
+    EXPECT_LT(rig->transform().forward().z, -0.8f); // looking toward -z
+    EXPECT_LT(rig->transform().forward().y, 0.0f);  // and down at him
 }
 
 TEST_F(TheCameraTest, NothingMovesUntilTheRunStartsTheRig) {

@@ -34,8 +34,7 @@ protected:
         }
     }
 
-    template <typename T>
-    T* Place(const Vec3& position) {
+    template <typename T> T* Place(const Vec3& position) {
         GameObject* o = world.CreateObject("Decoration");
         o->transform().SetPosition(position);
         return o->AddComponent<T>();
@@ -69,8 +68,8 @@ TEST_F(DecorationsTest, CarHorizonDrivesOffOnlyWhenPlacedAheadOfTheHero) {
         bool moves;
     };
     // The hero starts at z = 0 and runs toward smaller z.
-    for (const Case c : {Case{-30.0f, true}, Case{-0.5f, true}, Case{5.0f, false},
-                         Case{0.0f, false}}) {
+    for (const Case c :
+         {Case{-30.0f, true}, Case{-0.5f, true}, Case{5.0f, false}, Case{0.0f, false}}) {
         SCOPED_TRACE(c.z);
         auto* car = Place<game::CarHorizon>({6.0f, 0.0f, c.z});
         car->transform().SetRotation(math::Euler(0.0f, -90.0f, 0.0f)); // heading to -x
@@ -128,7 +127,7 @@ TEST_F(DecorationsTest, PlaneHeliceSpinsBackwardAboutItsOwnZ) {
     auto* helice = Place<game::PlaneHelice>({0.0f, 5.0f, 0.0f});
     helice->helice_speed = 90.0f;
     helice->transform().SetRotation(math::Euler(0.0f, 90.0f, 0.0f)); // its z is world x
-    Frames(50);                                                       // one second: -90 degrees
+    Frames(50);                                                      // one second: -90 degrees
     const engine::Quat expected = math::Euler(0.0f, 90.0f, 0.0f) * math::Euler(0.0f, 0.0f, -90.0f);
     EXPECT_LT(math::Angle(helice->transform().rotation(), expected), 0.05f);
     EXPECT_NEAR(glm::dot(helice->transform().forward(), Vec3(1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f);
