@@ -6,9 +6,13 @@
 
 namespace game {
 
-void Police::OnCreate() { police_list.push_back(this); }
+void Police::OnCreate() {
+    police_list.push_back(this);
+}
 
-void Police::OnDestroy() { std::erase(police_list, this); }
+void Police::OnDestroy() {
+    std::erase(police_list, this);
+}
 
 Police* Police::GetNearest(const engine::Vec3& pos, float range) {
     Police* best = nullptr;

@@ -4,8 +4,12 @@
 
 namespace game {
 
-void PoliceCar::OnCreate() { car_list.push_back(this); }
+void PoliceCar::OnCreate() {
+    car_list.push_back(this);
+}
 
-void PoliceCar::OnDestroy() { std::erase(car_list, this); }
+void PoliceCar::OnDestroy() {
+    std::erase(car_list, this);
+}
 
 } // namespace game
