@@ -12,7 +12,13 @@ using engine::Aabb;
 using engine::BroadPhase;
 using engine::Vec3;
 
+// Each pair once, whichever way round it came.
 std::vector<BroadPhase::Pair> Sorted(std::vector<BroadPhase::Pair> p) {
+    for (auto& [a, b] : p) {
+        if (b < a) {
+            std::swap(a, b);
+        }
+    }
     std::sort(p.begin(), p.end());
     return p;
 }
