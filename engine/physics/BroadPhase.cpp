@@ -118,11 +118,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         // A sparse world gets coarser cells rather than a huge, empty table.
         size_t cols = 0;
         size_t rows = 0;
+        const double span_u = static_cast<double>(hi_u) - lo_u;
+        const double span_v = static_cast<double>(hi_v) - lo_v;
         for (;;) {
-            cols = static_cast<size_t>((hi_u - lo_u) / cell) + 1;
-            rows = static_cast<size_t>((hi_v - lo_v) / cell) + 1;
-            if (static_cast<double>(cols) * static_cast<double>(rows) <=
-                static_cast<double>(kCellsPerBox * small + 64)) {
+            const double c = std::floor(span_u / cell) + 1.0;
+            const double r = std::floor(span_v / cell) + 1.0;
+            if (c * r <= static_cast<double>(kCellsPerBox * small + 64)) {
+                cols = static_cast<size_t>(c);
+                rows = static_cast<size_t>(r);
                 break;
             }
             cell *= 2.0f;
