@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ World::World() {
     timed_calls_.reserve(64);
     due_calls_.reserve(64);
     routines_.reserve(64);
+    physics_ = &AddSystem<PhysicsWorld>();
 }
 
 World::~World() {

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 // The running game: every live object, the frame's clocks, timed calls,
 // routines, scenes and templates. One call to Step advances everything by one
 // frame, in a fixed order:
@@ -93,7 +95,8 @@ public:
     void StopAllRoutines(const Behaviour& owner);
     size_t routineCount() const;
 
-    // Systems.
+    // Systems. Physics is always there, made with the world.
+    PhysicsWorld& physics() const { return *physics_; }
     template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -186,6 +189,7 @@ private:
     std::vector<std::function<void(const std::string&)>> scene_listeners_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    PhysicsWorld* physics_ = nullptr;
 };
 
 } // namespace engine
