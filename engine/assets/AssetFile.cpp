@@ -145,11 +145,22 @@ std::vector<int> AssetFile::IntsOr(const std::string& field) const {
 
 std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root,
                                        const std::string& folder) {
+    std::vector<AssetError> errors;
+    auto assets = LoadAssetFolder(root, folder, errors);
+    if (!errors.empty()) {
+        throw errors.front();
+    }
+    return assets;
+}
+
+std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root, const std::string& folder,
+                                       std::vector<AssetError>& errors) {
     const auto dir = root / folder;
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        throw AssetError(dir.string(), "", "asset folder not found");
+        errors.emplace_back(dir.string(), "", "asset folder not found");
+        return {};
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
@@ -165,16 +176,19 @@ std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root,
     for (const auto& path : files) {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            throw AssetError(path.string(), "", "cannot be opened");
+            errors.emplace_back(path.string(), "", "cannot be opened");
+            continue;
         }
         std::stringstream text;
         text << in.rdbuf();
         json parsed = json::parse(text.str(), nullptr, false);
         if (parsed.is_discarded()) {
-            throw AssetError(path.string(), "", "is not valid JSON");
+            errors.emplace_back(path.string(), "", "is not valid JSON");
+            continue;
         }
         if (!parsed.is_object()) {
-            throw AssetError(path.string(), "", "must hold one JSON object");
+            errors.emplace_back(path.string(), "", "must hold one JSON object");
+            continue;
         }
         assets.emplace_back(path, std::move(parsed));
     }

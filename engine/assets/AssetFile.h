@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/AssetError.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -55,5 +57,11 @@ private:
 // is not valid JSON, or whose root is not an object, raises an AssetError.
 std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root,
                                        const std::string& folder);
+
+// The same, but a file that cannot be read is skipped and its error appended
+// to `errors`, so that one broken file does not hide the rest of the folder
+// (the content checker reports them all). A missing folder is one error.
+std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root, const std::string& folder,
+                                       std::vector<AssetError>& errors);
 
 } // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/AbilityType.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class AssetParser;
+
+// What the game shows and needs of one ability: its buttons, its panels, and
+// how far the player can level it. One asset per ability, in "Abilities".
+class AbilityData {
+public:
+    static constexpr const char* kFolder = "Abilities";
+
+    AbilityType type = AbilityType::None; // the catalogue's key
+    std::string icon;                     // sprite name
+    std::string title;
+    std::string desc;
+    bool activate_ability = false; // the run shows a button for it; else passive
+    bool selector_ability = false; // counts toward the pre-run choice of three
+    bool throw_aim = false;        // thrown at an aimed point
+    float cooldown = 5.0f;         // seconds before the button works again
+    int32_t level_max = 1;         // the panels and the shop stop offering it here
+
+    static std::vector<const AbilityData*> abilities; // the catalogue; empty until loaded
+
+    static void Load(const std::string& path);
+    static const AbilityData* Get(AbilityType type);
+    static std::vector<const AbilityData*>& GetAll() { return abilities; }
+
+    static void Parse(AssetParser& in, AbilityData& out);
+};
+
+} // namespace game

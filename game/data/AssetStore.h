@@ -1,0 +1,188 @@
+#pragma once
+
+#include "engine/assets/AssetFile.h"
+#include "game/data/AbilityType.h"
+#include "game/data/CameraAngle.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// A problem found in a design asset: which file, which field, what is wrong.
+struct AssetProblem {
+    std::string file;
+    std::string field; // empty when the whole file is at fault
+    std::string message;
+
+    std::string Text() const; // "file: field 'x': message"
+};
+
+// The process-wide store of design assets. Each folder under the root is read
+// from disk once, the first time anything asks for it, and its assets then
+// live until the process ends, so a catalogue reloaded by a later scene, and
+// every reference between assets, points at the very same objects.
+//
+// References are by asset name (the file name without ".json") into the
+// folder where assets of that class live. What cannot be read or resolved is
+// reported (in Problems(), and on the debug log) and left at its default: a
+// broken asset never stops the game.
+class AssetStore {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // Every asset of `folder`, as T, in file-name order.
+    template <typename T> static const std::vector<const T*>& Folder(const std::string& folder);
+    // Folder(T::kFolder)'s asset called `name`, or null.
+    template <typename T> static const T* Find(const std::string& name);
+    // The asset names of Folder(folder), in the same order.
+    template <typename T> static const std::vector<std::string>& Names(const std::string& folder);
+
+    static const std::vector<AssetProblem>& Problems();
+    static void Report(AssetProblem problem);
+
+    // Drops every asset (so every catalogue must be reloaded) and every
+    // problem: for tests and tools that switch roots.
+    static void Clear();
+
+private:
+    template <typename T> struct LoadedFolder {
+        std::vector<std::unique_ptr<T>> owned;
+        std::vector<const T*> assets;
+        std::vector<std::string> names;
+    };
+    template <typename T> static std::map<std::string, LoadedFolder<T>>& Cache();
+    template <typename T> static const LoadedFolder<T>& Get(const std::string& folder);
+    static std::vector<engine::AssetFile> ReadFolder(const std::string& folder);
+    static void OnClear(std::function<void()> fn);
+};
+
+// Reads one asset's fields. Each reader gives the field's default when the
+// field is absent, and reports (and gives the default) when it is malformed,
+// or absent but required.
+class AssetParser {
+public:
+    explicit AssetParser(const engine::AssetFile& file) : file_(file) {}
+
+    const engine::AssetFile& file() const { return file_; }
+
+    std::string Text(const char* field, const std::string& fallback = {});
+    std::string RequiredText(const char* field);
+    int32_t Int(const char* field, int32_t fallback);
+    float Float(const char* field, float fallback);
+    bool Bool(const char* field, bool fallback);
+    std::vector<int32_t> Ints(const char* field);
+    std::vector<std::string> Texts(const char* field);
+    AbilityType Ability(const char* field);
+    CameraAngle Camera(const char* field, CameraAngle fallback);
+
+    // A reference by asset name; absent or "" is no reference.
+    template <typename T> const T* Ref(const char* field);
+    // A list of references; an empty entry stays in its place as null, and is
+    // reported: a list in the design has no holes.
+    template <typename T> std::vector<const T*> Refs(const char* field);
+
+    // Reports every field of the file that is not among `known` (a typo
+    // would otherwise silently leave a default).
+    void Known(std::initializer_list<const char*> known);
+
+    void Problem(const std::string& field, const std::string& message);
+
+private:
+    template <typename T> const T* Resolve(const std::string& field, const std::string& name);
+    template <typename F> auto Guard(const char* field, F&& read, decltype(read()) fallback);
+
+    const engine::AssetFile& file_;
+};
+
+// ---------------------------------------------------------------------------
+
+template <typename T> std::map<std::string, AssetStore::LoadedFolder<T>>& AssetStore::Cache() {
+    static std::map<std::string, LoadedFolder<T>> cache;
+    static const bool registered = (OnClear([] { cache.clear(); }), true);
+    (void)registered;
+    return cache;
+}
+
+template <typename T>
+const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::string& folder) {
+    auto& cache = Cache<T>();
+    if (auto it = cache.find(folder); it != cache.end()) {
+        return it->second;
+    }
+    LoadedFolder<T> loaded;
+    for (const auto& file : ReadFolder(folder)) {
+        auto asset = std::make_unique<T>();
+        AssetParser parser(file);
+        T::Parse(parser, *asset);
+        loaded.assets.push_back(asset.get());
+        loaded.names.push_back(file.name());
+        loaded.owned.push_back(std::move(asset));
+    }
+    return cache.emplace(folder, std::move(loaded)).first->second;
+}
+
+template <typename T> const std::vector<const T*>& AssetStore::Folder(const std::string& folder) {
+    return Get<T>(folder).assets;
+}
+
+template <typename T> const std::vector<std::string>& AssetStore::Names(const std::string& folder) {
+    return Get<T>(folder).names;
+}
+
+template <typename T> const T* AssetStore::Find(const std::string& name) {
+    const auto& f = Get<T>(T::kFolder);
+    for (size_t i = 0; i < f.names.size(); ++i) {
+        if (f.names[i] == name) {
+            return f.assets[i];
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+const T* AssetParser::Resolve(const std::string& field, const std::string& name) {
+    const T* target = AssetStore::Find<T>(name);
+    if (!target) {
+        Problem(field, "refers to '" + name + "', which is not in " + T::kFolder + "/");
+    }
+    return target;
+}
+
+template <typename T> const T* AssetParser::Ref(const char* field) {
+    const std::string name = Text(field);
+    return name.empty() ? nullptr : Resolve<T>(field, name);
+}
+
+template <typename T> std::vector<const T*> AssetParser::Refs(const char* field) {
+    std::vector<const T*> out;
+    if (!file_.Has(field)) {
+        return out;
+    }
+    const auto& list = file_.root().at(field);
+    if (!list.is_array()) {
+        Problem(field, "must be a list of asset names");
+        return out;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
+        const auto& entry = list[i];
+        if (entry.is_null() || (entry.is_string() && entry.get<std::string>().empty())) {
+            Problem(at, "is empty");
+            out.push_back(nullptr);
+        } else if (!entry.is_string()) {
+            Problem(at, "must be an asset name");
+            out.push_back(nullptr);
+        } else {
+            out.push_back(Resolve<T>(at, entry.get<std::string>()));
+        }
+    }
+    return out;
+}
+
+} // namespace game

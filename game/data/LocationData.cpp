@@ -1,0 +1,55 @@
+#include "game/data/LocationData.h"
+
+#include "game/data/AssetStore.h"
+#include "game/data/LevelData.h"
+
+namespace game {
+
+std::vector<const LocationData*> LocationData::locations;
+
+void LocationData::Load(const std::string& path) {
+    locations = AssetStore::Folder<LocationData>(path);
+}
+
+const LocationData* LocationData::Get(const std::string& id) {
+    for (const LocationData* l : locations) {
+        if (l->location_id == id) {
+            return l;
+        }
+    }
+    return nullptr;
+}
+
+int32_t LocationData::GetLevelIndex(const std::string& id) const {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] && levels[i]->level_id == id) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return 0;
+}
+
+int32_t LocationData::GetClosestAvailableLevel(int32_t level) const {
+    if (level < 0) {
+        return 0;
+    }
+    const auto last = static_cast<int32_t>(levels.size()) - 1;
+    return level > last ? last : level;
+}
+
+const LevelData* LocationData::GetLevel(int32_t level) const {
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) {
+        return nullptr;
+    }
+    return levels[static_cast<size_t>(level)];
+}
+
+void LocationData::Parse(AssetParser& in, LocationData& out) {
+    in.Known({"location_id", "title", "player_level_required", "levels"});
+    out.location_id = in.RequiredText("location_id");
+    out.title = in.RequiredText("title");
+    out.player_level_required = in.Int("player_level_required", 1);
+    out.levels = in.Refs<LevelData>("levels");
+}
+
+} // namespace game

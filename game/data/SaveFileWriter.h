@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/data/SaveData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+// Writes a SaveData as the save file's binary object graph, record for record
+// as the runtime that defined the format writes the same graph: the same
+// record kinds, the same object ids, the same reuse of class records and the
+// same type names (our classes under the library "GameLib"). Anything that
+// reads the format reads our files; and a profile read from a file and
+// written back comes out as the very bytes it came from.
+class SaveFileWriter {
+public:
+    // Appends the file's bytes to `out`.
+    static void Write(const SaveData& data, std::vector<uint8_t>& out);
+    static std::vector<uint8_t> Write(const SaveData& data);
+};
+
+} // namespace game

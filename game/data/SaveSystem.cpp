@@ -1,0 +1,164 @@
+#include "game/data/SaveSystem.h"
+
+#include "engine/services/Services.h"
+#include "game/data/AtomicFile.h"
+#include "game/data/SaveFileReader.h"
+#include "game/data/SaveFileWriter.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace game {
+
+bool SaveSystem::loaded = false;
+bool SaveSystem::saving = false;
+::game::SaveData SaveSystem::saved_data;
+bool SaveSystem::unreadable_ = false;
+
+namespace {
+
+void LogLoadError(const std::string& text) {
+    engine::Services::Log().Write("Error Loading Data " + text);
+}
+
+// A file written by someone else may lack the map of slots; the store treats
+// it as empty and puts one in before storing anything.
+SaveSlots& Slots() {
+    auto& games = SaveSystem::saved_data.saved_games;
+    if (!games) {
+        games.emplace();
+    }
+    return *games;
+}
+
+} // namespace
+
+std::filesystem::path SaveSystem::FilePath() {
+    return engine::Services::DataFolder().Path() / kFileName;
+}
+
+void SaveSystem::LoadData() {
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    const auto path = FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return; // a first run: no error, the store starts empty
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        unreadable_ = true;
+        LogLoadError("IOError: cannot read " + path.string() + ": " + ec.message());
+        return;
+    }
+    if (size > SaveFileReader::kMaxFileSize) {
+        unreadable_ = true;
+        LogLoadError("SaveFileError: the file is " + std::to_string(size) +
+                     " bytes, more than any save file holds, at byte 0 (" + path.string() + ")");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()))) {
+        unreadable_ = true;
+        LogLoadError("IOError: cannot read " + path.string());
+        return;
+    }
+    SaveFileError error;
+    auto data = SaveFileReader::Read(bytes, &error);
+    if (!data) {
+        unreadable_ = true;
+        LogLoadError(error.Text() + " (" + path.string() + ")");
+        return;
+    }
+    saved_data = std::move(*data);
+}
+
+void SaveSystem::SaveData() {
+    if (!loaded) {
+        return;
+    }
+    saving = true;
+    const auto path = FilePath();
+    std::string error;
+    bool ok = true;
+    if (unreadable_) {
+        // Keep what the player had: someone may yet recover it.
+        std::error_code ec;
+        const auto aside = path.parent_path() / kUnreadableName;
+        if (std::filesystem::exists(path, ec)) {
+            std::filesystem::rename(path, aside, ec);
+        }
+        if (ec) {
+            ok = false;
+            error =
+                "IOError: cannot move the unreadable " + path.string() + " aside: " + ec.message();
+        } else {
+            unreadable_ = false;
+        }
+    }
+    if (ok) {
+        const std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
+        if (!WriteFileAtomically(path, bytes, &error)) {
+            ok = false;
+            error = "IOError: " + error;
+        }
+    }
+    if (!ok) {
+        engine::Services::Log().Write("Error Saving Data " + error);
+    }
+    saving = false;
+}
+
+std::string SaveSystem::GetLastSave() {
+    LoadData();
+    return saved_data.last_save.value_or(std::string());
+}
+
+bool SaveSystem::HasLoad(const std::string& save_name) {
+    LoadData();
+    return saved_data.saved_games && saved_data.saved_games->Contains(save_name);
+}
+
+std::shared_ptr<PlayerData> SaveSystem::Load(const std::string& save_name) {
+    LoadData();
+    if (!saved_data.saved_games) {
+        return nullptr;
+    }
+    const auto* p = saved_data.saved_games->Find(save_name);
+    return p ? *p : nullptr;
+}
+
+void SaveSystem::Save(const std::string& save_name, std::shared_ptr<PlayerData> player) {
+    LoadData();
+    if (save_name.empty()) {
+        return;
+    }
+    Slots().Set(save_name, std::move(player));
+    saved_data.last_save = save_name;
+    SaveData();
+}
+
+void SaveSystem::Delete(const std::string& save_name) {
+    LoadData();
+    if (save_name.empty()) {
+        return;
+    }
+    Slots().Remove(save_name);
+    saved_data.last_save = std::string();
+    SaveData();
+}
+
+void SaveSystem::Reset() {
+    loaded = false;
+    saving = false;
+    unreadable_ = false;
+    saved_data = ::game::SaveData();
+}
+
+} // namespace game

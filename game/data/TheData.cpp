@@ -1,0 +1,33 @@
+#include "game/data/TheData.h"
+
+#include "game/data/AbilityData.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
+#include "game/data/ShopData.h"
+
+namespace game {
+
+TheData* TheData::_instance = nullptr;
+const GlobalData* TheData::kept_data_ = nullptr;
+
+TheData::~TheData() {
+    if (_instance == this) {
+        kept_data_ = data;
+        _instance = nullptr;
+    }
+}
+
+void TheData::Awake() {
+    _instance = this;
+    kept_data_ = nullptr;
+    LevelData::Load("Levels");
+    LocationData::Load("Locations");
+    AbilityData::Load("Abilities");
+    ShopData::Load("ShopItems");
+}
+
+const GlobalData* TheData::RegisteredData() {
+    return _instance ? _instance->data : kept_data_;
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace game {
+
+class GlobalData;
+
+// Holds the game's one GlobalData asset for the scenes that read it, and loads
+// the four catalogues when it is created. The registration outlives the
+// scene: the catalogues and the global data stay valid after the scene that
+// made this object is gone, until another TheData registers.
+//
+// Its place is on a scene object as a behaviour; until the engine's behaviour
+// base lands, the scene builder calls Awake() as the creation hook.
+class TheData {
+public:
+    const GlobalData* data = nullptr; // authored
+
+    static TheData* _instance;
+
+    ~TheData();
+
+    // Creation: registers this object, then loads Levels, Locations,
+    // Abilities and ShopItems, in that order.
+    void Awake();
+
+    static TheData* Get() { return _instance; }
+    // The data of the registered TheData, kept after that object is destroyed.
+    static const GlobalData* RegisteredData();
+
+private:
+    static const GlobalData* kept_data_;
+};
+
+} // namespace game
