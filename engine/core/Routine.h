@@ -17,9 +17,9 @@ class Routine {
 public:
     struct promise_type {
         World* world = nullptr;
-        double wait_until = 0.0;       // scaled time
+        double wait_until = 0.0; // scaled time
         double wait_until_unscaled = 0.0;
-        uint64_t wait_frame = 0;       // resume only in a later frame than this
+        uint64_t wait_frame = 0; // resume only in a later frame than this
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -62,7 +62,8 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
     if (parent == parent_) {
         return;
     }
-    assert((!parent || !parent->IsChildOf(*this)) && "SetParent: a transform cannot be its own ancestor");
+    assert((!parent || !parent->IsChildOf(*this)) &&
+           "SetParent: a transform cannot be its own ancestor");
     if (parent && parent->IsChildOf(*this)) {
         return;
     }

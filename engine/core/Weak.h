@@ -12,8 +12,7 @@ struct Lifetime {
 
 // A reference that may outlive its target: reads as null once the target's
 // object is gone, so game code can keep "my target" fields without dangling.
-template <typename T>
-class Weak {
+template <typename T> class Weak {
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}

@@ -19,16 +19,24 @@ float WrapDegrees(float d) {
 }
 } // namespace
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 float InverseLerp(float a, float b, float value) {
     if (a == b) {
         return 0.0f;
     }
     return Clamp01((value - a) / (b - a));
 }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 Quat Slerp(const Quat& a, const Quat& b, float t) {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
 }
@@ -100,7 +108,9 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
     return output;
 }
 
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 Vec3 SafeNormalize(const Vec3& v) {
     const float len = glm::length(v);
@@ -139,7 +149,9 @@ Quat Euler(float x, float y, float z) {
     return glm::normalize(qy * qx * qz);
 }
 
-Quat Euler(const Vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quat Euler(const Vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vec3 EulerAngles(const Quat& q) {
     // m[col][row]; for R = Ry * Rx * Rz: m12 = -sin x, m02 / m22 give y, m10 / m11 give z.

@@ -17,8 +17,8 @@ public:
 
     Shape shape = Shape::Box;
     Vec4 colour{1.0f, 1.0f, 1.0f, 1.0f}; // linear RGBA
-    Vec3 size{1.0f};                      // extents in local units before the object's scale
-    Vec3 offset{0.0f};                    // centre in local units
+    Vec3 size{1.0f};                     // extents in local units before the object's scale
+    Vec3 offset{0.0f};                   // centre in local units
     bool visible = true;
 };
 
