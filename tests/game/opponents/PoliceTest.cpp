@@ -35,10 +35,7 @@ TEST_F(PoliceTest, ScheduleTacklesAfterTheTimeTheHerosAbilitiesSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game->abilities.clear();
-        for (AbilityType t : c.abilities) {
-            game->abilities.push_back(t);
-        }
+        game->added_abilities = {c.abilities.begin(), c.abilities.end()};
         hero->tackle_count = 0;
         Police* p = AddOfficer({10.0f, 0.0f, 10.0f});
         EXPECT_NEAR(TimeToFall(p, 30.0f), c.expected, 2 * kDt);
