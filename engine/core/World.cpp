@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
+#include "engine/input/TapSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -19,6 +21,9 @@ World::World() {
     due_calls_.reserve(64);
     routines_.reserve(64);
     physics_ = &AddSystem<PhysicsWorld>();
+    // The interface takes the pointer before the world's tap test looks at it.
+    ui_ = &AddSystem<UISystem>(*this);
+    AddSystem<TapSystem>(*this);
 }
 
 World::~World() {

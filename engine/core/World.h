@@ -17,6 +17,7 @@
 namespace engine {
 
 class PhysicsWorld;
+class UISystem;
 
 // The running game: every live object, the frame's clocks, timed calls,
 // routines, scenes and templates. One call to Step advances everything by one
@@ -97,6 +98,8 @@ public:
 
     // Systems. Physics is always there, made with the world.
     PhysicsWorld& physics() const { return *physics_; }
+    // The interface's pointer handling and hit tests, also always there.
+    UISystem& ui() const { return *ui_; }
     template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -190,6 +193,7 @@ private:
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     PhysicsWorld* physics_ = nullptr;
+    UISystem* ui_ = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,289 @@
+#include "content/sprites/SpriteFactory.h"
+
+#include "content/sprites/SpritePainter.h"
+#include "engine/ui/SpriteLibrary.h"
+
+#include <functional>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+constexpr int kSpriteSize = 96; // pixels a side: sharp on a phone, quick to paint
+
+using engine::Vec2;
+using engine::Vec4;
+using Paint = std::function<void(SpritePainter&)>;
+
+const Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Vec4 kInk{0.12f, 0.12f, 0.14f, 1.0f};
+const Vec4 kRed{0.86f, 0.18f, 0.16f, 1.0f};
+const Vec4 kYellow{1.0f, 0.82f, 0.18f, 1.0f};
+const Vec4 kOrange{1.0f, 0.52f, 0.1f, 1.0f};
+const Vec4 kGreen{0.25f, 0.72f, 0.3f, 1.0f};
+const Vec4 kBlue{0.2f, 0.5f, 0.9f, 1.0f};
+const Vec4 kBrown{0.55f, 0.33f, 0.16f, 1.0f};
+const Vec4 kGrey{0.55f, 0.57f, 0.6f, 1.0f};
+const Vec4 kGold{0.98f, 0.74f, 0.12f, 1.0f};
+const Vec2 kMid{0.5f, 0.5f};
+
+// An ability icon: a coloured badge with a white rim and its glyph on top.
+Paint Badge(Vec4 colour, Paint glyph) {
+    return [colour, glyph](SpritePainter& p) {
+        p.Disc(kMid, 0.48f, kWhite);
+        p.Disc(kMid, 0.43f, colour);
+        glyph(p);
+    };
+}
+
+void Stick(SpritePainter& p, float x, float tilt) {
+    p.Box({x - 0.06f, 0.24f}, {x + 0.06f, 0.66f}, kRed, 0.03f);
+    p.Line({x, 0.66f}, {x + tilt, 0.76f}, 0.025f, kInk);
+    p.Disc({x + tilt, 0.77f}, 0.04f, kYellow);
+}
+
+void Wheel(SpritePainter& p, Vec2 at, float r) {
+    p.Disc(at, r, kInk);
+    p.Disc(at, r * 0.45f, kGrey);
+}
+
+void Button(SpritePainter& p, Vec4 colour) {
+    p.Box({0.02f, 0.06f}, {0.98f, 0.94f},
+          Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 0.2f);
+    p.Box({0.02f, 0.12f}, {0.98f, 0.94f}, colour, 0.2f);
+    p.Box({0.1f, 0.6f}, {0.9f, 0.86f}, Vec4(1, 1, 1, 0.22f), 0.12f);
+}
+
+void Panel(SpritePainter& p, Vec4 colour) {
+    p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, kWhite, 0.12f);
+    p.Box({0.025f, 0.025f}, {0.975f, 0.975f}, colour, 0.1f);
+}
+
+void Speaker(SpritePainter& p) {
+    p.Box({0.18f, 0.4f}, {0.34f, 0.6f}, kWhite);
+    p.Triangle({0.3f, 0.5f}, {0.52f, 0.76f}, {0.52f, 0.24f}, kWhite);
+}
+
+void Phone(SpritePainter& p) {
+    p.Box({0.36f, 0.2f}, {0.64f, 0.8f}, kWhite, 0.05f);
+    p.Box({0.4f, 0.3f}, {0.6f, 0.72f}, kInk);
+}
+
+void Cross(SpritePainter& p) {
+    p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, 0.09f, kRed);
+    p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, 0.09f, kRed);
+}
+
+const std::vector<std::pair<std::string, Paint>>& Catalogue() {
+    static const std::vector<std::pair<std::string, Paint>> sprites = {
+        // Ability icons, by the names the ability assets give.
+        {"icon_tnt", Badge(kYellow, [](SpritePainter& p) { Stick(p, 0.5f, 0.06f); })},
+        {"icon_tnt_triple", Badge(kYellow,
+                                  [](SpritePainter& p) {
+                                      Stick(p, 0.34f, -0.05f);
+                                      Stick(p, 0.66f, 0.05f);
+                                      Stick(p, 0.5f, 0.04f);
+                                  })},
+        {"icon_bomb", Badge(kOrange,
+                            [](SpritePainter& p) {
+                                p.Disc({0.47f, 0.43f}, 0.22f, kInk);
+                                p.Line({0.6f, 0.6f}, {0.7f, 0.72f}, 0.03f, kBrown);
+                                p.Disc({0.71f, 0.74f}, 0.05f, kYellow);
+                            })},
+        {"icon_donut", Badge(kBlue,
+                             [](SpritePainter& p) {
+                                 p.Ring(kMid, 0.1f, 0.27f, Vec4(0.95f, 0.55f, 0.75f, 1));
+                                 p.Ring(kMid, 0.14f, 0.2f, Vec4(1.0f, 0.8f, 0.9f, 1));
+                             })},
+        {"icon_barrel", Badge(kGreen,
+                              [](SpritePainter& p) {
+                                  p.Box({0.3f, 0.22f}, {0.7f, 0.78f}, kBrown, 0.08f);
+                                  p.Box({0.3f, 0.34f}, {0.7f, 0.39f}, kInk);
+                                  p.Box({0.3f, 0.61f}, {0.7f, 0.66f}, kInk);
+                              })},
+        {"icon_toilet_barrel", Badge(kGreen,
+                                     [](SpritePainter& p) {
+                                         p.Box({0.32f, 0.2f}, {0.68f, 0.72f}, kBlue, 0.03f);
+                                         p.Box({0.3f, 0.7f}, {0.7f, 0.8f}, kWhite, 0.04f);
+                                         p.Box({0.45f, 0.3f}, {0.55f, 0.6f}, kWhite);
+                                     })},
+        {"icon_molotov",
+         Badge(kRed,
+               [](SpritePainter& p) {
+                   p.Box({0.38f, 0.2f}, {0.62f, 0.52f}, kGreen, 0.06f);
+                   p.Box({0.46f, 0.5f}, {0.54f, 0.66f}, kGreen);
+                   p.Triangle({0.42f, 0.66f}, {0.58f, 0.66f}, {0.52f, 0.86f}, kYellow);
+               })},
+        {"icon_sanitizer", Badge(kBlue,
+                                 [](SpritePainter& p) {
+                                     p.Box({0.36f, 0.2f}, {0.6f, 0.58f}, kWhite, 0.05f);
+                                     p.Box({0.44f, 0.58f}, {0.52f, 0.7f}, kWhite);
+                                     p.Disc({0.72f, 0.62f}, 0.05f, Vec4(0.6f, 0.9f, 1, 1));
+                                     p.Disc({0.74f, 0.45f}, 0.04f, Vec4(0.6f, 0.9f, 1, 1));
+                                 })},
+        {"icon_car_ramp",
+         Badge(kBlue,
+               [](SpritePainter& p) {
+                   p.Triangle({0.2f, 0.28f}, {0.8f, 0.28f}, {0.8f, 0.66f}, kYellow);
+                   p.Line({0.2f, 0.28f}, {0.8f, 0.66f}, 0.04f, kInk);
+               })},
+        {"icon_high_jump",
+         Badge(kGreen,
+               [](SpritePainter& p) {
+                   p.Triangle({0.28f, 0.52f}, {0.72f, 0.52f}, {0.5f, 0.82f}, kWhite);
+                   p.Box({0.42f, 0.2f}, {0.58f, 0.54f}, kWhite);
+               })},
+        {"icon_basebat", Badge(kOrange,
+                               [](SpritePainter& p) {
+                                   p.Line({0.28f, 0.24f}, {0.7f, 0.74f}, 0.16f, kBrown);
+                                   p.Line({0.22f, 0.18f}, {0.34f, 0.32f}, 0.06f, kInk);
+                               })},
+        {"icon_run_fast", Badge(kRed,
+                                [](SpritePainter& p) {
+                                    p.Box({0.36f, 0.3f}, {0.76f, 0.46f}, kWhite, 0.06f);
+                                    p.Box({0.36f, 0.3f}, {0.5f, 0.66f}, kWhite, 0.05f);
+                                    for (float y : {0.36f, 0.5f, 0.64f}) {
+                                        p.Line({0.14f, y}, {0.3f, y}, 0.04f, kWhite);
+                                    }
+                                })},
+        {"icon_dodge", Badge(kGreen,
+                             [](SpritePainter& p) {
+                                 p.Line({0.26f, 0.3f}, {0.46f, 0.54f}, 0.07f, kWhite);
+                                 p.Line({0.46f, 0.54f}, {0.56f, 0.42f}, 0.07f, kWhite);
+                                 p.Line({0.56f, 0.42f}, {0.76f, 0.7f}, 0.07f, kWhite);
+                             })},
+        {"icon_scooter", Badge(kOrange,
+                               [](SpritePainter& p) {
+                                   p.Line({0.28f, 0.34f}, {0.72f, 0.34f}, 0.06f, kInk);
+                                   p.Line({0.66f, 0.34f}, {0.6f, 0.72f}, 0.05f, kInk);
+                                   Wheel(p, {0.3f, 0.3f}, 0.08f);
+                                   Wheel(p, {0.7f, 0.3f}, 0.08f);
+                               })},
+        {"icon_getaway_car", Badge(kYellow,
+                                   [](SpritePainter& p) {
+                                       p.Box({0.2f, 0.34f}, {0.8f, 0.5f}, kRed, 0.05f);
+                                       p.Box({0.32f, 0.48f}, {0.66f, 0.62f}, kRed, 0.05f);
+                                       Wheel(p, {0.33f, 0.33f}, 0.08f);
+                                       Wheel(p, {0.67f, 0.33f}, 0.08f);
+                                   })},
+        {"icon_cash_bag", Badge(kGreen,
+                                [](SpritePainter& p) {
+                                    p.Disc({0.5f, 0.42f}, 0.22f, Vec4(0.85f, 0.75f, 0.5f, 1));
+                                    p.Triangle({0.38f, 0.72f}, {0.62f, 0.72f}, {0.5f, 0.6f},
+                                               Vec4(0.85f, 0.75f, 0.5f, 1));
+                                    p.Line({0.5f, 0.3f}, {0.5f, 0.54f}, 0.04f, kGreen);
+                                })},
+        {"icon_star_bonus",
+         Badge(kBlue, [](SpritePainter& p) { p.Star(kMid, 0.32f, 0.14f, kYellow); })},
+
+        // The run's tokens and counters.
+        {"zorbel",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, Vec4(0.75f, 0.5f, 0.05f, 1));
+             p.Disc(kMid, 0.41f, kGold);
+             p.Line({0.34f, 0.66f}, {0.66f, 0.66f}, 0.08f, Vec4(0.6f, 0.35f, 0.02f, 1));
+             p.Line({0.66f, 0.66f}, {0.34f, 0.34f}, 0.08f, Vec4(0.6f, 0.35f, 0.02f, 1));
+             p.Line({0.34f, 0.34f}, {0.66f, 0.34f}, 0.08f, Vec4(0.6f, 0.35f, 0.02f, 1));
+         }},
+        {"zorbel_empty",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, Vec4(0.1f, 0.1f, 0.1f, 0.45f));
+             p.Ring(kMid, 0.38f, 0.46f, Vec4(1, 1, 1, 0.6f));
+         }},
+        {"star", [](SpritePainter& p) { p.Star(kMid, 0.48f, 0.2f, kYellow); }},
+        {"cash",
+         [](SpritePainter& p) {
+             p.Box({0.04f, 0.24f}, {0.96f, 0.76f}, Vec4(0.2f, 0.55f, 0.25f, 1), 0.05f);
+             p.Box({0.1f, 0.3f}, {0.9f, 0.7f}, Vec4(0.45f, 0.8f, 0.45f, 1), 0.03f);
+             p.Disc(kMid, 0.14f, Vec4(0.2f, 0.55f, 0.25f, 1));
+         }},
+
+        // Backgrounds and controls.
+        {"button_green", [](SpritePainter& p) { Button(p, kGreen); }},
+        {"button_red", [](SpritePainter& p) { Button(p, kRed); }},
+        {"button_blue", [](SpritePainter& p) { Button(p, kBlue); }},
+        {"button_yellow", [](SpritePainter& p) { Button(p, kGold); }},
+        {"panel", [](SpritePainter& p) { Panel(p, Vec4(0.14f, 0.16f, 0.24f, 0.94f)); }},
+        {"panel_win", [](SpritePainter& p) { Panel(p, Vec4(0.12f, 0.42f, 0.22f, 0.95f)); }},
+        {"panel_fail", [](SpritePainter& p) { Panel(p, Vec4(0.5f, 0.12f, 0.12f, 0.95f)); }},
+        {"slot",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.5f, Vec4(0, 0, 0, 0.5f));
+             p.Ring(kMid, 0.44f, 0.5f, Vec4(1, 1, 1, 0.8f));
+         }},
+        {"cooldown", [](SpritePainter& p) { p.Disc(kMid, 0.5f, Vec4(0, 0, 0, 0.6f)); }},
+        {"glow", [](SpritePainter& p) { p.Glow(kMid, 0.5f, kYellow); }},
+        {"arrow",
+         [](SpritePainter& p) {
+             p.Triangle({0.15f, 0.8f}, {0.85f, 0.8f}, {0.5f, 0.2f}, kYellow);
+         }},
+        {"knob",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, Vec4(1, 1, 1, 0.9f));
+             p.Disc(kMid, 0.3f, Vec4(0.8f, 0.82f, 0.86f, 1));
+         }},
+        {"knob_track",
+         [](SpritePainter& p) {
+             p.Box({0.0f, 0.3f}, {1.0f, 0.7f}, Vec4(0, 0, 0, 0.35f), 0.2f);
+         }},
+        {"pause",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, Vec4(0, 0, 0, 0.45f));
+             p.Box({0.34f, 0.28f}, {0.44f, 0.72f}, kWhite);
+             p.Box({0.56f, 0.28f}, {0.66f, 0.72f}, kWhite);
+         }},
+        {"audio_on",
+         [](SpritePainter& p) {
+             Button(p, kGreen);
+             Speaker(p);
+             p.Ring({0.5f, 0.5f}, 0.16f, 0.2f, kWhite);
+             p.Ring({0.5f, 0.5f}, 0.26f, 0.3f, kWhite);
+         }},
+        {"audio_off",
+         [](SpritePainter& p) {
+             Button(p, kGrey);
+             Speaker(p);
+             Cross(p);
+         }},
+        {"vibrate_on",
+         [](SpritePainter& p) {
+             Button(p, kGreen);
+             Phone(p);
+             p.Line({0.24f, 0.36f}, {0.24f, 0.64f}, 0.04f, kWhite);
+             p.Line({0.76f, 0.36f}, {0.76f, 0.64f}, 0.04f, kWhite);
+         }},
+        {"vibrate_off",
+         [](SpritePainter& p) {
+             Button(p, kGrey);
+             Phone(p);
+             Cross(p);
+         }},
+        {"news_banner",
+         [](SpritePainter& p) {
+             p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.7f, 0.05f, 0.08f, 0.95f));
+             p.Box({0.0f, 0.0f}, {1.0f, 0.12f}, kWhite);
+         }},
+    };
+    return sprites;
+}
+
+} // namespace
+
+void SpriteFactory::RegisterAll() {
+    for (const auto& [name, paint] : Catalogue()) {
+        SpritePainter painter(kSpriteSize);
+        paint(painter);
+        engine::SpriteLibrary::Register(name, painter.Take());
+    }
+}
+
+std::vector<std::string> SpriteFactory::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Catalogue()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+} // namespace content

@@ -1,0 +1,63 @@
+#include "content/ui/PanelTemplates.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/meta/RewardPanel.h"
+#include "game/ui/BlackPanel.h"
+#include "game/ui/WelcomePanel.h"
+
+namespace content {
+
+using engine::Vec2;
+using engine::Vec4;
+
+namespace {
+const Vec2 kCentre{0.5f, 0.5f};
+const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+} // namespace
+
+game::BlackPanel* PanelTemplates::BuildCurtain(engine::World& world) {
+    engine::GameObject* canvas = UiKit::Canvas(world, "CurtainCanvas", kCurtainSortOrder);
+    auto* panel = UiKit::Panel<game::BlackPanel>(world, canvas, "BlackPanel");
+    panel->gameObject().AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    return panel;
+}
+
+game::WelcomePanel* PanelTemplates::BuildWelcome(engine::World& world, engine::GameObject* canvas) {
+    auto* panel = UiKit::Panel<game::WelcomePanel>(world, canvas, "WelcomePanel");
+    engine::GameObject* root = &panel->gameObject();
+    root->AddComponent<engine::Image>("", kDim); // keeps taps off what lies behind
+    engine::Image* box = UiKit::Picture(world, root, "Box", "panel", kCentre, {900, 900});
+    engine::GameObject* b = &box->gameObject();
+    UiKit::Label(world, b, "Title", "Welcome, boss!", 84, {0.5f, 1.0f}, {820, 120}, {0, -110},
+                 kGold);
+    UiKit::Label(world, b, "Body",
+                 "Pull off heists, outrun the cops and spend your takings. Every level you "
+                 "escape pays cash and stars.",
+                 46, kCentre, {780, 400}, {0, 40});
+    UiKit::ButtonWith(world, b, "Close", "button_green", "Let's go!", {0.5f, 0.0f}, {460, 140},
+                      {0, 130}, [panel] { panel->Hide(false); });
+    return panel;
+}
+
+game::RewardPanel* PanelTemplates::BuildReward(engine::World& world, engine::GameObject* canvas) {
+    auto* panel = UiKit::Panel<game::RewardPanel>(world, canvas, "RewardPanel");
+    engine::GameObject* root = &panel->gameObject();
+    root->AddComponent<engine::Image>("", kDim);
+    engine::Image* box = UiKit::Picture(world, root, "Box", "panel_win", kCentre, {860, 860});
+    engine::GameObject* b = &box->gameObject();
+    UiKit::Label(world, b, "Title", "Daily gift", 84, {0.5f, 1.0f}, {800, 120}, {0, -110}, kGold);
+    panel->cash_img = UiKit::Picture(world, b, "CashIcon", "cash", kCentre, {150, 150}, {-210, 90});
+    panel->cash_txt = UiKit::Label(world, b, "Cash", "", 80, kCentre, {420, 130}, {90, 90});
+    panel->star_img =
+        UiKit::Picture(world, b, "StarIcon", "star", kCentre, {130, 130}, {-210, -80});
+    panel->star_txt = UiKit::Label(world, b, "Stars", "", 80, kCentre, {420, 130}, {90, -80});
+    UiKit::ButtonWith(world, b, "Claim", "button_yellow", "Claim", {0.5f, 0.0f}, {440, 140},
+                      {0, 120}, [panel] { panel->OnClickClaim(); });
+    return panel;
+}
+
+} // namespace content

@@ -1,0 +1,75 @@
+#include "content/ui/UiKit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec4;
+using engine::World;
+
+GameObject* UiKit::Canvas(World& world, const std::string& name, int sort_order) {
+    GameObject* o = world.CreateObject(name);
+    auto* canvas = o->AddComponent<engine::Canvas>();
+    canvas->reference_resolution = Vec2(kWidth, kHeight);
+    // Portrait phones differ most in height; following the width keeps the
+    // side-by-side rows on screen on every one of them.
+    canvas->match = 0.0f;
+    canvas->sort_order = sort_order;
+    return o;
+}
+
+GameObject* UiKit::Node(World& world, GameObject* parent, const std::string& name, Vec2 anchor,
+                        Vec2 size, Vec2 position) {
+    GameObject* o = world.CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->SetFixed(anchor, size, position);
+    return o;
+}
+
+GameObject* UiKit::Fill(World& world, GameObject* parent, const std::string& name) {
+    GameObject* o = world.CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->SetStretch();
+    return o;
+}
+
+engine::Image* UiKit::Picture(World& world, GameObject* parent, const std::string& name,
+                              const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 position,
+                              Vec4 colour) {
+    GameObject* o = Node(world, parent, name, anchor, size, position);
+    return o->AddComponent<engine::Image>(sprite, colour);
+}
+
+engine::Text* UiKit::Label(World& world, GameObject* parent, const std::string& name,
+                           const std::string& text, int font_size, Vec2 anchor, Vec2 size,
+                           Vec2 position, Vec4 colour) {
+    GameObject* o = Node(world, parent, name, anchor, size, position);
+    auto* t = o->AddComponent<engine::Text>(text, font_size);
+    t->colour = colour;
+    return t;
+}
+
+engine::Button* UiKit::ButtonWith(World& world, GameObject* parent, const std::string& name,
+                                  const std::string& sprite, const std::string& caption,
+                                  Vec2 anchor, Vec2 size, Vec2 position,
+                                  std::function<void()> on_click) {
+    GameObject* o = Node(world, parent, name, anchor, size, position);
+    o->AddComponent<engine::Image>(sprite);
+    auto* b = o->AddComponent<engine::Button>();
+    if (on_click) {
+        b->AddClickHandler(std::move(on_click));
+    }
+    if (!caption.empty()) {
+        engine::Text* t =
+            Label(world, o, "Caption", caption, static_cast<int>(size.y * 0.42f), Vec2(0.5f), size);
+        t->colour = Vec4(1.0f);
+    }
+    return b;
+}
+
+} // namespace content

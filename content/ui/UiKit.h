@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace content {
+
+// Small builders for the interface trees of the game's scenes. Layouts are in
+// canvas units of a 1080 x 1920 portrait screen; anchors are fractions of the
+// parent (0,0 bottom-left) and positions offsets of the element's centre from
+// its anchor.
+class UiKit {
+public:
+    static constexpr float kWidth = 1080.0f;
+    static constexpr float kHeight = 1920.0f;
+
+    static engine::GameObject* Canvas(engine::World& world, const std::string& name,
+                                      int sort_order);
+    static engine::GameObject* Node(engine::World& world, engine::GameObject* parent,
+                                    const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
+                                    engine::Vec2 position = engine::Vec2(0.0f));
+    // Fills the parent, less the insets.
+    static engine::GameObject* Fill(engine::World& world, engine::GameObject* parent,
+                                    const std::string& name);
+    static engine::Image* Picture(engine::World& world, engine::GameObject* parent,
+                                  const std::string& name, const std::string& sprite,
+                                  engine::Vec2 anchor, engine::Vec2 size,
+                                  engine::Vec2 position = engine::Vec2(0.0f),
+                                  engine::Vec4 colour = engine::Vec4(1.0f));
+    static engine::Text* Label(engine::World& world, engine::GameObject* parent,
+                               const std::string& name, const std::string& text, int font_size,
+                               engine::Vec2 anchor, engine::Vec2 size,
+                               engine::Vec2 position = engine::Vec2(0.0f),
+                               engine::Vec4 colour = engine::Vec4(1.0f));
+    // A sprite button with a centred caption; `on_click` may be empty when the
+    // behaviour that owns the button binds it itself.
+    static engine::Button* ButtonWith(engine::World& world, engine::GameObject* parent,
+                                      const std::string& name, const std::string& sprite,
+                                      const std::string& caption, engine::Vec2 anchor,
+                                      engine::Vec2 size, engine::Vec2 position,
+                                      std::function<void()> on_click);
+
+    // A full-screen fading panel: its rectangle, its alpha group, then T.
+    template <typename T>
+    static T* Panel(engine::World& world, engine::GameObject* parent, const std::string& name) {
+        engine::GameObject* o = Fill(world, parent, name);
+        o->AddComponent<engine::AlphaGroup>();
+        return o->AddComponent<T>();
+    }
+};
+
+} // namespace content

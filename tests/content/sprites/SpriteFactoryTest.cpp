@@ -1,0 +1,57 @@
+#include "content/sprites/SpriteFactory.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/data/AbilityData.h"
+#include "game/data/AssetStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class SpriteFactoryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { content::SpriteFactory::RegisterAll(); }
+};
+
+TEST_F(SpriteFactoryTest, EverySpriteHasBothPaintAndClearPixels) {
+    for (const std::string& name : content::SpriteFactory::Names()) {
+        const engine::SpritePixels* s = engine::SpriteLibrary::Find(name);
+        ASSERT_NE(s, nullptr) << name;
+        ASSERT_EQ(s->rgba.size(), static_cast<size_t>(s->width * s->height * 4)) << name;
+        size_t painted = 0;
+        for (size_t i = 3; i < s->rgba.size(); i += 4) {
+            painted += s->rgba[i] > 0 ? 1 : 0;
+        }
+        const size_t pixels = s->rgba.size() / 4;
+        EXPECT_GT(painted, pixels / 10) << name << " is nearly blank";
+        if (name.rfind("icon_", 0) == 0 || name.rfind("zorbel", 0) == 0 || name == "star") {
+            // Round badges leave their corners clear, so they sit on any background.
+            EXPECT_LT(painted, pixels) << name;
+            EXPECT_EQ(s->rgba[3], 0) << name << " top-left corner";
+        }
+    }
+}
+
+TEST_F(SpriteFactoryTest, EveryAbilityIconNamedByTheAssetsExists) {
+    game::AssetStore::Clear();
+    game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
+    game::AbilityData::Load("Abilities");
+    ASSERT_FALSE(game::AbilityData::GetAll().empty());
+    for (const game::AbilityData* a : game::AbilityData::GetAll()) {
+        EXPECT_TRUE(engine::SpriteLibrary::Has(a->icon)) << a->title << ": " << a->icon;
+    }
+    game::AbilityData::abilities.clear();
+    game::AssetStore::Clear();
+}
+
+TEST_F(SpriteFactoryTest, IconsDifferFromOneAnother) {
+    const auto* tnt = engine::SpriteLibrary::Find("icon_tnt");
+    const auto* triple = engine::SpriteLibrary::Find("icon_tnt_triple");
+    const auto* bomb = engine::SpriteLibrary::Find("icon_bomb");
+    ASSERT_TRUE(tnt && triple && bomb);
+    EXPECT_NE(tnt->rgba, triple->rgba);
+    EXPECT_NE(tnt->rgba, bomb->rgba);
+}
+
+} // namespace
