@@ -1,0 +1,24 @@
+#include "content/ContentRegistry.h"
+
+#include "content/scenes/MapSceneBuilder.h"
+#include "content/scenes/RunSceneBuilder.h"
+#include "content/scenes/StartSceneBuilder.h"
+#include "content/templates/RunSpawnTemplates.h"
+#include "engine/core/World.h"
+#include "game/data/AssetStore.h"
+
+#include <filesystem>
+
+namespace content {
+
+void RegisterAll(engine::World& world) {
+    // The design assets ship beside the content that refers to them.
+    game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
+
+    RunSpawnTemplates::Register(world);
+    StartSceneBuilder::Register(world);
+    RunSceneBuilder::Register(world);
+    MapSceneBuilder::Register(world);
+}
+
+} // namespace content
