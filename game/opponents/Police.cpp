@@ -9,6 +9,7 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityType.h"
+#include "game/opponents/HeroBat.h"
 #include "game/opponents/LureQuery.h"
 #include "game/services/TheAudio.h"
 
@@ -98,17 +99,16 @@ void Police::Update() {
             KillTackle(false);
         }
     } else {
-        const Vec3 target = Vec3(h.x, 0.0f, h.z) -
-                            d * math::Clamp01(1.0f - distance_progress) * follow_distance;
+        const Vec3 target =
+            Vec3(h.x, 0.0f, h.z) - d * math::Clamp01(1.0f - distance_progress) * follow_distance;
         MoveToTarget(target, move_speed);
     }
 
     // Diving onto a donut put him down already; only an officer still up may
     // spend one of the hero's bat lives.
     if (!death && distance_progress > 1.0f && !bat) {
-        if (hero->bat_lives >= 1) {
+        if (hero->bat_lives >= 1 && HeroBat::Swing(*hero, *this)) {
             bat = true;
-            hero->UseBat(this);
         } else {
             KillTackle(!is_river_level);
         }
@@ -140,8 +140,7 @@ void Police::MoveToTarget(const Vec3& target, float speed) {
 bool Police::IsFar() const {
     const PlayerCharacter* hero = PlayerCharacter::Get();
     return death && hero &&
-           math::Distance(hero->transform().position(), transform().position()) >
-               kRemoveDistance;
+           math::Distance(hero->transform().position(), transform().position()) > kRemoveDistance;
 }
 
 void Police::FallDown() {
@@ -239,8 +238,7 @@ void Police::Explode(const Vec3& source) {
         rigid->SetUseGravity(true);
         const float k = engine::Services::Random().Range(1.0f, 2.0f);
         const Vec3 away = math::SafeNormalize(transform().position() - source);
-        rigid->AddForce((kUp * 10.0f + kBack * 4.0f) * k + away,
-                        engine::ForceMode::VelocityChange);
+        rigid->AddForce((kUp * 10.0f + kBack * 4.0f) * k + away, engine::ForceMode::VelocityChange);
     }
 }
 

@@ -30,13 +30,13 @@ public:
     float move_speed_lure = 5.0f; // gain toward a donut
     float follow_distance = 10.0f;
     float anim_speed = 1.0f;
-    std::string dust_prefab;                     // puff when he hits the ground
-    engine::Weak<engine::Transform> center_bone; // where the puff comes from
+    std::string dust_prefab;                       // puff when he hits the ground
+    engine::Weak<engine::Transform> center_bone;   // where the puff comes from
     engine::Weak<engine::GameObject> head_neutral; // absent: no head swaps at all
     engine::Weak<engine::GameObject> head_shout;
     engine::Weak<engine::GameObject> head_death;
     std::vector<std::string> death_audio; // one is cried when he is knocked down
-    bool is_river_level = false; // keeps off the river band; his tackle never hurts
+    bool is_river_level = false;          // keeps off the river band; his tackle never hurts
 
     // State.
     engine::Animator* animator = nullptr;

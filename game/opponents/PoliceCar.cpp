@@ -58,8 +58,7 @@ void PoliceCar::Update() {
         return;
     }
     transform().Translate(Vec3(0.0f, 0.0f, -1.0f) * move_speed * world().time().deltaTime());
-    if (math::Distance(hero->transform().position(), transform().position()) <
-        kRiderJumpDistance) {
+    if (math::Distance(hero->transform().position(), transform().position()) < kRiderJumpDistance) {
         if (PoliceOnCar* rider = police.get()) {
             rider->Jump();
         }

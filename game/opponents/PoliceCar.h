@@ -25,7 +25,7 @@ public:
     float move_speed = 10.0f; // along -z, units/s
 
     // State.
-    bool exploded = false; // wrecked by a blast or a ramp; set once
+    bool exploded = false;                // wrecked by a blast or a ramp; set once
     engine::Animator* animator = nullptr; // the body's: "Explode", "FlyUp"
     engine::Weak<PoliceOnCar> police;     // the rider, while he exists
 

@@ -39,8 +39,7 @@ public:
                    bool priority);
     // By clip name, as the design assets refer to clips; an unknown name plays
     // nothing.
-    void PlaySound(const std::string& channel, const std::string& sound, float vol,
-                   bool priority);
+    void PlaySound(const std::string& channel, const std::string& sound, float vol, bool priority);
     void StopSound(const std::string& channel);
     void PlayMusic(const engine::AudioClip* music, float vol, bool loop);
     void StopMusic();

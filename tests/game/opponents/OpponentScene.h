@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -8,6 +9,7 @@
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
+#include "game/opponents/HeroBat.h"
 #include "game/opponents/LureQuery.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override {
         LureQuery::SetFinder(nullptr);
+        HeroBat::SetSwing(nullptr);
         lures.clear();
     }
 

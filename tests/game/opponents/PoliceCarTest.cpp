@@ -50,8 +50,7 @@ TEST_F(PoliceCarTest, ACarFromHundredBehindOvertakesARunningHeroAfterSixteenSeco
 }
 
 TEST_F(PoliceCarTest, TheRiderJumpsOnceAsTheCarComesUpThenFalls) {
-    PoliceCar* car = AddCar({0.0f, 0.0f, 20.0f});
-    car->transform().SetPosition({6.5f, 0.0f, 20.0f}); // beside the hero, within 6 at closest
+    PoliceCar* car = AddCar({4.0f, 0.0f, 20.0f}); // on a lane beside the hero
     PoliceOnCar* rider = RiderOf(car);
     ASSERT_NE(rider, nullptr);
     int jumps_seen = 0;
@@ -60,8 +59,8 @@ TEST_F(PoliceCarTest, TheRiderJumpsOnceAsTheCarComesUpThenFalls) {
         jumps_seen = TriggerCount(rider->animator, "Jump");
         if (!rider->jumped) {
             // Riding: he faces the hero.
-            const Vec3 to_hero = glm::normalize(hero->transform().position() -
-                                                rider->transform().position());
+            const Vec3 to_hero =
+                glm::normalize(hero->transform().position() - rider->transform().position());
             ASSERT_GT(glm::dot(rider->transform().forward(), to_hero), 0.999f);
         }
     }
@@ -131,7 +130,6 @@ TEST_F(PoliceCarTest, FarRemovalTakesCarsAheadAndWrecksButNeverALiveCarBehind) {
 TEST_F(PoliceCarTest, ExplodeWrecksOnceShakesAndPulsesAndKillsNoMore) {
     PoliceCar* near = AddCar({6.99f, 0.0f, 0.0f});
     PoliceCar* edge = AddCar({0.0f, 0.0f, 7.0f});
-    Frames(1);
     PoliceCar::ExplodeInRange(Vec3(0.0f), 7.0f);
     EXPECT_TRUE(near->IsExploded());
     EXPECT_FALSE(edge->IsExploded());

@@ -1,5 +1,6 @@
 #include "game/opponents/Police.h"
 
+#include "game/opponents/HeroBat.h"
 #include "game/opponents/OpponentScene.h"
 
 #include <cmath>
@@ -48,7 +49,23 @@ TEST_F(PoliceTest, ScheduleTacklesAfterTheTimeTheHerosAbilitiesSet) {
     }
 }
 
+// The hero's side of the bat as the abilities give it: one life per swing, the
+// officer down half a second later.
+void SwingAsTheHeroDoes(PlayerCharacter& hero, Police& officer) {
+    if (hero.bat_lives <= 0) {
+        return;
+    }
+    --hero.bat_lives;
+    engine::Weak<Police> target = officer.WeakAs(&officer);
+    hero.Invoke("BatHit", 0.5f, [target] {
+        if (Police* p = target.get()) {
+            p->Kill();
+        }
+    });
+}
+
 TEST_F(PoliceTest, BatLivesAreSpentOncePerOfficerThenOfficersTackle) {
+    HeroBat::SetSwing(&SwingAsTheHeroDoes);
     hero->bat_lives = 2;
     // Staggered so each reaches the end of his schedule on his own.
     Police* first = AddOfficer({10.0f, 0.0f, 10.0f});
@@ -76,6 +93,16 @@ TEST_F(PoliceTest, BatLivesAreSpentOncePerOfficerThenOfficersTackle) {
     EXPECT_EQ(TriggerCount(AnimatorOf(third), "Tackle"), 1);
     Seconds(0.5f);
     EXPECT_EQ(hero->tackle_count, 1);
+    HeroBat::SetSwing(nullptr);
+}
+
+TEST_F(PoliceTest, WithoutABatToSwingAnOfficerTacklesWhateverTheLivesSay) {
+    hero->bat_lives = 3;
+    Police* p = AddOfficer({10.0f, 0.0f, 10.0f});
+    p->distance_progress = 1.0f;
+    Frames(2);
+    EXPECT_FALSE(p->bat);
+    EXPECT_EQ(TriggerCount(AnimatorOf(p), "Tackle"), 1);
 }
 
 TEST_F(PoliceTest, RiverOfficersStayOnTheirBankAndNeverHurt) {
@@ -106,14 +133,20 @@ TEST_F(PoliceTest, RiverOfficersStayOnTheirBankAndNeverHurt) {
 
 TEST_F(PoliceTest, ChasePointLiesBehindTheHeroEvenForAnOfficerAhead) {
     // Ahead of the hero (smaller z), trailing: he turns back to a point behind.
+    // Chasing the point ahead of the hero would keep him ahead; he comes back
+    // every frame instead, to a point level with the hero or behind him.
     Police* ahead = AddOfficer({3.0f, 0.0f, -20.0f});
     Police* behind = AddOfficer({-3.0f, 0.0f, 20.0f});
-    Seconds(2.0f);
-    const float gap_ahead = ahead->transform().position().z;
-    EXPECT_GT(gap_ahead, 0.0f);
-    EXPECT_GT(behind->transform().position().z, 0.0f);
+    float last_z = ahead->transform().position().z;
+    for (int i = 0; i < static_cast<int>(4.0f / kDt); ++i) {
+        world.Step(kDt);
+        const float z = ahead->transform().position().z;
+        ASSERT_GE(z, last_z - 1e-4f) << "frame " << i;
+        last_z = z;
+    }
+    EXPECT_GT(last_z, -0.05f);
+    EXPECT_GT(behind->transform().position().z, 9.0f);
     // While the schedule is at or below 0 both settle at follow_distance.
-    Seconds(2.0f);
     for (Police* p : {ahead, behind}) {
         EXPECT_NEAR(glm::length(p->transform().position()), p->follow_distance, 0.2f);
         EXPECT_FLOAT_EQ(p->transform().position().y, 0.0f);
@@ -237,7 +270,8 @@ TEST_F(PoliceTest, ACarThrowsHimAlongTheRunAndThePushDecaysToZero) {
     EXPECT_EQ(p->push_velocity, Vec3(0.0f)); // gone at 10 units/s each second
     EXPECT_LT(p->transform().position().z, z_hit - 15.0f);
 
-    // He lies where he landed until the hero is over 50 units away.
+    // He lies where he came to rest until the hero is over 50 units away.
+    Seconds(3.0f);
     auto weak = p->gameObject().weak();
     const float lying_z = p->transform().position().z;
     while (hero->transform().position().z > lying_z - 49.0f) {
@@ -279,6 +313,7 @@ TEST_F(PoliceTest, ADonutLuresHimAndHisDiveNeverHurtsTheHero) {
     EXPECT_EQ(hero->tackle_count, 0);
 
     // Lured when his schedule runs out: no bat is wasted on a man already down.
+    HeroBat::SetSwing(&SwingAsTheHeroDoes);
     hero->bat_lives = 1;
     Police* late = AddOfficer({-3.0f, 0.0f, 3.5f});
     late->distance_progress = 1.2f;
@@ -287,6 +322,7 @@ TEST_F(PoliceTest, ADonutLuresHimAndHisDiveNeverHurtsTheHero) {
     EXPECT_TRUE(late->death);
     EXPECT_FALSE(late->bat);
     EXPECT_EQ(hero->bat_lives, 1);
+    HeroBat::SetSwing(nullptr);
 }
 
 } // namespace
