@@ -1,14 +1,16 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-bool Before(float a_min, uint32_t a_index, float b_min, uint32_t b_index) {
-    return a_min < b_min || (a_min == b_min && a_index < b_index);
-}
+// A box wider than this many typical ones stays out of the grid.
+constexpr float kBigOverTypical = 3.0f;
+// Cells per box the dense cell table may hold before the cells grow.
+constexpr size_t kCellsPerBox = 4;
 
 } // namespace
 
@@ -17,7 +19,7 @@ void BroadPhase::FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pa
     if (method_ == Method::AllPairs) {
         AllPairs(boxes, pairs);
     } else {
-        SortAndSweep(boxes, pairs);
+        Grid(boxes, pairs);
     }
 }
 
@@ -32,87 +34,190 @@ void BroadPhase::AllPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pai
     }
 }
 
-int BroadPhase::ChooseAxis(const std::vector<Aabb>& boxes) const {
-    Vec3 sum(0.0f);
-    Vec3 sum2(0.0f);
-    for (const Aabb& b : boxes) {
-        const Vec3 c = b.Center();
-        sum += c;
-        sum2 += c * c;
-    }
-    const float n = static_cast<float>(boxes.size());
-    const Vec3 variance = sum2 / n - (sum / n) * (sum / n);
-    int best = 0;
-    for (int k = 1; k < 3; ++k) {
-        if (variance[k] > variance[best]) {
-            best = k;
-        }
-    }
-    // Keep the current axis unless another is clearly better: switching throws
-    // away the order that makes re-sorting cheap.
-    return variance[best] > 1.5f * variance[axis_] ? best : axis_;
-}
-
-void BroadPhase::Sort() {
-    // Insertion sort from the previous order is linear when little moved; give
-    // up on it once it does more work than a full sort would.
-    const size_t n = entries_.size();
-    size_t budget = 8 * n + 64;
-    for (size_t i = 1; i < n; ++i) {
-        const Entry e = entries_[i];
-        size_t j = i;
-        while (j > 0 && Before(e.min, e.index, entries_[j - 1].min, entries_[j - 1].index)) {
-            entries_[j] = entries_[j - 1];
-            --j;
-            if (--budget == 0) {
-                entries_[j] = e;
-                std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-                    return Before(a.min, a.index, b.min, b.index);
-                });
-                return;
-            }
-        }
-        entries_[j] = e;
-    }
-}
-
-void BroadPhase::SortAndSweep(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
     const auto n = static_cast<uint32_t>(boxes.size());
     if (n < 2) {
-        order_.clear();
         return;
     }
-    axis_ = ChooseAxis(boxes);
-    const int axis = axis_;
 
-    entries_.resize(n);
-    if (order_.size() == n) {
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint32_t i = order_[k];
-            entries_[k] = Entry{boxes[i].min[axis], boxes[i].max[axis], i};
+    // The grid lies across the two axes along which the box centres spread the
+    // most; the third is only tested.
+    Vec3 lo(1e30f);
+    Vec3 hi(-1e30f);
+    for (const Aabb& b : boxes) {
+        const Vec3 c = b.Center();
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const Vec3 spread = hi - lo;
+    const int w = spread.x <= spread.y && spread.x <= spread.z ? 0 : (spread.y <= spread.z ? 1 : 2);
+    flat_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const Aabb& b = boxes[i];
+        switch (w) {
+        case 0:
+            flat_[i] = Flat{b.min.y, b.max.y, b.min.z, b.max.z, b.min.x, b.max.x};
+            break;
+        case 1:
+            flat_[i] = Flat{b.min.x, b.max.x, b.min.z, b.max.z, b.min.y, b.max.y};
+            break;
+        default:
+            flat_[i] = Flat{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z};
+            break;
         }
-    } else {
+    }
+
+    // Boxes much wider than the typical one stay out of the grid. A spread-out
+    // sample of the sizes is enough to find the typical one.
+    const uint32_t stride = std::max(1u, n / 256);
+    sizes_.clear();
+    for (uint32_t i = 0; i < n; i += stride) {
+        sizes_.push_back(
+            std::max(flat_[i].max_u - flat_[i].min_u, flat_[i].max_v - flat_[i].min_v));
+    }
+    const auto middle = sizes_.begin() + static_cast<std::ptrdiff_t>(sizes_.size() / 2);
+    std::nth_element(sizes_.begin(), middle, sizes_.end());
+    const float big_size = kBigOverTypical * std::max(*middle, 1e-3f);
+
+    // Each box is filed once, under the cell of its low corner, and cells are
+    // at least as wide as any box filed: two boxes that overlap then sit in the
+    // same cell or in neighbouring ones.
+    big_.clear();
+    std::vector<uint8_t>& is_big = big_flags_;
+    is_big.assign(n, 0);
+    float cell = 1e-3f;
+    float lo_u = 1e30f;
+    float lo_v = 1e30f;
+    float hi_u = -1e30f;
+    float hi_v = -1e30f;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Flat& f = flat_[i];
+        const float size = std::max(f.max_u - f.min_u, f.max_v - f.min_v);
+        if (size > big_size) {
+            big_.push_back(i);
+            is_big[i] = 1;
+            continue;
+        }
+        cell = std::max(cell, size);
+        lo_u = std::min(lo_u, f.min_u);
+        lo_v = std::min(lo_v, f.min_v);
+        hi_u = std::max(hi_u, f.min_u);
+        hi_v = std::max(hi_v, f.min_v);
+    }
+
+    const size_t small = n - big_.size();
+    if (small > 0) {
+        // A sparse world gets coarser cells rather than a huge, empty table.
+        size_t cols = 0;
+        size_t rows = 0;
+        for (;;) {
+            cols = static_cast<size_t>((hi_u - lo_u) / cell) + 1;
+            rows = static_cast<size_t>((hi_v - lo_v) / cell) + 1;
+            if (static_cast<double>(cols) * static_cast<double>(rows) <=
+                static_cast<double>(kCellsPerBox * small + 64)) {
+                break;
+            }
+            cell *= 2.0f;
+        }
+        const float inv = 1.0f / cell;
+        const size_t cells = cols * rows;
+
+        // Counting sort by cell, carrying each box's extent along so that the
+        // walk over the cells reads memory in order.
+        entries_.clear();
+        cell_start_.assign(cells + 1, 0);
         for (uint32_t i = 0; i < n; ++i) {
-            entries_[i] = Entry{boxes[i].min[axis], boxes[i].max[axis], i};
+            if (!is_big[i]) {
+                const size_t c =
+                    std::min(static_cast<size_t>((flat_[i].min_u - lo_u) * inv), cols - 1);
+                const size_t r =
+                    std::min(static_cast<size_t>((flat_[i].min_v - lo_v) * inv), rows - 1);
+                entries_.push_back(Entry{static_cast<uint32_t>(r * cols + c), i});
+                ++cell_start_[r * cols + c + 1];
+            }
+        }
+        for (size_t c = 0; c < cells; ++c) {
+            cell_start_[c + 1] += cell_start_[c];
+        }
+        slots_.resize(entries_.size());
+        cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
+        for (const Entry& e : entries_) {
+            slots_[cell_fill_[e.cell]++] = Slot{flat_[e.box], e.box};
+        }
+
+        // Each cell against itself and the four neighbours ahead of it, so
+        // every pair is met once. Boxes there overlap or not about as often as
+        // not: test without branching and keep the hits by advancing the write
+        // position only for them.
+        size_t hits = 0;
+        auto test_range = [&](const Slot& a, uint32_t from, uint32_t to) {
+            for (uint32_t q = from; q < to; ++q) {
+                const Slot& b = slots_[q];
+                const bool overlap = (a.f.min_u <= b.f.max_u) & (b.f.min_u <= a.f.max_u) &
+                                     (a.f.min_v <= b.f.max_v) & (b.f.min_v <= a.f.max_v) &
+                                     (a.f.min_w <= b.f.max_w) & (b.f.min_w <= a.f.max_w);
+                buffer_[hits] = Pair{a.box, b.box};
+                hits += overlap ? 1 : 0;
+            }
+        };
+        for (size_t row = 0; row < rows; ++row) {
+            for (size_t col = 0; col < cols; ++col) {
+                const size_t c = row * cols + col;
+                const uint32_t begin = cell_start_[c];
+                const uint32_t end = cell_start_[c + 1];
+                if (begin == end) {
+                    continue;
+                }
+                // The neighbours ahead: right, and the three below.
+                uint32_t ranges[4][2];
+                int count = 0;
+                size_t others = 0;
+                auto add = [&](size_t r, size_t k) {
+                    const size_t d = r * cols + k;
+                    if (cell_start_[d] != cell_start_[d + 1]) {
+                        ranges[count][0] = cell_start_[d];
+                        ranges[count][1] = cell_start_[d + 1];
+                        others += cell_start_[d + 1] - cell_start_[d];
+                        ++count;
+                    }
+                };
+                if (col + 1 < cols) {
+                    add(row, col + 1);
+                }
+                if (row + 1 < rows) {
+                    if (col > 0) {
+                        add(row + 1, col - 1);
+                    }
+                    add(row + 1, col);
+                    if (col + 1 < cols) {
+                        add(row + 1, col + 1);
+                    }
+                }
+                const size_t here = end - begin;
+                const size_t most = here * (here + others);
+                if (buffer_.size() < hits + most) {
+                    buffer_.resize(2 * (hits + most));
+                }
+                for (uint32_t p = begin; p < end; ++p) {
+                    const Slot& a = slots_[p];
+                    test_range(a, p + 1, end);
+                    for (int k = 0; k < count; ++k) {
+                        test_range(a, ranges[k][0], ranges[k][1]);
+                    }
+                }
+            }
+        }
+        for (size_t k = 0; k < hits; ++k) {
+            const Pair& h = buffer_[k];
+            pairs.emplace_back(std::min(h.first, h.second), std::max(h.first, h.second));
         }
     }
-    Sort();
-    order_.resize(n);
-    for (uint32_t k = 0; k < n; ++k) {
-        order_[k] = entries_[k].index;
-    }
 
-    const int a1 = (axis + 1) % 3;
-    const int a2 = (axis + 2) % 3;
-    for (uint32_t k = 0; k < n; ++k) {
-        const Entry& e = entries_[k];
-        const Aabb& box = boxes[e.index];
-        for (uint32_t m = k + 1; m < n && entries_[m].min <= e.max; ++m) {
-            const uint32_t j = entries_[m].index;
-            const Aabb& other = boxes[j];
-            if (box.min[a1] <= other.max[a1] && other.min[a1] <= box.max[a1] &&
-                box.min[a2] <= other.max[a2] && other.min[a2] <= box.max[a2]) {
-                pairs.emplace_back(std::min(e.index, j), std::max(e.index, j));
+    for (const uint32_t b : big_) {
+        const Aabb& box = boxes[b];
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i != b && (!is_big[i] || i > b) && box.Overlaps(boxes[i])) {
+                pairs.emplace_back(std::min(b, i), std::max(b, i));
             }
         }
     }

@@ -17,8 +17,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 Collider::Placement Collider::WorldPlacement() const {
     const Transform& t = transform();
     if (!t.parent()) {
-        // The common case, without building matrices.
+        // The common cases, without building matrices.
         const Vec3 scale = glm::abs(t.localScale());
+        if (center == Vec3(0.0f)) {
+            return Placement{t.localPosition(), t.localRotation(), scale};
+        }
         return Placement{t.localPosition() + t.localRotation() * (center * t.localScale()),
                          t.localRotation(), scale};
     }

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
+class Behaviour;
 class Rigidbody;
 
 // A collision volume on an object: solid (it stops bodies and reports contacts)
@@ -62,6 +64,14 @@ private:
     bool is_trigger_ = false;
     uint32_t id_ = 0;
     size_t slot_ = 0; // position in the physics world's list
+    // The body found for a volume on a root object, valid while no body came
+    // or went since; volumes on children look theirs up each time.
+    Rigidbody* cached_body_ = nullptr;
+    uint64_t cached_body_generation_ = 0;
+    // The behaviours on its object, for telling them what it touched; valid
+    // while no behaviour joined the world since.
+    std::vector<Behaviour*> listeners_;
+    uint64_t listeners_generation_ = 0;
 };
 
 } // namespace engine

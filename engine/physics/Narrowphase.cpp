@@ -102,14 +102,19 @@ ShapeContact Narrowphase::Test(const WorldShape& a, const WorldShape& b) {
 }
 
 ShapeContact Narrowphase::RoundedRounded(const WorldShape& a, const WorldShape& b) {
-    float s = 0.0f;
-    float t = 0.0f;
-    const Vec3 a0 = a.segmentStart();
-    const Vec3 a1 = a.segmentEnd();
-    const Vec3 b0 = b.segmentStart();
-    const Vec3 b1 = b.segmentEnd();
-    ClosestSegmentPoints(a0, a1, b0, b1, s, t);
-    const Vec3 d = (b0 + (b1 - b0) * t) - (a0 + (a1 - a0) * s);
+    Vec3 d;
+    if (a.type == WorldShape::Type::Sphere && b.type == WorldShape::Type::Sphere) {
+        d = b.center - a.center;
+    } else {
+        float s = 0.0f;
+        float t = 0.0f;
+        const Vec3 a0 = a.segmentStart();
+        const Vec3 a1 = a.segmentEnd();
+        const Vec3 b0 = b.segmentStart();
+        const Vec3 b1 = b.segmentEnd();
+        ClosestSegmentPoints(a0, a1, b0, b1, s, t);
+        d = (b0 + (b1 - b0) * t) - (a0 + (a1 - a0) * s);
+    }
     const float dist = glm::length(d);
     ShapeContact c;
     c.depth = a.radius + b.radius - dist;

@@ -16,9 +16,16 @@ namespace {
 constexpr size_t kNoSlot = static_cast<size_t>(-1);
 constexpr int kResolveIterations = 4;
 constexpr int kMaxSweepSamples = 64;
+// Solid volumes overlapping by less than this are left as they are: resting
+// contact, not something to push apart.
+constexpr float kSolidOverlap = 1e-6f;
 
-bool PairLess(uint32_t a1, uint32_t b1, uint32_t a2, uint32_t b2) {
-    return a1 != a2 ? a1 < a2 : b1 < b2;
+uint64_t HashKey(uint64_t key) {
+    return (key * 0x9E3779B97F4A7C15ull) >> 20;
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
 }
 
 // The slab test, to skip volumes a ray cannot reach before the exact test.
@@ -57,6 +64,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 // Membership
 
 void PhysicsWorld::OnComponentAttached(Component& c) {
+    if (dynamic_cast<Behaviour*>(&c)) {
+        ++behaviour_generation_;
+        return;
+    }
     if (auto* collider = dynamic_cast<Collider*>(&c)) {
         collider->id_ = next_id_++;
         collider->slot_ = colliders_.size();
@@ -71,6 +82,7 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
             return;
         }
         body_of_[owner] = body;
+        ++body_generation_;
         body->slot_ = bodies_.size();
         bodies_.push_back(body);
     }
@@ -94,6 +106,7 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
             return;
         }
         body_of_.erase(&body->gameObject());
+        ++body_generation_;
         bodies_[slot] = bodies_.back();
         bodies_[slot]->slot_ = slot;
         bodies_.pop_back();
@@ -118,6 +131,18 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
     return nullptr;
 }
 
+Rigidbody* PhysicsWorld::BodyOf(Collider& collider) const {
+    const GameObject& object = collider.gameObject();
+    if (object.transform().parent()) {
+        return BodyOf(object);
+    }
+    if (collider.cached_body_generation_ != body_generation_) {
+        collider.cached_body_ = BodyOf(object);
+        collider.cached_body_generation_ = body_generation_;
+    }
+    return collider.cached_body_;
+}
+
 // ---------------------------------------------------------------------------
 // The step
 
@@ -128,7 +153,9 @@ void PhysicsWorld::PhysicsStep(float dt) {
         auto gone = [&](uint32_t id) {
             return std::binary_search(removed_ids_.begin(), removed_ids_.end(), id);
         };
-        std::erase_if(previous_, [&](const PairRecord& p) { return gone(p.a) || gone(p.b); });
+        std::erase_if(previous_, [&](const PairRecord& p) {
+            return gone(static_cast<uint32_t>(p.key >> 32)) || gone(static_cast<uint32_t>(p.key));
+        });
         removed_ids_.clear();
     }
 
@@ -142,12 +169,10 @@ void PhysicsWorld::PhysicsStep(float dt) {
     Resolve();
 
     // Bodies end where integration and resolution put them.
-    for (size_t k = 0; k < bodies_.size(); ++k) {
-        if (body_dynamic_[k]) {
-            const Vec3 delta = body_sweep_[k] + body_offset_[k];
-            if (delta != Vec3(0.0f)) {
-                bodies_[k]->transform().Translate(delta);
-            }
+    for (const Motion& m : motions_) {
+        const Vec3 delta = m.sweep + m.offset;
+        if (delta != Vec3(0.0f)) {
+            m.body->transform().Translate(delta);
         }
     }
 
@@ -157,50 +182,47 @@ void PhysicsWorld::PhysicsStep(float dt) {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-    const size_t n = bodies_.size();
-    body_dynamic_.assign(n, 0);
-    body_sweep_.assign(n, Vec3(0.0f));
-    body_offset_.assign(n, Vec3(0.0f));
-    body_thickness_.assign(n, std::numeric_limits<float>::infinity());
-    body_samples_.assign(n, 1);
-    body_kept_.assign(n, 1.0f);
-    for (size_t k = 0; k < n; ++k) {
-        Rigidbody& rb = *bodies_[k];
-        const GameObject& o = rb.gameObject();
-        if (rb.is_kinematic_ || !o.activeInHierarchy() || o.destroyed()) {
-            rb.acceleration_ = Vec3(0.0f);
+    motions_.clear();
+    for (Rigidbody* rb : bodies_) {
+        rb->motion_ = -1;
+        if (rb->is_kinematic_) {
+            continue; // kinematic bodies gather no pushes
+        }
+        const GameObject& o = rb->gameObject();
+        if (!o.activeInHierarchy() || o.destroyed()) {
+            rb->acceleration_ = Vec3(0.0f);
             continue;
         }
-        body_dynamic_[k] = 1;
-        const Vec3 g = rb.use_gravity_ ? gravity_ : Vec3(0.0f);
-        rb.velocity_ += (g + rb.acceleration_) * dt;
-        rb.acceleration_ = Vec3(0.0f);
-        body_sweep_[k] = rb.velocity_ * dt;
+        const Vec3 g = rb->use_gravity_ ? gravity_ : Vec3(0.0f);
+        rb->velocity_ += (g + rb->acceleration_) * dt;
+        rb->acceleration_ = Vec3(0.0f);
+        rb->motion_ = static_cast<int>(motions_.size());
+        motions_.push_back(Motion{rb, rb->velocity_ * dt});
     }
 }
 
 void PhysicsWorld::Gather() {
     proxies_.clear();
+    shapes_.clear();
     boxes_.clear();
     for (Collider* c : colliders_) {
-        if (!c->IsLive()) {
+        GameObject& object = c->gameObject();
+        if (!c->enabled_ || !object.activeInHierarchy() || object.destroyed()) {
             continue;
         }
-        GameObject& object = c->gameObject();
-        Rigidbody* body = BodyOf(object);
-        const int slot = body ? static_cast<int>(body->slot_) : -1;
-        const bool dynamic = slot >= 0 && body_dynamic_[static_cast<size_t>(slot)];
+        Rigidbody* body = BodyOf(*c);
+        const int motion = body ? body->motion_ : -1;
         WorldShape shape = c->ComputeWorldShape();
         Aabb box = shape.Bounds();
-        if (dynamic) {
-            const auto s = static_cast<size_t>(slot);
-            const Vec3& sweep = body_sweep_[s];
-            shape.Translate(sweep);
+        if (motion >= 0) {
+            Motion& m = motions_[static_cast<size_t>(motion)];
+            shape.Translate(m.sweep);
             // The box covers the whole move, so a fast body meets what lies between.
-            box = box.Union(box.Translated(sweep));
-            body_thickness_[s] = std::min(body_thickness_[s], shape.Thickness());
+            box = box.Union(box.Translated(m.sweep));
+            m.thickness = std::min(m.thickness, shape.Thickness());
         }
-        proxies_.push_back(Proxy{c, &object, body, slot, dynamic, c->isTrigger(), shape});
+        proxies_.push_back(Proxy{c, &object, body, motion, c->id_, c->is_trigger_});
+        shapes_.push_back(shape);
         boxes_.push_back(box.Expanded(kContactSkin * 0.5f));
     }
 }
@@ -216,18 +238,15 @@ void PhysicsWorld::Classify() {
         }
         if (a.trigger || b.trigger) {
             trigger_pairs_.emplace_back(i, j);
-        } else if (a.dynamic || b.dynamic) {
+        } else if (a.dynamic() || b.dynamic()) {
             dynamic_pairs_.emplace_back(i, j);
         }
     }
     // Resolution order decides where pushed bodies end up; make it independent
     // of how the broad phase happened to find the pairs.
     auto by_id = [&](const BroadPhase::Pair& p, const BroadPhase::Pair& q) {
-        const uint32_t p1 = proxies_[p.first].collider->id_;
-        const uint32_t p2 = proxies_[p.second].collider->id_;
-        const uint32_t q1 = proxies_[q.first].collider->id_;
-        const uint32_t q2 = proxies_[q.second].collider->id_;
-        return PairLess(std::min(p1, p2), std::max(p1, p2), std::min(q1, q2), std::max(q1, q2));
+        return PairKey(proxies_[p.first].id, proxies_[p.second].id) <
+               PairKey(proxies_[q.first].id, proxies_[q.second].id);
     };
     std::sort(dynamic_pairs_.begin(), dynamic_pairs_.end(), by_id);
     pushed_.assign(dynamic_pairs_.size(), 0);
@@ -235,75 +254,66 @@ void PhysicsWorld::Classify() {
 
 WorldShape PhysicsWorld::PlacedShape(size_t proxy) const {
     const Proxy& p = proxies_[proxy];
-    WorldShape s = p.shape;
-    if (p.dynamic) {
-        s.Translate(body_offset_[static_cast<size_t>(p.body_slot)]);
+    WorldShape s = shapes_[proxy];
+    if (p.dynamic()) {
+        s.Translate(motions_[static_cast<size_t>(p.motion)].offset);
     }
     return s;
 }
 
 ShapeContact PhysicsWorld::TestPair(size_t i, size_t j) const {
+    if (!proxies_[i].dynamic() && !proxies_[j].dynamic()) {
+        return Narrowphase::Test(shapes_[i], shapes_[j]);
+    }
     return Narrowphase::Test(PlacedShape(i), PlacedShape(j));
 }
 
-float PhysicsWorld::InverseMass(int body_slot) const {
-    if (body_slot < 0 || !body_dynamic_[static_cast<size_t>(body_slot)]) {
-        return 0.0f;
-    }
-    return 1.0f / bodies_[static_cast<size_t>(body_slot)]->mass_;
+float PhysicsWorld::InverseMass(const Proxy& p) const {
+    return p.dynamic() ? 1.0f / p.body->mass_ : 0.0f;
 }
 
 void PhysicsWorld::SweepFastBodies() {
     // A body that moves further in one step than a quarter of its own thickness
     // could jump over a thin wall: walk it along its move and stop it at the
     // first place where it meets something it was not already touching.
-    bool any_fast = false;
-    for (size_t k = 0; k < bodies_.size(); ++k) {
-        if (!body_dynamic_[k] || !std::isfinite(body_thickness_[k])) {
+    for (size_t k = 0; k < motions_.size(); ++k) {
+        Motion& motion = motions_[k];
+        if (!std::isfinite(motion.thickness)) {
             continue;
         }
-        const float travel = glm::length(body_sweep_[k]);
-        const float step = std::max(0.25f * body_thickness_[k], 1e-4f);
-        if (travel > step) {
-            body_samples_[k] =
-                std::min(kMaxSweepSamples, static_cast<int>(std::ceil(travel / step)));
-            any_fast = true;
-        }
-    }
-    if (!any_fast) {
-        return;
-    }
-    for (size_t k = 0; k < bodies_.size(); ++k) {
-        const int samples = body_samples_[k];
-        if (samples <= 1) {
+        const float travel = glm::length(motion.sweep);
+        const float step = std::max(0.25f * motion.thickness, 1e-4f);
+        if (travel <= step) {
             continue;
         }
-        // The pairs of this body with volumes that do not move by physics.
-        std::vector<std::pair<size_t, size_t>> mine; // (own proxy, other proxy)
+        motion.samples = std::min(kMaxSweepSamples, static_cast<int>(std::ceil(travel / step)));
+
+        // Its pairs with volumes that do not move by physics: (own, other).
+        std::vector<std::pair<size_t, size_t>> mine;
         for (const auto& [i, j] : dynamic_pairs_) {
             const Proxy& a = proxies_[i];
             const Proxy& b = proxies_[j];
-            if (a.body_slot == static_cast<int>(k) && !b.dynamic) {
+            if (a.motion == static_cast<int>(k) && !b.dynamic()) {
                 mine.emplace_back(i, j);
-            } else if (b.body_slot == static_cast<int>(k) && !a.dynamic) {
+            } else if (b.motion == static_cast<int>(k) && !a.dynamic()) {
                 mine.emplace_back(j, i);
             }
         }
-        const Vec3 sweep = body_sweep_[k];
+        const Vec3 sweep = motion.sweep;
         auto touching_at = [&](size_t own, size_t other, float s) {
-            WorldShape moved = proxies_[own].shape;
+            WorldShape moved = shapes_[own];
             moved.Translate(-sweep * (1.0f - s));
-            return SolidHit(Narrowphase::Test(moved, proxies_[other].shape));
+            return Narrowphase::Test(moved, shapes_[other]).depth > kSolidOverlap;
         };
         std::erase_if(mine, [&](const auto& p) { return touching_at(p.first, p.second, 0.0f); });
-        for (int m = 1; m < samples && !mine.empty(); ++m) {
-            const float s = static_cast<float>(m) / static_cast<float>(samples);
+        for (int m = 1; m < motion.samples && !mine.empty(); ++m) {
+            const float s = static_cast<float>(m) / static_cast<float>(motion.samples);
             const bool hit = std::any_of(mine.begin(), mine.end(), [&](const auto& p) {
                 return touching_at(p.first, p.second, s);
             });
             if (hit) {
-                body_offset_[k] = -sweep * (1.0f - s);
-                body_kept_[k] = s;
+                motion.offset = -sweep * (1.0f - s);
+                motion.kept = s;
                 break;
             }
         }
@@ -313,18 +323,18 @@ void PhysicsWorld::SweepFastBodies() {
 void PhysicsWorld::PushApart(size_t i, size_t j, const ShapeContact& c) {
     const Proxy& a = proxies_[i];
     const Proxy& b = proxies_[j];
-    const float wa = InverseMass(a.body_slot);
-    const float wb = InverseMass(b.body_slot);
+    const float wa = InverseMass(a);
+    const float wb = InverseMass(b);
     const float total = wa + wb;
     if (total <= 0.0f) {
         return;
     }
     const Vec3& n = c.normal;
     if (wa > 0.0f) {
-        body_offset_[static_cast<size_t>(a.body_slot)] -= n * (c.depth * wa / total);
+        motions_[static_cast<size_t>(a.motion)].offset -= n * (c.depth * wa / total);
     }
     if (wb > 0.0f) {
-        body_offset_[static_cast<size_t>(b.body_slot)] += n * (c.depth * wb / total);
+        motions_[static_cast<size_t>(b.motion)].offset += n * (c.depth * wb / total);
     }
 
     // Perfectly inelastic along the normal, with sliding friction across it.
@@ -359,7 +369,7 @@ void PhysicsWorld::Resolve() {
         for (size_t p = 0; p < dynamic_pairs_.size(); ++p) {
             const auto [i, j] = dynamic_pairs_[p];
             const ShapeContact c = TestPair(i, j);
-            if (SolidHit(c)) {
+            if (c.depth > kSolidOverlap) {
                 PushApart(i, j, c);
                 pushed_[p] = 1;
                 moved = true;
@@ -372,12 +382,12 @@ void PhysicsWorld::Resolve() {
 }
 
 PhysicsWorld::PairRecord PhysicsWorld::MakeRecord(size_t i, size_t j, PairKind kind) const {
-    Collider* ca = proxies_[i].collider;
-    Collider* cb = proxies_[j].collider;
-    if (cb->id_ < ca->id_) {
-        std::swap(ca, cb);
+    const Proxy& a = proxies_[i];
+    const Proxy& b = proxies_[j];
+    if (a.id < b.id) {
+        return PairRecord{PairKey(a.id, b.id), a.collider, b.collider, kind};
     }
-    return PairRecord{ca->id_, cb->id_, kind, ca, cb};
+    return PairRecord{PairKey(a.id, b.id), b.collider, a.collider, kind};
 }
 
 bool PhysicsWorld::TriggerOverlaps(size_t i, size_t j) const {
@@ -387,24 +397,22 @@ bool PhysicsWorld::TriggerOverlaps(size_t i, size_t j) const {
     // A fast body counts every trigger it passed through on its way.
     for (const size_t own : {i, j}) {
         const Proxy& p = proxies_[own];
-        if (!p.dynamic) {
+        if (!p.dynamic()) {
             continue;
         }
-        const auto k = static_cast<size_t>(p.body_slot);
-        const int samples = body_samples_[k];
-        if (samples <= 1) {
+        const Motion& motion = motions_[static_cast<size_t>(p.motion)];
+        if (motion.samples <= 1) {
             continue;
         }
-        const size_t other = own == i ? j : i;
-        const WorldShape other_shape = PlacedShape(other);
-        for (int m = 1; m < samples; ++m) {
-            const float s = static_cast<float>(m) / static_cast<float>(samples);
-            if (s > body_kept_[k]) {
+        const WorldShape other = PlacedShape(own == i ? j : i);
+        for (int m = 1; m < motion.samples; ++m) {
+            const float s = static_cast<float>(m) / static_cast<float>(motion.samples);
+            if (s > motion.kept) {
                 break;
             }
-            WorldShape moved = p.shape;
-            moved.Translate(-body_sweep_[k] * (1.0f - s));
-            if (Narrowphase::Test(moved, other_shape).touching()) {
+            WorldShape moved = shapes_[own];
+            moved.Translate(-motion.sweep * (1.0f - s));
+            if (Narrowphase::Test(moved, other).touching()) {
                 return true;
             }
         }
@@ -415,7 +423,8 @@ bool PhysicsWorld::TriggerOverlaps(size_t i, size_t j) const {
 void PhysicsWorld::CollectPairs() {
     current_.clear();
     for (const auto& [i, j] : trigger_pairs_) {
-        if (TriggerOverlaps(i, j)) {
+        const bool still = !proxies_[i].dynamic() && !proxies_[j].dynamic();
+        if (still ? Narrowphase::Test(shapes_[i], shapes_[j]).touching() : TriggerOverlaps(i, j)) {
             current_.push_back(MakeRecord(i, j, PairKind::Trigger));
         }
     }
@@ -425,50 +434,65 @@ void PhysicsWorld::CollectPairs() {
             current_.push_back(MakeRecord(i, j, PairKind::Contact));
         }
     }
-    std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) {
-        if (x.a != y.a || x.b != y.b) {
-            return PairLess(x.a, x.b, y.a, y.b);
+}
+
+void PhysicsWorld::IndexPrevious() {
+    size_t capacity = 16;
+    while (capacity < 2 * previous_.size()) {
+        capacity *= 2;
+    }
+    index_keys_.assign(capacity, 0); // no pair has key 0: ids start at 1
+    index_slots_.resize(capacity);
+    const size_t mask = capacity - 1;
+    for (size_t k = 0; k < previous_.size(); ++k) {
+        size_t h = HashKey(previous_[k].key) & mask;
+        while (index_keys_[h] != 0) {
+            h = (h + 1) & mask;
         }
-        return x.kind < y.kind;
-    });
+        index_keys_[h] = previous_[k].key;
+        index_slots_[h] = static_cast<uint32_t>(k);
+    }
+}
+
+size_t PhysicsWorld::FindPrevious(uint64_t key) const {
+    const size_t mask = index_keys_.size() - 1;
+    for (size_t h = HashKey(key) & mask; index_keys_[h] != 0; h = (h + 1) & mask) {
+        if (index_keys_[h] == key) {
+            return index_slots_[h];
+        }
+    }
+    return kNoSlot;
 }
 
 void PhysicsWorld::DiffPairs() {
+    // Both lists are in whatever order the broad phase found them; what is told
+    // is sorted afterwards, so the story never depends on that order.
     events_.clear();
-    auto less = [](const PairRecord& x, const PairRecord& y) {
-        if (x.a != y.a || x.b != y.b) {
-            return PairLess(x.a, x.b, y.a, y.b);
-        }
-        return x.kind < y.kind;
-    };
-    auto began = [&](const PairRecord& r) {
-        if (r.kind == PairKind::Trigger) {
+    IndexPrevious();
+    seen_.assign(previous_.size(), 0);
+    for (const PairRecord& r : current_) {
+        const size_t k = FindPrevious(r.key);
+        if (k != kNoSlot && previous_[k].kind == r.kind) {
+            seen_[k] = 1;
+        } else if (r.kind == PairKind::Trigger) {
             events_.push_back(Event{EventKind::Enter, r});
             ++stats_.trigger_enters;
         } else {
             events_.push_back(Event{EventKind::Contact, r});
             ++stats_.contacts;
         }
-    };
-    auto ended = [&](const PairRecord& r) {
-        if (r.kind == PairKind::Trigger && !r.ca->gameObject().destroyed() &&
+    }
+    for (size_t k = 0; k < previous_.size(); ++k) {
+        const PairRecord& r = previous_[k];
+        if (!seen_[k] && r.kind == PairKind::Trigger && !r.ca->gameObject().destroyed() &&
             !r.cb->gameObject().destroyed()) {
             events_.push_back(Event{EventKind::Exit, r});
             ++stats_.trigger_exits;
         }
-    };
-    size_t p = 0;
-    size_t c = 0;
-    while (p < previous_.size() || c < current_.size()) {
-        if (c == current_.size() || (p < previous_.size() && less(previous_[p], current_[c]))) {
-            ended(previous_[p++]);
-        } else if (p == previous_.size() || less(current_[c], previous_[p])) {
-            began(current_[c++]);
-        } else {
-            ++p;
-            ++c;
-        }
     }
+    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        return x.pair.key != y.pair.key ? x.pair.key < y.pair.key : x.kind < y.kind;
+    });
     previous_.swap(current_);
 }
 
@@ -476,37 +500,62 @@ void PhysicsWorld::Deliver() {
     if (events_.empty()) {
         return;
     }
-    // Hooks may create volumes or bodies; walk a copy of this step's events.
-    const std::vector<Event> events = std::move(events_);
+    // Hooks may create volumes or bodies, never step; still, walk this step's
+    // events from a list of their own.
+    delivering_.swap(events_);
     events_.clear();
-    auto send = [](GameObject& target, GameObject& other, EventKind kind) {
-        World::ForEachLiveBehaviour(target, [&](Behaviour& b) {
-            switch (kind) {
-            case EventKind::Enter:
-                b.OnTriggerEnter(other);
-                break;
-            case EventKind::Exit:
-                b.OnTriggerExit(other);
-                break;
-            case EventKind::Contact:
-                b.OnContact(other);
-                break;
+    const std::vector<Event>& events = delivering_;
+    auto call = [](Behaviour& b, GameObject& other, EventKind kind) {
+        switch (kind) {
+        case EventKind::Enter:
+            b.OnTriggerEnter(other);
+            break;
+        case EventKind::Exit:
+            b.OnTriggerExit(other);
+            break;
+        case EventKind::Contact:
+            b.OnContact(other);
+            break;
+        }
+    };
+    // To the behaviours of a volume's own object, found once and kept.
+    auto tell_volume = [&](Collider& c, GameObject& other, EventKind kind) {
+        GameObject& target = c.gameObject();
+        if (!target.activeInHierarchy()) {
+            return;
+        }
+        if (c.listeners_generation_ != behaviour_generation_) {
+            c.listeners_.clear();
+            for (const auto& component : target.components()) {
+                if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+                    c.listeners_.push_back(b);
+                }
             }
-        });
+            c.listeners_generation_ = behaviour_generation_;
+        }
+        // A hook may add behaviours; those hear from the next call on.
+        const size_t n = c.listeners_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = c.listeners_[i];
+            if (b->enabled()) {
+                call(*b, other, kind);
+            }
+        }
+    };
+    auto tell_body = [&](Collider& c, GameObject& other, EventKind kind) {
+        Rigidbody* body = BodyOf(c);
+        if (body && &body->gameObject() != &c.gameObject()) {
+            World::ForEachLiveBehaviour(body->gameObject(),
+                                        [&](Behaviour& b) { call(b, other, kind); });
+        }
     };
     for (const Event& e : events) {
         GameObject& a = e.pair.ca->gameObject();
         GameObject& b = e.pair.cb->gameObject();
-        Rigidbody* ra = BodyOf(a);
-        Rigidbody* rb = BodyOf(b);
-        send(a, b, e.kind);
-        if (ra && &ra->gameObject() != &a) {
-            send(ra->gameObject(), b, e.kind);
-        }
-        send(b, a, e.kind);
-        if (rb && &rb->gameObject() != &b) {
-            send(rb->gameObject(), a, e.kind);
-        }
+        tell_volume(*e.pair.ca, b, e.kind);
+        tell_body(*e.pair.ca, b, e.kind);
+        tell_volume(*e.pair.cb, a, e.kind);
+        tell_body(*e.pair.cb, a, e.kind);
     }
 }
 

@@ -75,31 +75,43 @@ public:
 private:
     enum class PairKind : uint8_t { Trigger, Contact };
 
-    // A live volume placed for this step.
+    // A dynamic body's move in this step.
+    struct Motion {
+        Rigidbody* body;
+        Vec3 sweep{0.0f};  // what integration moved it by
+        Vec3 offset{0.0f}; // the correction since, by sweeps and pushes
+        float thickness = std::numeric_limits<float>::infinity(); // its thinnest volume
+        int samples = 1;   // more than one: fast, so walked along its sweep
+        float kept = 1.0f; // the share of its sweep a fast body kept
+    };
+    // A live volume taking part in this step; its shape is in shapes_.
     struct Proxy {
         Collider* collider;
         GameObject* object;
         Rigidbody* body; // the body that moves it, or null
-        int body_slot;   // index into bodies_, or -1
-        bool dynamic;
+        int motion;      // index into motions_ when that body is dynamic, else -1
+        uint32_t id;
         bool trigger;
-        WorldShape shape;
+        bool dynamic() const { return motion >= 0; }
     };
-    // A pair that touches at the end of a step, by volume ids (a < b).
+    // A pair that touches at the end of a step: the two volume ids, the lower
+    // one in the high half.
     struct PairRecord {
-        uint32_t a;
-        uint32_t b;
-        PairKind kind;
-        Collider* ca;
+        uint64_t key;
+        Collider* ca; // the one with the lower id
         Collider* cb;
+        PairKind kind;
     };
-    enum class EventKind : uint8_t { Enter, Exit, Contact };
+    // In the order they are told for one pair: a pair that turns from trigger
+    // to solid ends before it begins again.
+    enum class EventKind : uint8_t { Exit, Enter, Contact };
     struct Event {
         EventKind kind;
         PairRecord pair;
     };
 
     Rigidbody* BodyOf(const GameObject& object) const;
+    Rigidbody* BodyOf(Collider& collider) const;
     void Integrate(float dt);
     void Gather();
     void Classify();
@@ -110,11 +122,12 @@ private:
     void Deliver();
     WorldShape PlacedShape(size_t proxy) const;
     ShapeContact TestPair(size_t i, size_t j) const;
-    bool SolidHit(const ShapeContact& c) const { return c.depth > 1e-6f; }
-    float InverseMass(int body_slot) const;
+    float InverseMass(const Proxy& p) const;
     void PushApart(size_t i, size_t j, const ShapeContact& c);
     PairRecord MakeRecord(size_t i, size_t j, PairKind kind) const;
     bool TriggerOverlaps(size_t i, size_t j) const;
+    void IndexPrevious();
+    size_t FindPrevious(uint64_t key) const;
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     BroadPhase broad_phase_;
@@ -122,24 +135,26 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> body_of_;
+    uint64_t body_generation_ = 1;      // changes whenever a body comes or goes
+    uint64_t behaviour_generation_ = 1; // changes whenever a behaviour joins
     std::vector<uint32_t> removed_ids_; // volumes gone since the last step
 
     // Per-step scratch, kept to avoid allocating every step.
+    std::vector<Motion> motions_;
     std::vector<Proxy> proxies_;
+    std::vector<WorldShape> shapes_;
     std::vector<Aabb> boxes_;
     std::vector<BroadPhase::Pair> candidates_;
     std::vector<BroadPhase::Pair> trigger_pairs_;
     std::vector<BroadPhase::Pair> dynamic_pairs_; // solid, at least one dynamic body
     std::vector<uint8_t> pushed_;                 // per dynamic pair: pushed apart this step
-    std::vector<uint8_t> body_dynamic_;
-    std::vector<Vec3> body_sweep_;      // how far integration moved each body
-    std::vector<Vec3> body_offset_;     // correction applied since, by sweeps and pushes
-    std::vector<float> body_thickness_; // thinnest volume a body carries
-    std::vector<int> body_samples_;     // > 1: fast this step, sampled along its sweep
-    std::vector<float> body_kept_;      // fraction of its sweep a fast body kept
     std::vector<PairRecord> current_;
-    std::vector<PairRecord> previous_;
+    std::vector<PairRecord> previous_; // the pairs touching after the last step
+    std::vector<uint64_t> index_keys_; // open-addressed index of previous_ by key
+    std::vector<uint32_t> index_slots_;
+    std::vector<uint8_t> seen_;
     std::vector<Event> events_;
+    std::vector<Event> delivering_;
     StepStats stats_;
 };
 

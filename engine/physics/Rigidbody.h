@@ -47,6 +47,7 @@ private:
     bool use_gravity_ = true;
     bool is_kinematic_ = false;
     size_t slot_ = 0; // position in the physics world's list
+    int motion_ = -1; // its move in the current step, when dynamic
 };
 
 } // namespace engine

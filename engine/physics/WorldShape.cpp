@@ -31,7 +31,7 @@ float RaySphere(const Vec3& origin, const Vec3& dir, const Vec3& c, float r) {
 
 } // namespace
 
-Aabb WorldShape::Bounds() const {
+Aabb WorldShape::SlowBounds() const {
     if (rounded()) {
         const Vec3 a = segmentStart();
         const Vec3 b = segmentEnd();

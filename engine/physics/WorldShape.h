@@ -24,7 +24,12 @@ struct WorldShape {
     Vec3 segmentStart() const { return center - half_segment; }
     Vec3 segmentEnd() const { return center + half_segment; }
 
-    Aabb Bounds() const;
+    Aabb Bounds() const {
+        if (type == Type::Sphere) {
+            return Aabb{center - Vec3(radius), center + Vec3(radius)};
+        }
+        return SlowBounds();
+    }
     // The smallest distance across the shape: how far it may travel in one step
     // before it could pass through something as thin as itself.
     float Thickness() const;
@@ -34,6 +39,9 @@ struct WorldShape {
     // Distance along the ray to where it first enters the shape, if that is
     // within max_distance; a ray that starts inside the shape does not hit it.
     bool Raycast(const math::Ray& ray, float max_distance, float& distance, Vec3& normal) const;
+
+private:
+    Aabb SlowBounds() const;
 };
 
 } // namespace engine

@@ -17,9 +17,9 @@ std::vector<BroadPhase::Pair> Sorted(std::vector<BroadPhase::Pair> p) {
     return p;
 }
 
-TEST(BroadPhase, SweepFindsExactlyThePairsThatTestingAllPairsFinds) {
+TEST(BroadPhase, GridFindsExactlyThePairsThatTestingAllPairsFinds) {
     engine::SeededRandom random(7);
-    BroadPhase sweep;
+    BroadPhase grid;
     BroadPhase all;
     all.SetMethod(BroadPhase::Method::AllPairs);
     std::vector<Aabb> boxes;
@@ -29,17 +29,20 @@ TEST(BroadPhase, SweepFindsExactlyThePairsThatTestingAllPairsFinds) {
         const Vec3 h(random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f));
         boxes.push_back(Aabb::FromCenterHalf(c, h));
     }
-    // Identical boxes and boxes that only touch count too.
+    // Identical boxes and boxes that only touch count too, and a ground and a
+    // wall far larger than the rest.
     boxes.push_back(boxes[0]);
     boxes.push_back(Aabb{boxes[1].max, boxes[1].max + Vec3(1.0f)});
+    boxes.push_back(Aabb{Vec3(-20.0f, -1.0f, -10.0f), Vec3(20.0f, 0.5f, 110.0f)});
+    boxes.push_back(Aabb{Vec3(-0.1f, 0.0f, 0.0f), Vec3(0.1f, 3.0f, 60.0f)});
 
     std::vector<BroadPhase::Pair> expected;
     std::vector<BroadPhase::Pair> found;
-    // Several rounds of small moves, then a shuffle and a change of spread that
-    // flips the sweep's axis: the reused order must never lose a pair.
+    // Rounds of small moves, then a turn of the whole crowd that changes the
+    // axes the grid lies across, then a thinning out.
     for (int round = 0; round < 12; ++round) {
         all.FindPairs(boxes, expected);
-        sweep.FindPairs(boxes, found);
+        grid.FindPairs(boxes, found);
         ASSERT_GT(expected.size(), 50u);
         ASSERT_EQ(Sorted(found), Sorted(expected)) << "round " << round;
         for (Aabb& b : boxes) {
@@ -54,12 +57,58 @@ TEST(BroadPhase, SweepFindsExactlyThePairsThatTestingAllPairsFinds) {
     }
 }
 
+TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
+    struct Scene {
+        const char* name;
+        std::vector<Aabb> boxes;
+    };
+    engine::SeededRandom random(11);
+    auto scatter = [&](int count, float extent, float size) {
+        std::vector<Aabb> out;
+        for (int i = 0; i < count; ++i) {
+            const Vec3 c(random.Range(-extent, extent), random.Range(-extent, extent),
+                         random.Range(-extent, extent));
+            out.push_back(Aabb::FromCenterHalf(c, Vec3(size * random.Range(0.2f, 1.0f))));
+        }
+        return out;
+    };
+    std::vector<Aabb> pile(50, Aabb{Vec3(1.0f), Vec3(2.0f)});
+    std::vector<Aabb> sizes = scatter(200, 10.0f, 0.5f);
+    for (int i = 0; i < 10; ++i) {
+        sizes.push_back(Aabb::FromCenterHalf(Vec3(0.0f), Vec3(static_cast<float>(i))));
+    }
+    const Scene scenes[] = {
+        {"far apart in a huge world", scatter(60, 5000.0f, 1.0f)},
+        {"all in one spot", pile},
+        {"only big ones", scatter(30, 5.0f, 20.0f)},
+        {"a flat plane of boxes",
+         [&] {
+             std::vector<Aabb> flat = scatter(300, 15.0f, 0.6f);
+             for (Aabb& b : flat) {
+                 b = Aabb{Vec3(b.min.x, 0.0f, b.min.z), Vec3(b.max.x, 0.0f, b.max.z)};
+             }
+             return flat;
+         }()},
+        {"every size from tiny to huge", sizes},
+    };
+    for (const Scene& scene : scenes) {
+        BroadPhase grid;
+        BroadPhase all;
+        all.SetMethod(BroadPhase::Method::AllPairs);
+        std::vector<BroadPhase::Pair> expected;
+        std::vector<BroadPhase::Pair> found;
+        all.FindPairs(scene.boxes, expected);
+        grid.FindPairs(scene.boxes, found);
+        EXPECT_EQ(Sorted(found), Sorted(expected)) << scene.name;
+    }
+}
+
 TEST(BroadPhase, FewerThanTwoBoxesHaveNoPairs) {
-    BroadPhase sweep;
+    BroadPhase grid;
     std::vector<BroadPhase::Pair> pairs{{0, 1}};
-    sweep.FindPairs({}, pairs);
+    grid.FindPairs({}, pairs);
     EXPECT_TRUE(pairs.empty());
-    sweep.FindPairs({Aabb{Vec3(0.0f), Vec3(1.0f)}}, pairs);
+    grid.FindPairs({Aabb{Vec3(0.0f), Vec3(1.0f)}}, pairs);
     EXPECT_TRUE(pairs.empty());
 }
 

@@ -410,7 +410,7 @@ TEST(PhysicsWorld, RaycastFindsTheNearestLiveVolumeFirst) {
 }
 
 TEST(PhysicsWorld, BothBroadPhasesGiveTheSameStory) {
-    // A crowd of mixed, turned volumes milling about: the sweep must report
+    // A crowd of mixed, turned volumes milling about: the grid must report
     // exactly what testing every pair reports.
     auto run = [](engine::BroadPhase::Method method) {
         TestScene scene;
@@ -461,15 +461,15 @@ TEST(PhysicsWorld, BothBroadPhasesGiveTheSameStory) {
         }
         return std::make_pair(out, where);
     };
-    const auto swept = run(engine::BroadPhase::Method::SortAndSweep);
+    const auto gridded = run(engine::BroadPhase::Method::UniformGrid);
     const auto naive = run(engine::BroadPhase::Method::AllPairs);
     size_t calls = 0;
-    for (const auto& c : swept.first) {
+    for (const auto& c : gridded.first) {
         calls += c.size();
     }
     EXPECT_GT(calls, 100u); // the crowd really does meet
-    EXPECT_EQ(swept.first, naive.first);
-    EXPECT_EQ(swept.second, naive.second);
+    EXPECT_EQ(gridded.first, naive.first);
+    EXPECT_EQ(gridded.second, naive.second);
 }
 
 TEST(PhysicsWorld, HooksSeeTheOrderOfTheFrame) {
