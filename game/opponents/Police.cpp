@@ -36,7 +36,7 @@ void Police::OnCreate() {
     collide = gameObject().GetComponent<engine::Collider>();
     distance_progress = -0.5f;
     if (animator) {
-        animator->speed = anim_speed;
+        animator->SetSpeed(anim_speed);
         animator->SetInteger("Random", engine::Services::Random().Range(0, 4));
     }
     if (auto* neutral = head_neutral.get()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
@@ -35,8 +36,8 @@ public:
     engine::Weak<engine::GameObject> head_neutral; // absent: no head swaps at all
     engine::Weak<engine::GameObject> head_shout;
     engine::Weak<engine::GameObject> head_death;
-    std::vector<std::string> death_audio; // one is cried when he is knocked down
-    bool is_river_level = false;          // keeps off the river band; his tackle never hurts
+    std::vector<engine::AudioClipRef> death_audio; // one is cried when he is knocked down
+    bool is_river_level = false; // keeps off the river band; his tackle never hurts
 
     // State.
     engine::Animator* animator = nullptr;

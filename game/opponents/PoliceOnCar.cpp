@@ -16,7 +16,7 @@ void PoliceOnCar::Start() {
     animator = gameObject().GetComponent<engine::Animator>();
     rigid = gameObject().GetComponent<engine::Rigidbody>();
     if (animator) {
-        animator->speed = anim_speed;
+        animator->SetSpeed(anim_speed);
     }
 }
 

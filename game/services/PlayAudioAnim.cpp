@@ -10,7 +10,7 @@ void PlayAudioAnim::OnCreate() {
     audio_source = gameObject().GetComponent<engine::AudioSource>();
 }
 
-void PlayAudioAnim::PlaySound(const engine::AudioClip* clip) {
+void PlayAudioAnim::PlaySound(const engine::AudioClipRef& clip) {
     if (TheAudio* audio = TheAudio::Get()) {
         audio->PlaySound(channel, clip, volume, false);
     }

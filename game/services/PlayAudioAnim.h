@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
 #include <string>
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 } // namespace engine
 
@@ -19,7 +19,7 @@ public:
     float volume = 0.8f;
     engine::AudioSource* audio_source = nullptr; // found on its object; sounds do not use it
 
-    void PlaySound(const engine::AudioClip* clip);
+    void PlaySound(const engine::AudioClipRef& clip);
     void SetChannel(const std::string& c) { channel = c; }
     void SetVolume(float vol) { volume = vol; }
 

@@ -1,9 +1,9 @@
 #include "game/services/TheAudio.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/services/ClipLibrary.h"
 
 namespace game {
 
@@ -26,9 +26,9 @@ engine::AudioSource* TheAudio::CreateChannel(const std::string& channel, int pri
     }
     engine::GameObject* holder = world().CreateObject("AudioChannel-" + channel, &gameObject());
     auto* source = holder->AddComponent<engine::AudioSource>();
-    source->play_on_awake = false;
-    source->loop = false;
-    source->priority = priority;
+    source->SetPlayOnAwake(false);
+    source->SetLoop(false);
+    source->SetPriority(priority);
     channels[channel] = source;
     return source;
 }
@@ -47,7 +47,7 @@ bool TheAudio::IsPlaying(const std::string& channel) const {
     return source && source->isPlaying();
 }
 
-void TheAudio::PlaySound(const std::string& channel, const engine::AudioClip* sound, float vol,
+void TheAudio::PlaySound(const std::string& channel, const engine::AudioClipRef& sound, float vol,
                          bool priority) {
     if (channel.empty() || !sound) {
         return;
@@ -60,14 +60,14 @@ void TheAudio::PlaySound(const std::string& channel, const engine::AudioClip* so
     if (!priority && source->isPlaying()) {
         return;
     }
-    source->clip = sound;
-    source->volume = vol;
+    source->SetClip(sound);
+    source->SetVolume(vol);
     source->Play();
 }
 
 void TheAudio::PlaySound(const std::string& channel, const std::string& sound, float vol,
                          bool priority) {
-    PlaySound(channel, engine::AudioClip::Find(sound), vol, priority);
+    PlaySound(channel, ClipLibrary::Get(sound), vol, priority);
 }
 
 void TheAudio::StopSound(const std::string& channel) {
@@ -76,7 +76,7 @@ void TheAudio::StopSound(const std::string& channel) {
     }
 }
 
-void TheAudio::PlayMusic(const engine::AudioClip* music, float vol, bool loop) {
+void TheAudio::PlayMusic(const engine::AudioClipRef& music, float vol, bool loop) {
     if (!music) {
         return;
     }
@@ -84,11 +84,15 @@ void TheAudio::PlayMusic(const engine::AudioClip* music, float vol, bool loop) {
     if (!source) {
         source = CreateChannel(kMusicChannel, kDefaultPriority);
     }
-    source->clip = music;
-    source->volume = vol;
-    source->loop = loop;
+    source->SetClip(music);
+    source->SetVolume(vol);
+    source->SetLoop(loop);
     // From the start, even when this clip is the one already playing.
     source->Play();
+}
+
+void TheAudio::PlayMusic(const std::string& music, float vol, bool loop) {
+    PlayMusic(ClipLibrary::Get(music), vol, loop);
 }
 
 void TheAudio::StopMusic() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
 #include <map>
@@ -7,7 +8,6 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 } // namespace engine
 
@@ -35,14 +35,15 @@ public:
     bool DoesChannelExist(const std::string& channel) const;
     bool IsPlaying(const std::string& channel) const;
 
-    void PlaySound(const std::string& channel, const engine::AudioClip* sound, float vol,
+    void PlaySound(const std::string& channel, const engine::AudioClipRef& sound, float vol,
                    bool priority);
-    // By clip name, as the design assets refer to clips; an unknown name plays
-    // nothing.
+    // By the clip's name in the library, as the design assets refer to clips;
+    // an unknown name plays nothing.
     void PlaySound(const std::string& channel, const std::string& sound, float vol, bool priority);
     void StopSound(const std::string& channel);
-    void PlayMusic(const engine::AudioClip* music, float vol, bool loop);
+    void PlayMusic(const engine::AudioClipRef& music, float vol, bool loop);
     void StopMusic();
+    void PlayMusic(const std::string& music, float vol, bool loop);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -91,7 +91,7 @@ protected:
             p->head_neutral = world.CreateObject("HeadNeutral", model)->weak();
             p->head_shout = world.CreateObject("HeadShout", model)->weak();
             p->head_death = world.CreateObject("HeadDeath", model)->weak();
-            p->death_audio = {"cry_a", "cry_b"};
+            p->death_audio = {cry_a, cry_b};
             p->is_river_level = river;
         });
         return p;
@@ -135,7 +135,7 @@ protected:
         return b->gameObject().GetComponentInChildren<engine::Animator>(true);
     }
     static int TriggerCount(const engine::Animator* a, const std::string& name) {
-        return static_cast<int>(std::count(a->triggers.begin(), a->triggers.end(), name));
+        return a->TriggerCount(name);
     }
 
     engine::ScopedTestServices services;
@@ -144,6 +144,8 @@ protected:
     TheAudio* audio = nullptr;
     PlayerCharacter* hero = nullptr;
     int dust_puffs = 0;
+    engine::AudioClipRef cry_a = std::make_shared<engine::AudioClip>("cry_a", 0.6f);
+    engine::AudioClipRef cry_b = std::make_shared<engine::AudioClip>("cry_b", 0.7f);
 
 private:
     static inline std::vector<GameObject*> lures;

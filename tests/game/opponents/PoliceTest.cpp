@@ -179,11 +179,11 @@ TEST_F(PoliceTest, KillCriesOnceOnTheEnemyChannelAndAnEmptyListIsSilent) {
     p->Kill();
     ASSERT_TRUE(audio->DoesChannelExist("enemy"));
     EXPECT_TRUE(audio->IsPlaying("enemy"));
-    EXPECT_FLOAT_EQ(audio->GetChannel("enemy")->volume, 0.5f);
-    const auto* first_clip = audio->GetChannel("enemy")->clip;
+    EXPECT_FLOAT_EQ(audio->GetChannel("enemy")->volume(), 0.5f);
+    const engine::AudioClipRef first_clip = audio->GetChannel("enemy")->clip();
     p->Kill(); // already down: no second cry, no second fall
     p->KillTackle(true);
-    EXPECT_EQ(audio->GetChannel("enemy")->clip, first_clip);
+    EXPECT_EQ(audio->GetChannel("enemy")->clip(), first_clip);
     EXPECT_EQ(TriggerCount(AnimatorOf(p), "Death"), 1);
     EXPECT_EQ(TriggerCount(AnimatorOf(p), "Tackle"), 0);
     Seconds(0.5f);
@@ -288,10 +288,11 @@ TEST_F(PoliceTest, ALiveOfficerIsNeverRemovedForDistanceAndPauseFreezesHim) {
     Police* thrown = AddOfficer({0.0f, 0.0f, 300.0f});
     thrown->Kill();
     thrown->push_velocity = Vec3(0.0f, 0.0f, -10.0f);
+    auto thrown_alive = thrown->gameObject().weak();
     Frames(10);
     EXPECT_FLOAT_EQ(far->transform().position().z, 200.0f); // frozen by the pause
     EXPECT_FLOAT_EQ(far->distance_progress, -0.5f);
-    EXPECT_FALSE(thrown->gameObject().weak()); // the dead go even during a pause
+    EXPECT_FALSE(thrown_alive); // the dead go even during a pause
     game->paused = false;
     Frames(10);
     EXPECT_LT(far->transform().position().z, 200.0f);
