@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
@@ -16,6 +17,7 @@ void RegisterAll(engine::World& world) {
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
 
     RunSpawnTemplates::Register(world);
+    PoliceTemplates::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
