@@ -1,5 +1,7 @@
 #include "game/core/PlayerCharacter.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/HeroScene.h"
 #include "game/core/TheCamera.h"
 #include "game/opponents/PoliceCar.h"
@@ -247,6 +249,33 @@ TEST_F(PlayerCharacterTest, OnlyALivePoliceCarKillsOnContact) {
     prop->SetTag("Car");
     hero->OnTriggerEnter(*prop);
     EXPECT_FALSE(hero->IsDead());
+}
+
+TEST_F(PlayerCharacterTest, ACarDrivingIntoHisVolumeKillsHimUnlessHeIsInTheAir) {
+    for (const bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping ? "jumping" : "on the ground");
+        Build();
+        GameObject* car = world.CreateObject("PoliceCar");
+        car->SetTag("Car");
+        car->transform().SetPosition({0.0f, 0.5f, 6.0f});
+        car->AddComponent<engine::BoxCollider>(Vec3(1.6f, 1.0f, 3.0f));
+        car->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+        car->AddComponent<PoliceCar>();
+        if (jumping) {
+            hero->BeginHighJump();
+        }
+        // The car comes up at 16 units a second, four times his pace, and passes him.
+        for (int i = 0; i < 30; ++i) {
+            car->transform().Translate({0.0f, 0.0f, -16.0f * kDt});
+            Frames(1);
+        }
+        EXPECT_LT(car->transform().position().z, HeroPosition().z);
+        EXPECT_EQ(hero->IsDead(), !jumping);
+        for (const auto& o : world.objects()) {
+            world.Destroy(o.get());
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(PlayerCharacterTest, SurprisedFaceLingersHalfASecondAfterOfficersLeave) {

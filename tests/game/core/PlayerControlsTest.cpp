@@ -127,7 +127,6 @@ TEST_F(PlayerControlsTest, ALiftedFingerAboveWhileAnotherHoldsShoots) {
 }
 
 TEST_F(PlayerControlsTest, AHudButtonTakesThePressButNotTheReleaseShot) {
-    world.AddSystem<engine::UISystem>(world);
     engine::GameObject* canvas = world.CreateObject("HUD");
     canvas->AddComponent<engine::Canvas>();
     // One button low on the right (in the steering zone), one high up.
