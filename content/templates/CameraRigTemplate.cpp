@@ -1,6 +1,7 @@
 #include "content/templates/CameraRigTemplate.h"
 
 #include "content/templates/ShapeKit.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/PostProcessProfile.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,40 @@ void AddSpeedStreaks(World& w, GameObject& fx) {
     }
 }
 
+// The intro: from high over the course ahead, looking back at the robber and the
+// street behind him, the view swoops down onto the gameplay framing. It rides on
+// the rig, so it keeps up with the hero while it plays.
+engine::Camera* AddIntroShot(World& w, GameObject& rig, const engine::Camera& gameplay) {
+    GameObject* shot = ShapeKit::Group(w, rig, "IntroShot", Vec3(0.0f));
+    auto* intro = shot->AddComponent<engine::Camera>();
+    intro->field_of_view = 50.0f;
+    intro->far_clip = gameplay.far_clip;
+    intro->background = gameplay.background;
+    intro->post_process = gameplay.post_process;
+    // Below the gameplay camera, so that camera's picture wins once it is on.
+    intro->depth = gameplay.depth - 1.0f;
+
+    const Vec3 start{5.0f, 9.0f, -24.0f};
+    const engine::Quat pitch = engine::math::Euler(CameraRigTemplate::kPitch, 0.0f, 0.0f);
+    const Vec3 hero_chest =
+        glm::inverse(pitch) * (Vec3(0.0f, 1.2f, 0.0f) - CameraRigTemplate::kHeroOffset);
+    const engine::Quat start_turn = engine::math::LookRotation(hero_chest - start);
+    engine::Transform* t = &shot->transform();
+    // Idle, the shot waits on its first frame.
+    t->SetLocalPosition(start);
+    t->SetLocalRotation(start_turn);
+    shot->AddComponent<engine::Animator>()->AddState(
+        "Sweep",
+        engine::AnimationClip(
+            "Sweep", game::TheCamera::kIntroSeconds, false, [t, start, start_turn](float, float n) {
+                const float s = n * n * (3.0f - 2.0f * n);
+                t->SetLocalPosition(engine::math::Lerp(start, Vec3(0.0f), s));
+                t->SetLocalRotation(
+                    engine::math::Slerp(start_turn, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), s));
+            }));
+    return intro;
+}
+
 } // namespace
 
 void CameraRigTemplate::Register(World& world) {
@@ -62,8 +97,11 @@ GameObject* CameraRigTemplate::Build(World& w) {
     GameObject* fx = ShapeKit::Group(w, *root, "RunFX", Vec3(0.0f));
     AddSpeedStreaks(w, *fx);
 
+    engine::Camera* intro = AddIntroShot(w, *root, *cam);
+
     auto* rig = root->AddComponent<game::TheCamera>();
     rig->run_fx = fx->weak();
+    rig->camera_intro = intro->WeakAs(intro);
     return root;
 }
 

@@ -9,6 +9,10 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/fx/SpawnFX.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace content {
 
 using engine::GameObject;
@@ -31,17 +35,27 @@ const Vec4 kMouth = ShapeKit::Colour(120, 30, 30);
 // The model faces its local +z; the template turns it to run toward -z.
 constexpr float kHeadHeight = 1.72f;
 
-void AddStripedTorso(World& w, GameObject& body) {
+// Where the limbs swing from; the run, jump, throw and fall clips turn these.
+struct Rig {
+    engine::Transform* body = nullptr;
+    engine::Transform* hips[2] = {};
+    engine::Transform* shoulders[2] = {};
+};
+
+void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
     ShapeKit::Add(w, body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f}, {0.0f, 1.2f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         const float y = 0.97f + 0.15f * static_cast<float>(i);
         ShapeKit::Add(w, body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
                       {0.0f, y, 0.0f});
     }
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = 0.37f * static_cast<float>(side);
-        GameObject* arm = ShapeKit::Add(w, body, side < 0 ? "ArmRight" : "ArmLeft", Shape::Capsule,
-                                        kWhite, {0.15f, 0.6f, 0.15f}, {x, 1.17f, 0.0f});
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -0.37f : 0.37f;
+        GameObject* shoulder = ShapeKit::Group(
+            w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
+        rig.shoulders[side] = &shoulder->transform();
+        GameObject* arm = ShapeKit::Add(w, *shoulder, "Arm", Shape::Capsule, kWhite,
+                                        {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
         ShapeKit::Add(w, *arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
                       {0.0f, 0.0f, 0.0f});
         ShapeKit::Add(w, *arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
@@ -49,11 +63,14 @@ void AddStripedTorso(World& w, GameObject& body) {
     }
 }
 
-void AddLegs(World& w, GameObject& body) {
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = 0.14f * static_cast<float>(side);
-        GameObject* leg = ShapeKit::Add(w, body, side < 0 ? "LegRight" : "LegLeft", Shape::Box,
-                                        kTrousers, {0.21f, 0.86f, 0.25f}, {x, 0.47f, 0.0f});
+void AddLegs(World& w, GameObject& body, Rig& rig) {
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -0.14f : 0.14f;
+        GameObject* hip =
+            ShapeKit::Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
+        rig.hips[side] = &hip->transform();
+        GameObject* leg = ShapeKit::Add(w, *hip, "Leg", Shape::Box, kTrousers,
+                                        {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
         ShapeKit::Add(w, *leg, "Shoe", Shape::Box, kBlack, {0.23f, 0.12f, 0.36f},
                       {0.0f, -0.41f, 0.05f});
     }
@@ -98,6 +115,59 @@ GameObject* AddHead(World& w, GameObject& body, const char* name, bool surprised
     return head;
 }
 
+// Limb swings in degrees about the pivots' x axes: positive swings back.
+void Pose(const Rig& rig, float hip_right, float hip_left, float arm_right, float arm_left,
+          float lift = 0.0f, float lean = 0.0f) {
+    rig.hips[0]->SetLocalRotation(engine::math::Euler(hip_right, 0.0f, 0.0f));
+    rig.hips[1]->SetLocalRotation(engine::math::Euler(hip_left, 0.0f, 0.0f));
+    rig.shoulders[0]->SetLocalRotation(engine::math::Euler(arm_right, 0.0f, 0.0f));
+    rig.shoulders[1]->SetLocalRotation(engine::math::Euler(arm_left, 0.0f, 0.0f));
+    rig.body->SetLocalPosition({0.0f, lift, 0.0f});
+    rig.body->SetLocalRotation(engine::math::Euler(lean, 0.0f, 0.0f));
+}
+
+float Ease(float t) {
+    const float c = std::clamp(t, 0.0f, 1.0f);
+    return c * c * (3.0f - 2.0f * c);
+}
+
+void AddMotion(engine::Animator& animator, const Rig& rig) {
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    // A sprint: legs and arms in opposition, a bob at each stride, leaning in.
+    animator.AddState("Run", engine::AnimationClip("Run", 0.5f, true, [rig](float, float n) {
+                          const float swing = std::sin(kTau * n);
+                          Pose(rig, 40.0f * swing, -40.0f * swing, -35.0f * swing, 35.0f * swing,
+                               0.06f * std::abs(std::cos(kTau * n)), 8.0f);
+                      }));
+    // Knees up and arms flung high, then back into the run as he lands.
+    animator.PlayOnTrigger("Jump",
+                           engine::AnimationClip("Jump", 1.6f, false,
+                                                 [rig](float, float n) {
+                                                     const float k =
+                                                         Ease(n * 4.0f) * Ease((1.0f - n) * 4.0f);
+                                                     Pose(rig, -70.0f * k, -50.0f * k, -160.0f * k,
+                                                          -150.0f * k, 0.0f, 8.0f - 14.0f * k);
+                                                 }),
+                           "Run");
+    // The right arm winds back and hurls forward.
+    animator.PlayOnTrigger("Throw",
+                           engine::AnimationClip("Throw", 0.5f, false,
+                                                 [rig](float, float n) {
+                                                     const float back = Ease(n / 0.6f);
+                                                     const float over = Ease((n - 0.6f) / 0.4f);
+                                                     const float arm = 70.0f * back - 230.0f * over;
+                                                     Pose(rig, 20.0f, -20.0f, arm, 20.0f, 0.0f,
+                                                          8.0f);
+                                                 }),
+                           "Run");
+    // Brought down: he pitches forward onto his face and stays there.
+    animator.PlayOnTrigger(
+        "Fall", engine::AnimationClip("Fall", 0.6f, false, [rig](float, float n) {
+            const float k = Ease(n);
+            Pose(rig, 10.0f * k, -15.0f * k, -150.0f * k, -140.0f * k, 0.0f, 82.0f * k);
+        }));
+}
+
 } // namespace
 
 void HeroTemplate::Register(World& world) {
@@ -111,13 +181,17 @@ GameObject* HeroTemplate::Build(World& w) {
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
 
     GameObject* body = ShapeKit::Group(w, *root, "Body", Vec3(0.0f));
-    body->AddComponent<engine::Animator>();
-    AddLegs(w, *body);
-    AddStripedTorso(w, *body);
+    Rig rig;
+    rig.body = &body->transform();
+    AddLegs(w, *body, rig);
+    AddStripedTorso(w, *body, rig);
     AddSack(w, *body);
     GameObject* grin = AddHead(w, *body, "GrindHead", false);
     GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
-    GameObject* hand = ShapeKit::Group(w, *body, "ThrowRoot", {-0.37f, 1.0f, 0.1f});
+    // The right hand, where thrown things leave from.
+    GameObject* hand =
+        ShapeKit::Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
+    AddMotion(*body->AddComponent<engine::Animator>(), rig);
 
     // Officers and cars find him through his trigger volume.
     auto* volume = root->AddComponent<engine::CapsuleCollider>(

@@ -49,7 +49,7 @@ void PlayerCharacter::OnCreate() {
     }
     collide = gameObject().GetComponent<engine::Collider>();
     if (animator) {
-        animator->speed = anim_speed;
+        animator->SetSpeed(anim_speed);
     }
     if (auto* girl = volley_girl.get()) {
         girl->gameObject().SetActive(true);

@@ -146,7 +146,7 @@ void TheCamera::StartIntroCamera() {
     intro->SetEnabled(true);
     if (intro_animator) {
         intro_animator->SetEnabled(true);
-        intro_animator->Restart();
+        intro_animator->Rebind();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/CameraRigTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +10,8 @@
 #include "game/core/TheCamera.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,60 @@ TEST_F(HeroTemplateTest, TheRigFramesTheHeroFromAhead) {
     EXPECT_NEAR(chest.x, 540.0f, 1.0f);
     EXPECT_GT(chest.y, 1920.0f / 3.0f);
     EXPECT_LT(chest.y, 2.0f * 1920.0f / 3.0f);
+}
+
+TEST_F(HeroTemplateTest, HeRunsWithSwingingLimbsAndFallsOnHisFaceWhenCaught) {
+    world.Instantiate(HeroTemplate::kName, Vec3(0.0f));
+    auto* hero = game::PlayerCharacter::Get();
+    engine::Transform* hip = hero->transform().Find("Body")->Find("HipRight");
+    ASSERT_NE(hip, nullptr);
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (int i = 0; i < 25; ++i) { // one stride
+        world.Step(0.02f);
+        const float swing = (hip->localRotation() * Vec3(0.0f, -1.0f, 0.0f)).z;
+        lowest = std::min(lowest, swing);
+        highest = std::max(highest, swing);
+    }
+    EXPECT_TRUE(hero->animator->IsInState("Run"));
+    EXPECT_LT(lowest, -0.4f); // the foot goes well behind him and well in front
+    EXPECT_GT(highest, 0.4f);
+
+    hero->Kill();
+    for (int i = 0; i < 50; ++i) {
+        world.Step(0.02f);
+    }
+    EXPECT_TRUE(hero->animator->IsInState("Fall"));
+    // Lying along the way he ran: his body's up points down the course.
+    const Vec3 up = hero->transform().Find("Body")->up();
+    EXPECT_GT(glm::dot(up, Vec3(0.0f, 0.0f, -1.0f)), 0.9f);
+}
+
+TEST_F(HeroTemplateTest, TheIntroShotKeepsTheHeroInViewAsItSwoopsIn) {
+    world.Instantiate(HeroTemplate::kName, Vec3(0.0f));
+    CameraRigTemplate::PlaceFor(world, Vec3(0.0f));
+    auto* camera = game::TheCamera::Get();
+    ASSERT_TRUE(camera->camera_intro);
+    engine::Camera* intro = camera->camera_intro.get();
+    EXPECT_LT(intro->depth, camera->cam->depth);
+    world.Step(0.02f);
+    camera->StartIntroCamera();
+    for (int i = 0; i < 150; ++i) {
+        world.Step(0.02f);
+        if (camera->IsCameraIntro()) {
+            const Vec3 chest = intro->WorldToScreenPoint(
+                game::PlayerCharacter::Get()->transform().position() + Vec3(0.0f, 1.2f, 0.0f));
+            ASSERT_GT(chest.z, 0.0f) << "frame " << i;
+            ASSERT_GT(chest.x, 0.0f) << "frame " << i;
+            ASSERT_LT(chest.x, 1080.0f) << "frame " << i;
+            ASSERT_GT(chest.y, 0.0f) << "frame " << i;
+            ASSERT_LT(chest.y, 1920.0f) << "frame " << i;
+        }
+    }
+    // It ends on the gameplay framing, so the hand-over does not jump.
+    EXPECT_LT(glm::length(intro->transform().localPosition()), 0.01f);
+    world.Step(0.02f);
+    EXPECT_FALSE(camera->IsCameraIntro());
 }
 
 } // namespace

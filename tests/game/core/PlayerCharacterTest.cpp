@@ -23,10 +23,7 @@ protected:
     // Holds a finger in the steering zone at the screen x that gives `a`.
     void Steer(float a) { in.Press({(0.5f + a / 8.0f) * 1080.0f, 100.0f}); }
 
-    bool Triggered(const std::string& name) const {
-        const auto& t = body_animator->triggers;
-        return std::find(t.begin(), t.end(), name) != t.end();
-    }
+    int Triggered(const std::string& name) const { return body_animator->TriggerCount(name); }
 };
 
 TEST_F(PlayerCharacterTest, RunsTowardSmallerZAtHisSpeed) {
@@ -93,7 +90,7 @@ TEST_F(PlayerCharacterTest, SteeringTurnsHimTowardWhereHeIsHeaded) {
 TEST_F(PlayerCharacterTest, HighJumpFollowsItsArcAndLands) {
     Build();
     hero->BeginHighJump();
-    EXPECT_TRUE(Triggered("Jump"));
+    EXPECT_EQ(Triggered("Jump"), 1);
     EXPECT_FALSE(volume->enabled());
     // y = sin(t * 0.6 pi) * 5 while airborne.
     struct Sample {
@@ -176,7 +173,7 @@ TEST_F(PlayerCharacterTest, DeathStopsHimAndShakesTheCamera) {
     Frames(5);
     hero->Kill();
     EXPECT_TRUE(hero->IsDead());
-    EXPECT_TRUE(Triggered("Fall"));
+    EXPECT_EQ(Triggered("Fall"), 1);
     EXPECT_EQ(camera->shake_intensity, 2.0f);
     EXPECT_EQ(camera->shake_timer, 0.5f);
     EXPECT_EQ(services.haptics.Count(engine::HapticKind::Failure), 1u);
@@ -184,9 +181,8 @@ TEST_F(PlayerCharacterTest, DeathStopsHimAndShakesTheCamera) {
     Frames(20);
     EXPECT_EQ(HeroPosition(), where);
     // A second kill changes nothing.
-    body_animator->triggers.clear();
     hero->Kill();
-    EXPECT_FALSE(Triggered("Fall"));
+    EXPECT_EQ(Triggered("Fall"), 1);
     EXPECT_EQ(services.haptics.Count(engine::HapticKind::Failure), 1u);
 }
 
@@ -339,7 +335,7 @@ TEST_F(PlayerCharacterTest, CreationSetsUpHeadsAndAnimationSpeed) {
         hero->surprise_head = gasp->weak();
     });
     EXPECT_EQ(hero->animator, body_animator);
-    EXPECT_EQ(body_animator->speed, 1.5f);
+    EXPECT_EQ(body_animator->speed(), 1.5f);
     EXPECT_TRUE(hero->volley_girl->gameObject().activeSelf());
     EXPECT_TRUE(grin->activeSelf());
     EXPECT_FALSE(gasp->activeSelf());

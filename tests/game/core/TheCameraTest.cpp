@@ -34,6 +34,7 @@ protected:
                 shot->transform().SetPosition(hero_start + Vec3(0.0f, 10.0f, -40.0f));
                 intro = shot->AddComponent<Camera>();
                 intro_animator = shot->AddComponent<engine::Animator>();
+                intro_animator->AddState("Sweep", engine::AnimationClip("Sweep", 3.0f, false));
             }
             camera = rig->AddComponent<TheCamera>();
             camera->run_fx = fx->weak();
@@ -158,20 +159,24 @@ TEST_F(TheCameraTest, TheIntroShotRunsThreeSecondsThenHandsOver) {
     EXPECT_TRUE(intro->enabled());
     EXPECT_EQ(camera->intro_animator, intro_animator);
     EXPECT_FALSE(intro_animator->enabled());
-    world.Step(0.03125f);
+    for (int i = 0; i < 10; ++i) {
+        world.Step(0.03125f);
+    }
+    EXPECT_EQ(intro_animator->stateTime(), 0.0f);
 
     camera->StartIntroCamera();
     EXPECT_TRUE(intro_animator->enabled());
-    EXPECT_EQ(intro_animator->restarts, 1);
+    EXPECT_EQ(intro_animator->stateTime(), 0.0f);
     // 1/32 s frames add up exactly: 96 of them are 3 s, not yet more.
     for (int i = 0; i < 96; ++i) {
         world.Step(0.03125f);
     }
     EXPECT_TRUE(camera->IsCameraIntro());
     EXPECT_FALSE(fx->activeSelf());
+    EXPECT_NEAR(intro_animator->stateTime(), 3.0f, 1e-4f); // the shot played along
     camera->StartIntroCamera(); // a second start changes nothing
     EXPECT_EQ(camera->timer, 3.0f);
-    EXPECT_EQ(intro_animator->restarts, 1);
+    EXPECT_NEAR(intro_animator->stateTime(), 3.0f, 1e-4f);
 
     world.Step(0.03125f);
     EXPECT_FALSE(camera->IsCameraIntro());
