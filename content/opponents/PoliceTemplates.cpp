@@ -14,6 +14,7 @@
 #include "game/opponents/PoliceOnCar.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -88,8 +89,14 @@ void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l
     engine::Transform* ar = &arm_r->transform();
     engine::Transform* ll = &leg_l->transform();
     engine::Transform* lr = &leg_r->transform();
+    // The stride is read once: "Random" is set when the officer is made and
+    // never changes, and a crowd of officers poses every frame.
+    auto stride_of = std::make_shared<int>(-1);
     a->AddState("Run", AnimationClip("Run", 0.5f, true, [=](float, float n) {
-                    const int stride = a->GetInteger("Random");
+                    if (*stride_of < 0) {
+                        *stride_of = a->GetInteger("Random");
+                    }
+                    const int stride = *stride_of;
                     const float swing = 30.0f + 8.0f * static_cast<float>(stride);
                     const float s = std::sin(n * 2.0f * kPi);
                     al->SetLocalEulerAngles({s * swing, 0.0f, 0.0f});
