@@ -4,6 +4,7 @@
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -16,6 +17,7 @@ void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
 
+    GameSounds::Register();
     RunSpawnTemplates::Register(world);
     PoliceTemplates::Register(world);
     StartSceneBuilder::Register(world);

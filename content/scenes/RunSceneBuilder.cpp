@@ -12,6 +12,7 @@
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/TheData.h"
+#include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 
 namespace content {
@@ -29,6 +30,7 @@ void RunSceneBuilder::Build(engine::World& world) {
     level->test_level = game::AssetStore::Find<game::LevelData>(kTestLevel);
     run->AddComponent<game::TheGame>();
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
+    world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
 
     CourseBuilder::Build(world);
 

@@ -174,7 +174,7 @@ TEST_F(TheCameraTest, TheIntroShotRunsThreeSecondsThenHandsOver) {
     EXPECT_TRUE(camera->IsCameraIntro());
     EXPECT_FALSE(fx->activeSelf());
     EXPECT_NEAR(intro_animator->stateTime(), 3.0f, 1e-4f); // the shot played along
-    camera->StartIntroCamera(); // a second start changes nothing
+    camera->StartIntroCamera();                            // a second start changes nothing
     EXPECT_EQ(camera->timer, 3.0f);
     EXPECT_NEAR(intro_animator->stateTime(), 3.0f, 1e-4f);
 
