@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
@@ -18,6 +19,7 @@ void RegisterAll(engine::World& world) {
 
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
+    PoliceTemplates::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
