@@ -33,9 +33,10 @@ void AddSpeedStreaks(World& w, GameObject& fx) {
         Vec3 at;
         float length;
     };
+    // Near the left and right edges of a portrait picture, three units ahead.
     const Streak streaks[] = {
-        {{-1.9f, 0.9f, 3.0f}, 1.6f}, {{1.8f, 1.1f, 3.4f}, 1.2f},   {{-2.1f, -0.6f, 3.2f}, 1.4f},
-        {{2.2f, -0.4f, 2.8f}, 1.8f}, {{-1.5f, -1.2f, 3.6f}, 1.0f}, {{1.6f, -1.3f, 3.1f}, 1.3f},
+        {{-0.82f, 1.25f, 3.2f}, 1.6f}, {{0.8f, 1.05f, 3.4f}, 1.2f},   {{-0.86f, 0.2f, 3.1f}, 1.4f},
+        {{0.84f, -0.3f, 2.9f}, 1.8f},  {{-0.78f, -1.1f, 3.5f}, 1.0f}, {{0.8f, -1.3f, 3.2f}, 1.3f},
     };
     for (const Streak& s : streaks) {
         FigureParts::Add(w, &fx, "Streak", Shape::Box, streak, {0.015f, 0.015f, s.length}, s.at);
