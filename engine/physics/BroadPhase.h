@@ -18,7 +18,7 @@ namespace engine {
 class BroadPhase {
 public:
     enum class Method { UniformGrid, AllPairs };
-    using Pair = std::pair<uint32_t, uint32_t>; // indices into the boxes, first < second
+    using Pair = std::pair<uint32_t, uint32_t>; // indices into two boxes, in either order
 
     void SetMethod(Method m) { method_ = m; }
     Method method() const { return method_; }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -470,6 +471,23 @@ TEST(PhysicsWorld, BothBroadPhasesGiveTheSameStory) {
     EXPECT_GT(calls, 100u); // the crowd really does meet
     EXPECT_EQ(gridded.first, naive.first);
     EXPECT_EQ(gridded.second, naive.second);
+}
+
+TEST(PhysicsWorld, BrokenOrFarFlungVolumesSpoilNothing) {
+    TestScene scene;
+    GameObject* lost = scene.Add("Lost", Vec3(std::nanf(""), 0.0f, 0.0f));
+    lost->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+    lost->AddComponent<PhysicsRecorder>();
+    GameObject* far = scene.Add("Far", Vec3(3e37f, 0.0f, -3e37f));
+    far->AddComponent<SphereCollider>(0.5f);
+    GameObject* faller = scene.Add("Faller", Vec3(0.0f, 3.0f, 0.0f));
+    faller->AddComponent<SphereCollider>(0.5f);
+    faller->AddComponent<Rigidbody>();
+    auto* log = faller->AddComponent<PhysicsRecorder>();
+    scene.Seconds(2.0f);
+    EXPECT_NEAR(faller->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"contact Floor (Floor)"});
+    EXPECT_FALSE(scene.physics().Raycast({Vec3(0.0f, 5.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f)}));
 }
 
 TEST(PhysicsWorld, HooksSeeTheOrderOfTheFrame) {
