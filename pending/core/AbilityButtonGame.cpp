@@ -1,6 +1,6 @@
 #include "game/core/AbilityButtonGame.h"
 
-#include "engine/anim/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -208,7 +208,7 @@ game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::s
     b->icon = UiKit::Picture(world, o, "Icon", "", {0.5f, 0.6f}, {190, 190});
     b->icon->raycast_target = false;
     b->title = UiKit::Label(world, o, "Title", "", 36, {0.5f, 0.0f}, {260, 70}, {0, 30});
-    b->arrow = UiKit::Picture(world, o, "Arrow", "arrow", kTop, {70, 70}, {0, 30})->gameObject();
+    b->arrow = &UiKit::Picture(world, o, "Arrow", "arrow", kTop, {70, 70}, {0, 30})->gameObject();
     return b;
 }
 
