@@ -115,16 +115,28 @@ void SpritePainter::Line(Vec2 a, Vec2 b, float width, Colour c) {
 }
 
 void SpritePainter::Star(Vec2 centre, float outer, float inner, Colour c) {
+    // One ten-cornered outline, filled by the even-odd rule, so no seams show
+    // where separate triangles would have met.
     constexpr float kPi = 3.14159265f;
-    for (int i = 0; i < 5; ++i) {
-        const float a0 = kPi / 2 + i * 2 * kPi / 5;
-        const float a_left = a0 - kPi / 5, a_right = a0 + kPi / 5;
-        const Vec2 tip = centre + outer * Vec2(std::cos(a0), std::sin(a0));
-        const Vec2 l = centre + inner * Vec2(std::cos(a_left), std::sin(a_left));
-        const Vec2 r = centre + inner * Vec2(std::cos(a_right), std::sin(a_right));
-        Triangle(tip, l, r, c);
-        Triangle(centre, l, r, c);
+    Vec2 corners[10];
+    for (int i = 0; i < 10; ++i) {
+        const float angle = kPi / 2 + static_cast<float>(i) * kPi / 5;
+        corners[i] = centre + (i % 2 == 0 ? outer : inner) * Vec2(std::cos(angle), std::sin(angle));
     }
+    Cover(
+        centre - Vec2(outer), centre + Vec2(outer),
+        [&corners](Vec2 p) {
+            bool in = false;
+            for (int i = 0, j = 9; i < 10; j = i++) {
+                const Vec2 a = corners[i], b = corners[j];
+                if ((a.y > p.y) != (b.y > p.y) &&
+                    p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                    in = !in;
+                }
+            }
+            return in;
+        },
+        c);
 }
 
 void SpritePainter::Glow(Vec2 centre, float radius, Colour c) {

@@ -7,6 +7,7 @@ namespace {
 NullLog g_null_log;
 SystemClock g_system_clock;
 SeededRandom g_default_random{1};
+NullHaptics g_null_haptics;
 
 engine::DataFolder& DefaultFolder() {
     static FixedDataFolder folder{std::filesystem::current_path() / "getaway-data"};
@@ -17,6 +18,7 @@ DebugLog* g_log = &g_null_log;
 Clock* g_clock = &g_system_clock;
 Random* g_random = &g_default_random;
 DataFolder* g_folder = nullptr;
+Haptics* g_haptics = &g_null_haptics;
 
 } // namespace
 
@@ -33,6 +35,10 @@ engine::DataFolder& Services::DataFolder() {
     return g_folder ? *g_folder : DefaultFolder();
 }
 
+engine::Haptics& Services::Haptics() {
+    return *g_haptics;
+}
+
 void Services::SetLog(DebugLog* log) {
     g_log = log ? log : &g_null_log;
 }
@@ -46,11 +52,16 @@ void Services::SetDataFolder(engine::DataFolder* folder) {
     g_folder = folder;
 }
 
+void Services::SetHaptics(engine::Haptics* haptics) {
+    g_haptics = haptics ? haptics : &g_null_haptics;
+}
+
 void Services::Reset() {
     g_log = &g_null_log;
     g_clock = &g_system_clock;
     g_random = &g_default_random;
     g_folder = nullptr;
+    g_haptics = &g_null_haptics;
 }
 
 ScopedTestServices::ScopedTestServices(uint32_t seed) : random(seed) {
@@ -58,6 +69,7 @@ ScopedTestServices::ScopedTestServices(uint32_t seed) : random(seed) {
     Services::SetClock(&clock);
     Services::SetRandom(&random);
     Services::SetDataFolder(&data_folder);
+    Services::SetHaptics(&haptics);
 }
 
 ScopedTestServices::~ScopedTestServices() {

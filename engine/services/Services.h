@@ -3,26 +3,29 @@
 #include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/Random.h"
 
 namespace engine {
 
 // Service locator for the platform services. Each slot starts with a harmless
 // default (a log that discards, the system clock, a seed-1 generator, a data
-// folder in the working directory) so headless code never meets a null; the
-// front end and tests install their own. The locator does not own what it is
-// given: callers keep the services alive while installed.
+// folder in the working directory, haptics that do nothing) so headless code never meets a null;
+// the front end and tests install their own. The locator does not own what it is given: callers
+// keep the services alive while installed.
 class Services {
 public:
     static engine::DebugLog& Log();
     static engine::Clock& Clock();
     static engine::Random& Random();
     static engine::DataFolder& DataFolder();
+    static engine::Haptics& Haptics();
 
     static void SetLog(engine::DebugLog* log);
     static void SetClock(engine::Clock* clock);
     static void SetRandom(engine::Random* random);
     static void SetDataFolder(engine::DataFolder* folder);
+    static void SetHaptics(engine::Haptics* haptics);
 
     // Puts every slot back to its default.
     static void Reset();
@@ -41,6 +44,7 @@ public:
     FakeClock clock;
     SeededRandom random;
     TempDataFolder data_folder;
+    RecordingHaptics haptics;
 };
 
 } // namespace engine

@@ -142,6 +142,7 @@ struct Value {
     int32_t id = 0;
     uint64_t bits = 0;
     uint32_t offset = 0;
+    uint32_t run = 1; // array elements: how many nulls a null stands for
 };
 
 struct Object {
@@ -150,7 +151,7 @@ struct Object {
     uint32_t offset;
     uint32_t cls;   // Class: index into classes
     uint32_t first; // Class and Array: first value
-    uint32_t count; // Class and Array: value count
+    uint32_t count; // Class: member count; Array: values (a run of nulls is one)
     std::string_view text;
 };
 
@@ -518,7 +519,7 @@ private:
                          std::to_string(rank),
                      shape_at);
             }
-            const uint32_t length = Count("array length", 1);
+            const uint32_t length = Count("array length", 0);
             if (shape == 3) {
                 I32("an array bound");
             }
@@ -540,7 +541,7 @@ private:
         case kArraySingleObject:
         case kArraySingleString: {
             const int32_t id = I32("an array record");
-            const uint32_t length = Count("array length", 1);
+            const uint32_t length = Count("array length", 0);
             return Array(id, length, 0, at, depth);
         }
         default:
@@ -558,37 +559,54 @@ private:
         return id;
     }
 
-    // `prim` is the element type of a primitive array, 0 for records.
+    // `prim` is the element type of a primitive array, 0 for records. A run
+    // of nulls is kept as one value with its count, so an array costs memory
+    // by the records that make it, whatever length it claims.
     int32_t Array(int32_t id, uint32_t length, uint8_t prim, size_t at, int depth) {
-        const auto first = static_cast<uint32_t>(values_.size());
-        values_.resize(values_.size() + length);
-        Register({Object::Array, static_cast<uint32_t>(at), 0, first, length, {}}, id);
-        for (uint32_t i = 0; i < length;) {
-            if (prim) {
+        if (prim) {
+            if (length > Left()) {
+                Fail("array length of " + std::to_string(length) + " is more than the file holds",
+                     at);
+            }
+            const auto first = static_cast<uint32_t>(values_.size());
+            values_.resize(values_.size() + length);
+            for (uint32_t i = 0; i < length; ++i) {
                 Value v;
                 v.offset = static_cast<uint32_t>(pos_);
                 v.kind = Value::Prim;
                 v.prim = prim;
                 v.bits = Primitive(prim);
-                values_[first + i++] = v;
-                continue;
+                values_[first + i] = v;
             }
+            Register({Object::Array, static_cast<uint32_t>(at), 0, first, length, {}}, id);
+            return id;
+        }
+        std::vector<Value> elements;
+        for (uint32_t i = 0; i < length;) {
             const size_t el_at = pos_;
             uint32_t run = 0;
-            const Value v = ValueRecord(depth, &run);
-            if (run > 0 || v.kind == Value::Null) {
+            Value v = ValueRecord(depth, &run);
+            if (v.kind == Value::Null) {
                 const uint32_t nulls = std::max<uint32_t>(run, 1);
                 if (nulls > length - i) {
                     Fail("a run of nulls past the end of its array", el_at);
                 }
-                for (uint32_t k = 0; k < nulls; ++k) {
-                    values_[first + i + k] = v; // each a null at the run's offset
-                }
+                v.run = nulls;
                 i += nulls;
-                continue;
+            } else {
+                ++i;
             }
-            values_[first + i++] = v;
+            elements.push_back(v);
         }
+        const auto first = static_cast<uint32_t>(values_.size());
+        values_.insert(values_.end(), elements.begin(), elements.end());
+        Register({Object::Array,
+                  static_cast<uint32_t>(at),
+                  0,
+                  first,
+                  static_cast<uint32_t>(elements.size()),
+                  {}},
+                 id);
         return id;
     }
 
@@ -872,9 +890,11 @@ private:
             if (arr.kind != Object::Array) {
                 Fail(pairs_at.Text() + " is not an array", arr.offset);
             }
+            uint32_t position = 0;
             for (uint32_t i = 0; i < arr.count; ++i) {
                 const Value& e = p_.values()[arr.first + i];
-                const Where entry{Where::Entry, {}, {}, i, &at};
+                const Where entry{Where::Entry, {}, {}, position, &at};
+                position += e.run;
                 if (e.kind != Value::Object) {
                     Fail(entry.Text() + " is not a key and value pair", e.offset);
                 }

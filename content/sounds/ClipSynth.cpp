@@ -1,0 +1,254 @@
+#include "content/sounds/ClipSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace content {
+
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kRate = static_cast<float>(ClipSynth::kSampleRate);
+
+float MidiToHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
+
+// Band-limited enough for a phone speaker: a sawtooth softened by a couple of
+// harmonics less, which keeps the brass and voice from buzzing.
+float SoftSaw(float phase) {
+    float s = 0.0f;
+    for (int h = 1; h <= 6; ++h) {
+        s += std::sin(kTwoPi * phase * static_cast<float>(h)) / static_cast<float>(h);
+    }
+    return s * 0.55f;
+}
+
+float Square(float phase) {
+    return std::fmod(phase, 1.0f) < 0.5f ? 1.0f : -1.0f;
+}
+
+// A two-pole resonator: the formants of a voice and the body of a drum.
+struct Resonator {
+    float a1 = 0.0f, a2 = 0.0f, gain = 0.0f;
+    float y1 = 0.0f, y2 = 0.0f;
+    Resonator(float freq, float bandwidth) {
+        const float r = std::exp(-std::numbers::pi_v<float> * bandwidth / kRate);
+        a1 = 2.0f * r * std::cos(kTwoPi * freq / kRate);
+        a2 = -r * r;
+        gain = 1.0f - r;
+    }
+    float Process(float x) {
+        const float y = gain * x + a1 * y1 + a2 * y2;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// Scales the loudest sample to `peak`; silence stays silence.
+void Normalise(std::vector<float>& samples, float peak) {
+    float loudest = 0.0f;
+    for (const float s : samples) {
+        loudest = std::max(loudest, std::abs(s));
+    }
+    if (loudest > 0.0f) {
+        const float k = peak / loudest;
+        for (float& s : samples) {
+            s *= k;
+        }
+    }
+}
+
+// Short fades at both ends so no clip starts or stops with a click.
+void FadeEnds(std::vector<float>& samples, float seconds) {
+    const size_t n = std::min(samples.size() / 2, static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < n; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(n);
+        samples[i] *= k;
+        samples[samples.size() - 1 - i] *= k;
+    }
+}
+
+// A note's on-off shape inside its window: a few milliseconds in and out, so
+// back-to-back notes join without clicks.
+float Gate(float t, float length) {
+    return std::clamp(std::min(t / 0.003f, (length - t) / 0.004f), 0.0f, 1.0f);
+}
+
+} // namespace
+
+float ClipSynth::Noise(uint32_t index) {
+    uint32_t x = index * 747796405u + 2891336453u;
+    x = ((x >> ((x >> 28u) + 4u)) ^ x) * 277803737u;
+    x = (x >> 22u) ^ x;
+    return static_cast<float>(x) / 2147483648.0f - 1.0f;
+}
+
+std::vector<float> ClipSynth::DeathCry(int variant) {
+    struct Voice {
+        float start_hz, end_hz; // the cry falls in pitch as he goes down
+        float f1, f2;           // vowel formants: "ah", "oh", "eh", "oo"
+        float seconds;
+    };
+    static constexpr Voice kVoices[kDeathCryVariants] = {
+        {310.0f, 140.0f, 750.0f, 1150.0f, 0.55f},
+        {260.0f, 120.0f, 500.0f, 850.0f, 0.65f},
+        {380.0f, 170.0f, 600.0f, 1750.0f, 0.45f},
+        {290.0f, 110.0f, 350.0f, 800.0f, 0.75f},
+    };
+    const Voice& v = kVoices[static_cast<size_t>(std::clamp(variant, 0, kDeathCryVariants - 1))];
+    const size_t n = static_cast<size_t>(v.seconds * kRate);
+    std::vector<float> out(n);
+    Resonator f1(v.f1, 90.0f), f2(v.f2, 120.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float u = t / v.seconds;
+        // A quick yelp up, then the long fall; a tremble makes it a voice.
+        const float bend = u < 0.12f ? u / 0.12f : 1.0f - (u - 0.12f) / 0.88f;
+        const float hz = v.end_hz + (v.start_hz - v.end_hz) * std::clamp(bend, 0.0f, 1.0f) +
+                         std::sin(kTwoPi * 7.0f * t) * 9.0f;
+        phase += hz / kRate;
+        const float source = SoftSaw(phase) + Noise(static_cast<uint32_t>(i)) * 0.08f;
+        const float env = std::min(1.0f, t / 0.015f) * std::pow(1.0f - u, 1.4f);
+        out[i] = (f1.Process(source) * 1.0f + f2.Process(source) * 0.6f) * env;
+    }
+    Normalise(out, 0.9f);
+    FadeEnds(out, 0.005f);
+    return out;
+}
+
+std::vector<float> ClipSynth::RunMusic(int variant) {
+    constexpr float kBpm = 150.0f;
+    constexpr int kBars = 4;
+    constexpr int kSteps = 16; // sixteenths per bar
+    const float step_seconds = 60.0f / kBpm / 4.0f;
+    const size_t step_samples = static_cast<size_t>(step_seconds * kRate);
+    const size_t n = step_samples * kSteps * kBars;
+    std::vector<float> out(n, 0.0f);
+
+    // Minor-key riffs as semitones over the root, one entry per eighth; -1 rests.
+    static constexpr int kLead[kRunMusicVariants][16] = {
+        {0, 3, 7, 10, 12, 10, 7, 3, 5, 8, 12, 8, 7, -1, 3, 2},
+        {12, -1, 10, 7, 8, -1, 7, 3, 5, 7, 8, 10, 7, -1, 5, 3},
+    };
+    static constexpr int kRoots[kBars] = {0, -4, -2, -5}; // i - VI - VII - v
+    const int v = std::clamp(variant, 0, kRunMusicVariants - 1);
+    const float base_note = v == 0 ? 45.0f : 43.0f; // A2 or G2
+
+    for (int bar = 0; bar < kBars; ++bar) {
+        const float root = base_note + static_cast<float>(kRoots[bar]);
+        for (int step = 0; step < kSteps; ++step) {
+            const size_t start =
+                (static_cast<size_t>(bar) * kSteps + static_cast<size_t>(step)) * step_samples;
+            for (size_t k = 0; k < step_samples; ++k) {
+                const size_t i = start + k;
+                const float t = static_cast<float>(k) / kRate;
+                const float step_gate = Gate(t, step_seconds);
+                float s = 0.0f;
+                // Kick on every beat: a sine whose pitch drops fast.
+                if (step % 4 == 0) {
+                    const float hz = 50.0f + 110.0f * std::exp(-t * 30.0f);
+                    s += std::sin(kTwoPi * hz * t) * std::exp(-t * 9.0f) * 0.9f * step_gate;
+                }
+                // Snare on two and four: noise through a short decay.
+                if (step % 8 == 4) {
+                    s += Noise(static_cast<uint32_t>(i)) * std::exp(-t * 22.0f) * 0.35f * step_gate;
+                }
+                // Hats on the off-sixteenths.
+                if (step % 2 == 1) {
+                    s += Noise(static_cast<uint32_t>(i) * 3u + 1u) * std::exp(-t * 90.0f) * 0.12f *
+                         step_gate;
+                }
+                // Driving bass on every eighth, octave jumps on the offbeats.
+                const float bass_note = root + (step % 4 == 2 ? 12.0f : 0.0f);
+                const float bass_t = static_cast<float>((step % 2) * step_samples + k) / kRate;
+                const float eighth_gate = Gate(bass_t, 2.0f * step_seconds);
+                s += Square(MidiToHz(bass_note) * bass_t) * std::exp(-bass_t * 6.0f) * 0.16f *
+                     eighth_gate;
+                // The lead, one note per eighth.
+                const int lead = kLead[v][(bar % 2) * 8 + step / 2];
+                if (lead >= 0) {
+                    const float lead_hz = MidiToHz(base_note + 24.0f + static_cast<float>(lead));
+                    const float lead_t = bass_t;
+                    s += SoftSaw(lead_hz * lead_t) * std::exp(-lead_t * 5.0f) * 0.14f * eighth_gate;
+                }
+                out[i] += s;
+            }
+        }
+    }
+    // Every note is gated inside its own window, so the loop's seam is as
+    // smooth as any beat inside it.
+    Normalise(out, 0.8f);
+    return out;
+}
+
+std::vector<float> ClipSynth::WinSting() {
+    // Rising arpeggio into a held chord.
+    struct Note {
+        float at, length, midi;
+    };
+    static constexpr Note kNotes[] = {
+        {0.00f, 0.16f, 72.0f}, {0.14f, 0.16f, 76.0f}, {0.28f, 0.16f, 79.0f},
+        {0.42f, 1.10f, 84.0f}, {0.42f, 1.10f, 79.0f}, {0.42f, 1.10f, 76.0f},
+    };
+    const size_t n = static_cast<size_t>(1.6f * kRate);
+    std::vector<float> out(n, 0.0f);
+    for (const Note& note : kNotes) {
+        const size_t start = static_cast<size_t>(note.at * kRate);
+        const size_t len = std::min(n - start, static_cast<size_t>(note.length * kRate));
+        const float hz = MidiToHz(note.midi);
+        for (size_t k = 0; k < len; ++k) {
+            const float t = static_cast<float>(k) / kRate;
+            const float env = std::min(1.0f, t / 0.01f) * std::exp(-t * 2.5f);
+            const float vib = 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, t * 3);
+            out[start + k] += SoftSaw(hz * vib * t) * env;
+        }
+    }
+    Normalise(out, 0.85f);
+    FadeEnds(out, 0.02f);
+    return out;
+}
+
+std::vector<float> ClipSynth::LoseSting() {
+    // Three falling brass notes and a long last one that sags and wobbles.
+    struct Note {
+        float at, length, midi;
+    };
+    static constexpr Note kNotes[] = {
+        {0.00f, 0.42f, 58.0f},
+        {0.45f, 0.42f, 57.0f},
+        {0.90f, 0.42f, 56.0f},
+        {1.35f, 1.30f, 55.0f},
+    };
+    const size_t n = static_cast<size_t>(2.8f * kRate);
+    std::vector<float> out(n, 0.0f);
+    for (size_t idx = 0; idx < std::size(kNotes); ++idx) {
+        const Note& note = kNotes[idx];
+        const bool last = idx + 1 == std::size(kNotes);
+        const size_t start = static_cast<size_t>(note.at * kRate);
+        const size_t len = std::min(n - start, static_cast<size_t>(note.length * kRate));
+        Resonator mute(600.0f, 300.0f); // the plunger mute's "wah"
+        float phase = 0.0f;
+        for (size_t k = 0; k < len; ++k) {
+            const float t = static_cast<float>(k) / kRate;
+            const float u = t / note.length;
+            float hz = MidiToHz(note.midi);
+            if (last) {
+                hz *= std::pow(2.0f, (-1.0f * u + 0.35f * std::sin(kTwoPi * 5.0f * t) * u) / 12.0f);
+            }
+            phase += hz / kRate;
+            const float env = std::min(1.0f, t / 0.03f) * (1.0f - u);
+            const float tone = SoftSaw(phase);
+            const float wah = 0.4f + 0.6f * std::min(1.0f, t / 0.12f);
+            out[start + k] += (tone * (1.0f - wah) + mute.Process(tone) * 6.0f * wah) * env;
+        }
+    }
+    Normalise(out, 0.85f);
+    FadeEnds(out, 0.02f);
+    return out;
+}
+
+} // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace content {
+
+// The game's sounds, made in code at start-up so the repository holds no binary
+// audio. Each call returns mono samples in -1 .. 1 at kSampleRate; the same call
+// always gives the same samples (the noise comes from a hash of the sample
+// index, not from a generator), so tests and replays hear the same thing.
+class ClipSynth {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    // An officer's cry as he goes down. Variants differ in pitch, vowel and
+    // length, so a crowd of falling officers does not sound like one voice.
+    static constexpr int kDeathCryVariants = 4;
+    static std::vector<float> DeathCry(int variant);
+
+    // The chase music: a loop of whole bars that joins end to start without a
+    // click. Variants are different tunes over the same groove.
+    static constexpr int kRunMusicVariants = 2;
+    static std::vector<float> RunMusic(int variant);
+
+    // The end-of-run stings: a rising fanfare for an escape, a falling,
+    // wobbling brass phrase for an arrest.
+    static std::vector<float> WinSting();
+    static std::vector<float> LoseSting();
+
+private:
+    static float Noise(uint32_t index);
+};
+
+} // namespace content
