@@ -42,7 +42,8 @@ public:
     void StopAllRoutines();
 
     // Which per-step hooks a behaviour class overrides, so the frame only walks
-    // the behaviours that have work in each step.
+    // the behaviours that have work in each step. It reads &T::Update and the
+    // like, so overrides of these hooks must stay public.
     enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     template <typename T> static constexpr uint8_t HookMaskOf() {
         uint8_t mask = 0;

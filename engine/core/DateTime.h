@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ struct DateTime {
 
     DateTime AddSeconds(double seconds) const;
     double SecondsSince(const DateTime& earlier) const;
+
+    // "2026-01-31T18:05:09", to the whole second: how logs and records outside
+    // the save file write an instant.
+    std::string ToIsoString() const;
 
     friend bool operator==(const DateTime& a, const DateTime& b) {
         return a.ticks == b.ticks && a.kind == b.kind;

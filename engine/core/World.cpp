@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
+#include "engine/input/TapSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,6 +20,10 @@ World::World() {
     timed_calls_.reserve(64);
     due_calls_.reserve(64);
     routines_.reserve(64);
+    physics_ = &AddSystem<PhysicsWorld>();
+    // The interface takes the pointer before the world's tap test looks at it.
+    ui_ = &AddSystem<UISystem>(*this);
+    AddSystem<TapSystem>(*this);
 }
 
 World::~World() {

@@ -16,6 +16,9 @@
 
 namespace engine {
 
+class PhysicsWorld;
+class UISystem;
+
 // The running game: every live object, the frame's clocks, timed calls,
 // routines, scenes and templates. One call to Step advances everything by one
 // frame, in a fixed order:
@@ -93,7 +96,10 @@ public:
     void StopAllRoutines(const Behaviour& owner);
     size_t routineCount() const;
 
-    // Systems.
+    // Systems. Physics is always there, made with the world.
+    PhysicsWorld& physics() const { return *physics_; }
+    // The interface's pointer handling and hit tests, also always there.
+    UISystem& ui() const { return *ui_; }
     template <typename T, typename... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -186,6 +192,8 @@ private:
     std::vector<std::function<void(const std::string&)>> scene_listeners_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    PhysicsWorld* physics_ = nullptr;
+    UISystem* ui_ = nullptr;
 };
 
 } // namespace engine

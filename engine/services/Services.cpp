@@ -7,6 +7,8 @@ namespace {
 NullLog g_null_log;
 SystemClock g_system_clock;
 SeededRandom g_default_random{1};
+NullAnalyticsClient g_null_analytics;
+NullNotificationService g_null_notifications;
 NullHaptics g_null_haptics;
 
 engine::DataFolder& DefaultFolder() {
@@ -18,6 +20,8 @@ DebugLog* g_log = &g_null_log;
 Clock* g_clock = &g_system_clock;
 Random* g_random = &g_default_random;
 DataFolder* g_folder = nullptr;
+AnalyticsClient* g_analytics = &g_null_analytics;
+NotificationService* g_notifications = &g_null_notifications;
 Haptics* g_haptics = &g_null_haptics;
 
 } // namespace
@@ -33,6 +37,12 @@ engine::Random& Services::Random() {
 }
 engine::DataFolder& Services::DataFolder() {
     return g_folder ? *g_folder : DefaultFolder();
+}
+engine::AnalyticsClient& Services::Analytics() {
+    return *g_analytics;
+}
+engine::NotificationService& Services::Notifications() {
+    return *g_notifications;
 }
 
 engine::Haptics& Services::Haptics() {
@@ -51,6 +61,12 @@ void Services::SetRandom(engine::Random* random) {
 void Services::SetDataFolder(engine::DataFolder* folder) {
     g_folder = folder;
 }
+void Services::SetAnalytics(engine::AnalyticsClient* analytics) {
+    g_analytics = analytics ? analytics : &g_null_analytics;
+}
+void Services::SetNotifications(engine::NotificationService* notifications) {
+    g_notifications = notifications ? notifications : &g_null_notifications;
+}
 
 void Services::SetHaptics(engine::Haptics* haptics) {
     g_haptics = haptics ? haptics : &g_null_haptics;
@@ -61,6 +77,8 @@ void Services::Reset() {
     g_clock = &g_system_clock;
     g_random = &g_default_random;
     g_folder = nullptr;
+    g_analytics = &g_null_analytics;
+    g_notifications = &g_null_notifications;
     g_haptics = &g_null_haptics;
 }
 
@@ -69,6 +87,8 @@ ScopedTestServices::ScopedTestServices(uint32_t seed) : random(seed) {
     Services::SetClock(&clock);
     Services::SetRandom(&random);
     Services::SetDataFolder(&data_folder);
+    Services::SetAnalytics(&analytics);
+    Services::SetNotifications(&notifications);
     Services::SetHaptics(&haptics);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 namespace game {
 
 class GlobalData;
@@ -9,25 +11,28 @@ class GlobalData;
 // scene: the catalogues and the global data stay valid after the scene that
 // made this object is gone, until another TheData registers.
 //
-// Its place is on a scene object as a behaviour; until the engine's behaviour
-// base lands, the scene builder calls Awake() as the creation hook.
-class TheData {
+// Its place is on a scene object, where creation calls Awake(); tests and
+// tools without a scene may call Awake() themselves.
+class TheData : public engine::Behaviour {
 public:
     const GlobalData* data = nullptr; // authored
 
     static TheData* _instance;
 
-    ~TheData();
+    ~TheData() override;
 
     // Creation: registers this object, then loads Levels, Locations,
     // Abilities and ShopItems, in that order.
     void Awake();
+    void OnCreate() override { Awake(); }
+    void OnDestroy() override;
 
     static TheData* Get() { return _instance; }
-    // The data of the registered TheData, kept after that object is destroyed.
+    // The data of the registered TheData, kept when that object is destroyed.
     static const GlobalData* RegisteredData();
 
 private:
+    void Unregister();
     static const GlobalData* kept_data_;
 };
 

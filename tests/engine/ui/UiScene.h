@@ -18,7 +18,7 @@
 class UiScene : public ::testing::Test {
 protected:
     engine::World world;
-    engine::UISystem& ui = world.AddSystem<engine::UISystem>(world);
+    engine::UISystem& ui = world.ui();
     engine::ScriptedInput input{world};
     engine::GameObject* root = nullptr;
     engine::Canvas* canvas = nullptr;

@@ -22,7 +22,7 @@ protected:
 
     engine::ScopedTestServices services;
     engine::World world;
-    engine::UISystem& ui = world.AddSystem<engine::UISystem>(world);
+    engine::UISystem& ui = world.ui();
     engine::ScriptedInput input{world};
     engine::GameObject* root = nullptr;
 

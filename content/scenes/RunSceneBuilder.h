@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The city run scene, "Run_City": the level context with the run's templates
+// and sounds, the run controller, the street, the curtain, and the view down
+// the street. Played for every level whose run scene it names; opened
+// directly it plays the first introductory level.
+class RunSceneBuilder {
+public:
+    static constexpr const char* kName = "Run_City";
+    static constexpr const char* kGameData = "run"; // the GameData asset
+    static constexpr const char* kTestLevel = "intro_1";
+
+    static void Register(engine::World& world);
+    static void Build(engine::World& world);
+};
+
+} // namespace content

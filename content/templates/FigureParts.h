@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+#include "engine/render/ShapeRenderer.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace content {
+
+// The run's figures are stacks of flat-shaded primitives, one per child object,
+// so that each part can later be moved or hidden on its own.
+class FigureParts {
+public:
+    using Shape = engine::ShapeRenderer::Shape;
+
+    static engine::GameObject* Add(engine::World& world, engine::GameObject* parent,
+                                   const std::string& name, Shape shape, const engine::Vec4& colour,
+                                   const engine::Vec3& size, const engine::Vec3& position);
+
+    // A colour given as 0-255 display values, in the renderer's linear space.
+    static engine::Vec4 Colour(int r, int g, int b, float alpha = 1.0f);
+};
+
+} // namespace content

@@ -1,0 +1,235 @@
+#include "engine/physics/BroadPhase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A box wider than this many typical ones stays out of the grid.
+constexpr float kBigOverTypical = 3.0f;
+// Cells per box the dense cell table may hold before the cells grow.
+constexpr size_t kCellsPerBox = 4;
+
+} // namespace
+
+void BroadPhase::FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+    pairs.clear();
+    if (method_ == Method::AllPairs) {
+        AllPairs(boxes, pairs);
+    } else {
+        Grid(boxes, pairs);
+    }
+}
+
+void BroadPhase::AllPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) const {
+    const auto n = static_cast<uint32_t>(boxes.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        for (uint32_t j = i + 1; j < n; ++j) {
+            if (boxes[i].Overlaps(boxes[j])) {
+                pairs.emplace_back(i, j);
+            }
+        }
+    }
+}
+
+void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+    const auto n = static_cast<uint32_t>(boxes.size());
+    if (n < 2) {
+        return;
+    }
+
+    // The grid lies across the two axes along which the box centres spread the
+    // most; the third is only tested.
+    Vec3 lo(1e30f);
+    Vec3 hi(-1e30f);
+    for (const Aabb& b : boxes) {
+        const Vec3 c = b.Center();
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const Vec3 spread = hi - lo;
+    const int w = spread.x <= spread.y && spread.x <= spread.z ? 0 : (spread.y <= spread.z ? 1 : 2);
+    flat_.resize(n);
+    auto flatten = [&](auto pick) {
+        for (uint32_t i = 0; i < n; ++i) {
+            flat_[i] = pick(boxes[i]);
+        }
+    };
+    switch (w) {
+    case 0:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.y, b.max.y, b.min.z, b.max.z, b.min.x, b.max.x};
+        });
+        break;
+    case 1:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.x, b.max.x, b.min.z, b.max.z, b.min.y, b.max.y};
+        });
+        break;
+    default:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z};
+        });
+        break;
+    }
+
+    // Boxes much wider than the typical one stay out of the grid. A spread-out
+    // sample of the sizes is enough to find the typical one.
+    const uint32_t stride = std::max(1u, n / 256);
+    sizes_.clear();
+    for (uint32_t i = 0; i < n; i += stride) {
+        sizes_.push_back(
+            std::max(flat_[i].max_u - flat_[i].min_u, flat_[i].max_v - flat_[i].min_v));
+    }
+    const auto middle = sizes_.begin() + static_cast<std::ptrdiff_t>(sizes_.size() / 2);
+    std::nth_element(sizes_.begin(), middle, sizes_.end());
+    const float big_size = kBigOverTypical * std::max(*middle, 1e-3f);
+
+    // Each box is filed once, under the cell of its low corner, and cells are
+    // at least as wide as any box filed: two boxes that overlap then sit in the
+    // same cell or in neighbouring ones.
+    big_.clear();
+    std::vector<uint8_t>& is_big = big_flags_;
+    is_big.assign(n, 0);
+    float cell = 1e-3f;
+    float lo_u = 1e30f;
+    float lo_v = 1e30f;
+    float hi_u = -1e30f;
+    float hi_v = -1e30f;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Flat& f = flat_[i];
+        const float size = std::max(f.max_u - f.min_u, f.max_v - f.min_v);
+        if (size > big_size) {
+            big_.push_back(i);
+            is_big[i] = 1;
+            continue;
+        }
+        cell = std::max(cell, size);
+        lo_u = std::min(lo_u, f.min_u);
+        lo_v = std::min(lo_v, f.min_v);
+        hi_u = std::max(hi_u, f.min_u);
+        hi_v = std::max(hi_v, f.min_v);
+    }
+
+    const size_t small = n - big_.size();
+    if (small > 0) {
+        // A sparse world gets coarser cells rather than a huge, empty table.
+        size_t cols = 0;
+        size_t rows = 0;
+        const double span_u = static_cast<double>(hi_u) - lo_u;
+        const double span_v = static_cast<double>(hi_v) - lo_v;
+        for (;;) {
+            const double c = std::floor(span_u / cell) + 1.0;
+            const double r = std::floor(span_v / cell) + 1.0;
+            if (c * r <= static_cast<double>(kCellsPerBox * small + 64)) {
+                cols = static_cast<size_t>(c);
+                rows = static_cast<size_t>(r);
+                break;
+            }
+            cell *= 2.0f;
+        }
+        const float inv = 1.0f / cell;
+        const size_t cells = cols * rows;
+
+        // Counting sort by cell, carrying each box's extent along so that the
+        // walk over the cells reads memory in order.
+        entries_.resize(small);
+        size_t filed = 0;
+        cell_start_.assign(cells + 1, 0);
+        for (uint32_t i = 0; i < n; ++i) {
+            if (!is_big[i]) {
+                const size_t c =
+                    std::min(static_cast<size_t>((flat_[i].min_u - lo_u) * inv), cols - 1);
+                const size_t r =
+                    std::min(static_cast<size_t>((flat_[i].min_v - lo_v) * inv), rows - 1);
+                entries_[filed++] = Entry{static_cast<uint32_t>(r * cols + c), i};
+                ++cell_start_[r * cols + c + 1];
+            }
+        }
+        for (size_t c = 0; c < cells; ++c) {
+            cell_start_[c + 1] += cell_start_[c];
+        }
+        slots_.resize(entries_.size());
+        cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
+        for (const Entry& e : entries_) {
+            slots_[cell_fill_[e.cell]++] = Slot{flat_[e.box], e.box};
+        }
+
+        // Each cell against itself and the four neighbours ahead of it, so
+        // every pair is met once. Boxes there overlap or not about as often as
+        // not: test without branching and keep the hits by advancing the write
+        // position only for them.
+        size_t hits = 0;
+        auto test_range = [&](const Slot& a, uint32_t from, uint32_t to) {
+            for (uint32_t q = from; q < to; ++q) {
+                const Slot& b = slots_[q];
+                const bool overlap = (a.f.min_u <= b.f.max_u) & (b.f.min_u <= a.f.max_u) &
+                                     (a.f.min_v <= b.f.max_v) & (b.f.min_v <= a.f.max_v) &
+                                     (a.f.min_w <= b.f.max_w) & (b.f.min_w <= a.f.max_w);
+                buffer_[hits] = Pair{a.box, b.box};
+                hits += overlap ? 1 : 0;
+            }
+        };
+        for (size_t row = 0; row < rows; ++row) {
+            for (size_t col = 0; col < cols; ++col) {
+                const size_t c = row * cols + col;
+                const uint32_t begin = cell_start_[c];
+                const uint32_t end = cell_start_[c + 1];
+                if (begin == end) {
+                    continue;
+                }
+                // The neighbours ahead: right, and the three below.
+                uint32_t ranges[4][2];
+                int count = 0;
+                size_t others = 0;
+                auto add = [&](size_t r, size_t k) {
+                    const size_t d = r * cols + k;
+                    if (cell_start_[d] != cell_start_[d + 1]) {
+                        ranges[count][0] = cell_start_[d];
+                        ranges[count][1] = cell_start_[d + 1];
+                        others += cell_start_[d + 1] - cell_start_[d];
+                        ++count;
+                    }
+                };
+                if (col + 1 < cols) {
+                    add(row, col + 1);
+                }
+                if (row + 1 < rows) {
+                    if (col > 0) {
+                        add(row + 1, col - 1);
+                    }
+                    add(row + 1, col);
+                    if (col + 1 < cols) {
+                        add(row + 1, col + 1);
+                    }
+                }
+                const size_t here = end - begin;
+                const size_t most = here * (here + others);
+                if (buffer_.size() < hits + most) {
+                    buffer_.resize(2 * (hits + most));
+                }
+                for (uint32_t p = begin; p < end; ++p) {
+                    const Slot& a = slots_[p];
+                    test_range(a, p + 1, end);
+                    for (int k = 0; k < count; ++k) {
+                        test_range(a, ranges[k][0], ranges[k][1]);
+                    }
+                }
+            }
+        }
+        pairs.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(hits));
+    }
+
+    for (const uint32_t b : big_) {
+        const Aabb& box = boxes[b];
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i != b && (!is_big[i] || i > b) && box.Overlaps(boxes[i])) {
+                pairs.emplace_back(b, i);
+            }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/physics/Aabb.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Finds the pairs of boxes that overlap, so the exact tests run only where
+// something can touch. A uniform grid over the two axes along which the boxes
+// spread the most, with cells about the size of a typical box: each box is
+// tested only against those sharing a cell with it, which keeps the cost about
+// linear in the number of boxes. Boxes far larger than a cell (the ground, long
+// walls) are kept out of the grid and tested against everything. All-pairs is
+// kept as the reference the grid is measured and checked against.
+class BroadPhase {
+public:
+    enum class Method { UniformGrid, AllPairs };
+    using Pair = std::pair<uint32_t, uint32_t>; // indices into two boxes, in either order
+
+    void SetMethod(Method m) { method_ = m; }
+    Method method() const { return method_; }
+
+    // Replaces `pairs` with every overlapping pair, each once. The order of the
+    // pairs is not meaningful; callers sort what they keep.
+    void FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+
+private:
+    // A box in one grid cell.
+    struct Entry {
+        uint32_t cell;
+        uint32_t box;
+    };
+    // A box's extent on the two grid axes, kept apart from the boxes so the
+    // cell walk reads little memory.
+    struct Flat {
+        float min_u, max_u, min_v, max_v, min_w, max_w;
+    };
+    // A box as its cell lists it: all a pair test needs, in order.
+    struct Slot {
+        Flat f;
+        uint32_t box;
+    };
+
+    void AllPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) const;
+    void Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+
+    Method method_ = Method::UniformGrid;
+    // Scratch kept between calls so a step allocates nothing.
+    std::vector<Flat> flat_;
+    std::vector<uint32_t> big_;
+    std::vector<uint8_t> big_flags_;
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
+    std::vector<Pair> buffer_;
+    std::vector<uint32_t> cell_start_;
+    std::vector<uint32_t> cell_fill_;
+    std::vector<float> sizes_;
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/math/MathUtil.h"
+#include "game/abilities/LootType.h"
+#include "game/core/GameState.h"
+#include "game/data/AbilityType.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace game {
+
+// One chase run. When the scene starts it grants the run's abilities; each frame
+// it watches for the win (the hero has covered the level's distance) and the
+// loss (the hero is down), and spawns officers, police cars, loot boxes and
+// bubbles on four accumulators; it plays the victory sequence, counts the run's
+// loot and, when the player goes on, pays it into the profile and moves on.
+//
+// Pausing never touches the time scale: it raises `paused`, which every actor
+// of the run tests. Once `ended` is set nothing changes the run's state again.
+class TheGame : public engine::Behaviour {
+public:
+    // Each accumulator fires when it passes this, and starts again from 0.
+    static constexpr float kSpawnThreshold = 100.0f;
+    static constexpr float kCarTimerStart = -5.0f; // the first car comes a little later
+    static constexpr float kMusicVolume = 0.4f;
+    static constexpr const char* kEndChannel = "victory"; // both stings, interrupting
+    static constexpr float kEndVolume = 0.8f;
+
+    GameState state = GameState::Normal;
+    bool ended = false; // never cleared
+    bool paused = false;
+    bool won_game = false;
+    float runner_spawn_timer = 0.0f;
+    float car_spawn_timer = kCarTimerStart;
+    float loot_cash_spawn_timer = 0.0f;
+    float loot_zorbel_spawn_timer = 0.0f;
+    float bubble_spawn_timer = 0.0f;
+    float current_runner_spawn_speed = 0.0f; // accumulator units per second
+    float current_car_spawn_speed = 0.0f;
+    int32_t cash_collected = 0;
+    int32_t star_collected = 0;
+    int32_t zorbel_collected = 0;
+    std::set<AbilityType> added_abilities;
+
+    static inline TheGame* _instance = nullptr;
+    static TheGame* Get() { return _instance; }
+
+    // The run's start, once the abilities are settled.
+    void StartGameplay();
+
+    // Abilities of this run; a second grant of the same type does nothing.
+    void AddAbility(AbilityType type, int32_t level);
+    bool HasAbility(AbilityType type) const { return added_abilities.contains(type); }
+
+    // Loot and counters.
+    void GainLoot(LootType type, int32_t value);
+    void AddCash(int32_t value);
+    void AddStar(int32_t value);
+    int32_t GetCashCollected() const { return cash_collected; }
+    int32_t GetStarCollected() const { return star_collected; }
+    int32_t GetZorbelCollected() const { return zorbel_collected; }
+    int32_t GetZorbelCashBonus() const;
+    int32_t GetZorbelStarBonus() const;
+    int32_t GetCashTotal() const;
+    int32_t GetStarTotal() const;
+
+    // The end of the run.
+    void EndGame();
+    void ShowEndGame(bool win);
+    void AfterEndGame();
+    // Pays a won run into the profile, saves it and loads the next scene.
+    void GoToNextLevel();
+
+    // State.
+    void SetState(GameState s);
+    bool IsJetMode() const { return state == GameState::JetView; }
+    std::string GetLevelTag() const;
+    bool HasEnded() const { return ended; }
+    bool IsPaused() const { return paused; }
+    bool IsPausedOrEnded() const { return paused || ended; }
+    // For controls authored in a scene; the game itself never pauses a run.
+    void Pause() { paused = true; }
+    void Unpause() { paused = false; }
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void GrantProfileAbilities();
+    void AdvanceSpawns(float dt);
+    // The music gives way to the escape's or the arrest's sting.
+    void PlayEndSting(bool win);
+
+    bool paid_ = false; // the run has been paid into the profile
+};
+
+} // namespace game

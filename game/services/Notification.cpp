@@ -1,0 +1,45 @@
+#include "game/services/Notification.h"
+
+#include "engine/services/Services.h"
+
+namespace game {
+
+void Notification::OnCreate() {
+    _instance = this;
+    Initialize();
+}
+
+void Notification::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void Notification::Initialize() {
+    if (inited) {
+        return;
+    }
+    inited = true;
+    engine::NotificationChannel channel;
+    channel.id = notif_channel;
+    channel.name = "Default Channel";
+    channel.description = "Generic notifications";
+    channel.importance = 4; // high
+    engine::Services::Notifications().RegisterChannel(channel);
+}
+
+void Notification::ScheduleLocalNotification(int32_t seconds, const std::string& title,
+                                             const std::string& text) {
+    engine::LocalNotification notification;
+    notification.channel = notif_channel;
+    notification.title = title;
+    notification.text = text;
+    notification.fire_time = engine::Services::Clock().Now().AddSeconds(seconds);
+    engine::Services::Notifications().Schedule(notification);
+}
+
+void Notification::CancelAll() {
+    engine::Services::Notifications().CancelAll();
+}
+
+} // namespace game

@@ -1,0 +1,126 @@
+#include "engine/physics/BroadPhase.h"
+
+#include "engine/services/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using engine::Aabb;
+using engine::BroadPhase;
+using engine::Vec3;
+
+// Each pair once, whichever way round it came.
+std::vector<BroadPhase::Pair> Sorted(std::vector<BroadPhase::Pair> p) {
+    for (auto& [a, b] : p) {
+        if (b < a) {
+            std::swap(a, b);
+        }
+    }
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+TEST(BroadPhase, GridFindsExactlyThePairsThatTestingAllPairsFinds) {
+    engine::SeededRandom random(7);
+    BroadPhase grid;
+    BroadPhase all;
+    all.SetMethod(BroadPhase::Method::AllPairs);
+    std::vector<Aabb> boxes;
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 c(random.Range(-10.0f, 10.0f), random.Range(0.0f, 2.0f),
+                     random.Range(0.0f, 100.0f));
+        const Vec3 h(random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f));
+        boxes.push_back(Aabb::FromCenterHalf(c, h));
+    }
+    // Identical boxes and boxes that only touch count too, and a ground and a
+    // wall far larger than the rest.
+    boxes.push_back(boxes[0]);
+    boxes.push_back(Aabb{boxes[1].max, boxes[1].max + Vec3(1.0f)});
+    boxes.push_back(Aabb{Vec3(-20.0f, -1.0f, -10.0f), Vec3(20.0f, 0.5f, 110.0f)});
+    boxes.push_back(Aabb{Vec3(-0.1f, 0.0f, 0.0f), Vec3(0.1f, 3.0f, 60.0f)});
+
+    std::vector<BroadPhase::Pair> expected;
+    std::vector<BroadPhase::Pair> found;
+    // Rounds of small moves, then a turn of the whole crowd that changes the
+    // axes the grid lies across, then a thinning out.
+    for (int round = 0; round < 12; ++round) {
+        all.FindPairs(boxes, expected);
+        grid.FindPairs(boxes, found);
+        ASSERT_GT(expected.size(), 50u);
+        ASSERT_EQ(Sorted(found), Sorted(expected)) << "round " << round;
+        for (Aabb& b : boxes) {
+            const Vec3 d(random.Range(-0.3f, 0.3f), 0.0f, random.Range(-0.3f, 0.3f));
+            b = b.Translated(
+                round == 6 ? Vec3(b.Center().z - b.Center().x, 0.0f, -b.Center().z) * 0.9f : d);
+        }
+        if (round == 9) {
+            std::reverse(boxes.begin(), boxes.end());
+            boxes.resize(300);
+        }
+    }
+}
+
+TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
+    struct Scene {
+        const char* name;
+        std::vector<Aabb> boxes;
+    };
+    engine::SeededRandom random(11);
+    auto scatter = [&](int count, float extent, float size) {
+        std::vector<Aabb> out;
+        for (int i = 0; i < count; ++i) {
+            const Vec3 c(random.Range(-extent, extent), random.Range(-extent, extent),
+                         random.Range(-extent, extent));
+            out.push_back(Aabb::FromCenterHalf(c, Vec3(size * random.Range(0.2f, 1.0f))));
+        }
+        return out;
+    };
+    std::vector<Aabb> pile(50, Aabb{Vec3(1.0f), Vec3(2.0f)});
+    std::vector<Aabb> sizes = scatter(200, 10.0f, 0.5f);
+    for (int i = 0; i < 10; ++i) {
+        sizes.push_back(Aabb::FromCenterHalf(Vec3(0.0f), Vec3(static_cast<float>(i))));
+    }
+    const Scene scenes[] = {
+        {"far apart in a huge world", scatter(60, 5000.0f, 1.0f)},
+        {"at the ends of the number line",
+         {Aabb::FromCenterHalf(Vec3(-3e38f, 0.0f, 3e38f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(3e38f, 0.0f, -3e38f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(0.0f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(0.5f), Vec3(1.0f))}},
+        {"all in one spot", pile},
+        {"only big ones", scatter(30, 5.0f, 20.0f)},
+        {"a flat plane of boxes",
+         [&] {
+             std::vector<Aabb> flat = scatter(300, 15.0f, 0.6f);
+             for (Aabb& b : flat) {
+                 b = Aabb{Vec3(b.min.x, 0.0f, b.min.z), Vec3(b.max.x, 0.0f, b.max.z)};
+             }
+             return flat;
+         }()},
+        {"every size from tiny to huge", sizes},
+    };
+    for (const Scene& scene : scenes) {
+        BroadPhase grid;
+        BroadPhase all;
+        all.SetMethod(BroadPhase::Method::AllPairs);
+        std::vector<BroadPhase::Pair> expected;
+        std::vector<BroadPhase::Pair> found;
+        all.FindPairs(scene.boxes, expected);
+        grid.FindPairs(scene.boxes, found);
+        EXPECT_EQ(Sorted(found), Sorted(expected)) << scene.name;
+    }
+}
+
+TEST(BroadPhase, FewerThanTwoBoxesHaveNoPairs) {
+    BroadPhase grid;
+    std::vector<BroadPhase::Pair> pairs{{0, 1}};
+    grid.FindPairs({}, pairs);
+    EXPECT_TRUE(pairs.empty());
+    grid.FindPairs({Aabb{Vec3(0.0f), Vec3(1.0f)}}, pairs);
+    EXPECT_TRUE(pairs.empty());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "engine/services/StoredNotifications.h"
+#include "engine/services/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace engine;
+
+TEST(StoredNotificationsTest, RemindersOutliveTheServiceAndCancellingClearsThemAll) {
+    ScopedTestServices services;
+    const DateTime due = DateTime::FromCivil(2026, 6, 1, 8, 30, 0);
+    {
+        StoredNotifications device;
+        NotificationChannel channel;
+        channel.id = "zorbel";
+        channel.name = "Default Channel";
+        device.RegisterChannel(channel);
+        channel.name = "Renamed";
+        device.RegisterChannel(channel);
+        device.Schedule({"zorbel", "Title", "Text", due});
+        device.Schedule({"zorbel", "Second", "Text", due.AddSeconds(60)});
+    }
+    StoredNotifications later; // a later launch
+    ASSERT_EQ(later.Channels().size(), 1u);
+    EXPECT_EQ(later.Channels()[0].name, "Renamed");
+    const auto pending = later.Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0], (LocalNotification{"zorbel", "Title", "Text", due}));
+    later.CancelAll();
+    EXPECT_TRUE(later.Pending().empty());
+    EXPECT_EQ(later.Channels().size(), 1u);
+}
+
+TEST(StoredNotificationsTest, AnUnreadableFileIsReportedAndReplacedByTheNextChange) {
+    ScopedTestServices services;
+    std::ofstream(StoredNotifications::FilePath()) << "{ not json";
+    StoredNotifications device;
+    EXPECT_TRUE(device.Pending().empty());
+    ASSERT_FALSE(services.log.lines.empty());
+    EXPECT_NE(services.log.lines[0].find("unreadable"), std::string::npos);
+    device.Schedule({"zorbel", "Title", "Text", DateTime::FromCivil(2026, 6, 1)});
+    EXPECT_EQ(device.Pending().size(), 1u);
+}
+
+} // namespace
