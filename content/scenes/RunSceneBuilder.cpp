@@ -2,6 +2,7 @@
 
 #include "content/scenes/CourseBuilder.h"
 #include "content/ui/PanelTemplates.h"
+#include "content/ui/RunHudTemplate.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -41,6 +42,7 @@ void RunSceneBuilder::Build(engine::World& world) {
     view->AddComponent<engine::Camera>()->background = {0.55f, 0.75f, 0.95f, 1.0f};
 
     PanelTemplates::BuildCurtain(world);
+    RunHudTemplate::Build(world);
 }
 
 } // namespace content

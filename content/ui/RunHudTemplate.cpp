@@ -1,5 +1,6 @@
 #include "content/ui/RunHudTemplate.h"
 
+#include "content/sounds/GameSounds.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,8 +55,9 @@ game::IconBar* ZorbelRow(World& world, GameObject* parent, Vec2 anchor, Vec2 pos
 game::UIPanel* Hint(World& world, GameObject* parent, const std::string& name,
                     const std::string& text, float y) {
     auto* panel = UiKit::Panel<game::UIPanel>(world, parent, name);
-    // Hints never take the finger that they describe.
-    panel->canvas_group->blocks_pointer = false;
+    // Hints never take the finger that they describe. The panel finds its
+    // group only once the tree is built, so it is reached through the object.
+    panel->gameObject().GetComponent<engine::AlphaGroup>()->blocks_pointer = false;
     engine::Image* back = UiKit::Picture(world, &panel->gameObject(), "Back", "", kBottom,
                                          {900, 150}, {0, y}, kShade);
     back->raycast_target = false;
@@ -155,6 +157,7 @@ void BuildHud(World& world, GameObject* canvas) {
 
 void BuildMenu(World& world, GameObject* canvas) {
     auto* menu = UiKit::Panel<game::GameMenuPanel>(world, canvas, "GameMenuPanel");
+    menu->menu_sound = GameSounds::kMenu;
     GameObject* root = &menu->gameObject();
     root->AddComponent<engine::Image>("", kDim);
     GameObject* box =

@@ -2,9 +2,7 @@
 
 #include "game/ui/UIPanel.h"
 
-namespace engine {
-class AudioClip;
-}
+#include <string>
 
 namespace game {
 
@@ -12,7 +10,7 @@ namespace game {
 // chase goes on behind it - so it is a breather, not a pause.
 class GameMenuPanel : public UIPanel {
 public:
-    const engine::AudioClip* menu_sound = nullptr; // authored
+    std::string menu_sound; // authored: a clip of the library
 
     static GameMenuPanel* _instance;
     static GameMenuPanel* Get() { return _instance; }
