@@ -6,6 +6,8 @@
 #include "content/scenes/StartSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -22,6 +24,8 @@ void RegisterAll(engine::World& world) {
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
     PoliceTemplates::Register(world);
+    HeroTemplate::Register(world);
+    CameraRigTemplate::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

@@ -84,6 +84,25 @@ TEST(PhysicsWorld, ThrownBodiesStopAtAWallEvenWhenFast) {
     }
 }
 
+TEST(PhysicsWorld, FastBodyPassingAThinTriggerIsSeenEnteringAndLeaving) {
+    for (const float speed : {5.0f, 200.0f}) {
+        TestScene scene(false);
+        GameObject* laser = scene.Add("Laser", Vec3(0.0f, 0.0f, 10.0f), "Laser");
+        laser->AddComponent<BoxCollider>(Vec3(4.0f, 0.05f, 0.05f))->SetTrigger(true);
+        GameObject* bag = scene.Add("Bag", Vec3(0.0f));
+        bag->AddComponent<SphereCollider>(0.2f);
+        auto* body = bag->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetVelocity(Vec3(0.0f, 0.0f, speed));
+        auto* log = bag->AddComponent<PhysicsRecorder>();
+        scene.Seconds(20.0f / speed);
+        EXPECT_EQ(log->calls,
+                  (std::vector<std::string>{"enter Laser (Laser)", "exit Laser (Laser)"}))
+            << speed;
+        EXPECT_GT(bag->transform().position().z, 15.0f) << speed; // triggers do not stop it
+    }
+}
+
 TEST(PhysicsWorld, BodyFallsDownTheWallItHitAndRestsBelowIt) {
     TestScene scene;
     GameObject* wall = scene.Add("Wall", Vec3(0.0f, 2.0f, 5.0f));
