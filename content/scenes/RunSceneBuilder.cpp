@@ -4,6 +4,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
+#include "content/ui/RunHudTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/PlayerControls.h"
@@ -42,6 +43,7 @@ void RunSceneBuilder::Build(engine::World& world) {
     CameraRigTemplate::PlaceFor(world, kHeroStart);
 
     PanelTemplates::BuildCurtain(world);
+    RunHudTemplate::Build(world);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheLevel.h"
@@ -11,6 +12,8 @@
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/AbilitySelectPanel.h"
+#include "game/meta/EndGamePanel.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/services/Analytics.h"
@@ -98,12 +101,23 @@ void TheGame::Start() {
 void TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
+    // More than three selector abilities is too many to take at once: the
+    // player picks which go along, and the run waits for the choice.
+    AbilitySelectPanel* picker = AbilitySelectPanel::Get();
+    const bool choose = picker && profile->CountSelectorAbilities() > kFreeSelectorAbilities;
     for (const auto& entry : profile->GetAbilities()) {
-        if (AbilityData::Get(entry.key) && !level->IsBanned(entry.key)) {
-            AddAbility(entry.key, entry.value);
+        const AbilityData* data = AbilityData::Get(entry.key);
+        if (!data || level->IsBanned(entry.key) || (choose && data->selector_ability)) {
+            continue;
         }
+        AddAbility(entry.key, entry.value);
     }
-    StartGameplay();
+    if (choose) {
+        picker->ShowPanel();
+        paused = true;
+    } else {
+        StartGameplay();
+    }
 }
 
 void TheGame::StartGameplay() {
@@ -124,6 +138,9 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     }
     InitAbility(type, level);
     added_abilities.insert(type);
+    if (GameplayUI* hud = GameplayUI::Get()) {
+        hud->AddAbilityButton(type);
+    }
 }
 
 void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
@@ -421,7 +438,11 @@ void TheGame::PlayEndSting(bool win) {
     audio->PlaySound(kEndChannel, win ? data->audio_win : data->audio_lose, kEndVolume, true);
 }
 
-void TheGame::AfterEndGame() {}
+void TheGame::AfterEndGame() {
+    if (EndGamePanel* panel = EndGamePanel::Get()) {
+        panel->ShowPanel(won_game);
+    }
+}
 
 void TheGame::GoToNextLevel() {
     // The panels may call this twice before the next scene arrives; the run is

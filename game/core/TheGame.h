@@ -27,6 +27,7 @@ public:
     static constexpr float kSpawnThreshold = 100.0f;
     static constexpr float kCarTimerStart = -5.0f; // the first car comes a little later
     static constexpr float kMusicVolume = 0.4f;
+    static constexpr int32_t kFreeSelectorAbilities = 3;  // more, and the player chooses
     static constexpr const char* kEndChannel = "victory"; // both stings, interrupting
     static constexpr float kEndVolume = 0.8f;
     // Where spawns appear relative to the hero (+z is behind him).
