@@ -1,10 +1,13 @@
 #include "content/ContentRegistry.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -20,6 +23,9 @@ void RegisterAll(engine::World& world) {
     SpriteFactory::RegisterAll();
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
+    PoliceTemplates::Register(world);
+    HeroTemplate::Register(world);
+    CameraRigTemplate::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

@@ -1,10 +1,13 @@
 #include "content/scenes/RunSceneBuilder.h"
 
 #include "content/scenes/CourseBuilder.h"
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
-#include "engine/camera/Camera.h"
+#include "content/ui/RunHudTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/PlayerControls.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AssetStore.h"
@@ -34,13 +37,13 @@ void RunSceneBuilder::Build(engine::World& world) {
 
     CourseBuilder::Build(world);
 
-    engine::GameObject* view = world.CreateObject("View");
-    view->SetTag(engine::Camera::kMainCameraTag);
-    view->transform().SetPosition({0.0f, 8.0f, 14.0f});
-    view->transform().LookAt({0.0f, 0.0f, -6.0f});
-    view->AddComponent<engine::Camera>()->background = {0.55f, 0.75f, 0.95f, 1.0f};
+    // The hero sets off from the origin; the camera rig frames him from there.
+    world.CreateObject("Controls")->AddComponent<game::PlayerControls>();
+    world.Instantiate(HeroTemplate::kName, kHeroStart);
+    CameraRigTemplate::PlaceFor(world, kHeroStart);
 
     PanelTemplates::BuildCurtain(world);
+    RunHudTemplate::Build(world);
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/MathUtil.h"
+
 namespace engine {
 class World;
 }
@@ -7,14 +9,15 @@ class World;
 namespace content {
 
 // The city run scene, "Run_City": the level context with the run's templates
-// and sounds, the run controller, the street, the curtain, and the view down
-// the street. Played for every level whose run scene it names; opened
+// and sounds, the run controller, the street, the hero with his controls and
+// camera rig, and the curtain. Played for every level whose run scene it names; opened
 // directly it plays the first introductory level.
 class RunSceneBuilder {
 public:
     static constexpr const char* kName = "Run_City";
     static constexpr const char* kGameData = "run"; // the GameData asset
     static constexpr const char* kTestLevel = "intro_1";
+    static constexpr engine::Vec3 kHeroStart{0.0f, 0.0f, 0.0f};
 
     static void Register(engine::World& world);
     static void Build(engine::World& world);

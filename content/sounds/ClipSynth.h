@@ -28,6 +28,9 @@ public:
     static std::vector<float> WinSting();
     static std::vector<float> LoseSting();
 
+    // The in-run menu's soft two-note pop, played as it opens and closes.
+    static std::vector<float> MenuPop();
+
 private:
     static float Noise(uint32_t index);
 };

@@ -201,6 +201,9 @@ void PlayerCharacter::JumpEnding() {
     }
 }
 
+void PlayerCharacter::DoAbility(AbilityType /*ability*/, const engine::Vec3& /*throw_dir*/,
+                                bool /*auto_aim*/) {}
+
 void PlayerCharacter::ThrowToward(const engine::math::Ray& /*ray*/) {}
 
 void PlayerCharacter::OnTriggerEnter(engine::GameObject& other) {

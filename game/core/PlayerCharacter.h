@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
+#include "game/data/AbilityType.h"
 
 #include <cstdint>
 #include <string>
@@ -64,6 +65,11 @@ public:
     // The airborne part of a high jump: from here until he lands he cannot be
     // reached. The ability that sets it off adds its own sound.
     void BeginHighJump();
+
+    // Fires one ability of the run, as a HUD button or its key asks. The
+    // abilities fill this in; until they do, a press only restarts the
+    // button's cooldown.
+    void DoAbility(AbilityType ability, const engine::Vec3& throw_dir, bool auto_aim);
 
     // An aimed release of the controls: fires the first ready aimed ability
     // along the ray. The abilities fill this in; until they do, no ability is
