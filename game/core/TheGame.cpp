@@ -137,10 +137,10 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
         return;
     }
     InitAbility(type, level);
-    added_abilities.insert(type);
     if (GameplayUI* hud = GameplayUI::Get()) {
         hud->AddAbilityButton(type);
     }
+    added_abilities.insert(type);
 }
 
 void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
