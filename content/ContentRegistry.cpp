@@ -3,7 +3,9 @@
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/templates/AbilityTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
+#include "content/templates/VehicleTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
 
@@ -16,6 +18,8 @@ void RegisterAll(engine::World& world) {
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
 
     RunSpawnTemplates::Register(world);
+    AbilityTemplates::Register(world);
+    VehicleTemplates::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

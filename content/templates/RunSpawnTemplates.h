@@ -28,6 +28,9 @@ public:
     static constexpr const char* kBubbleJet = "bubble_jet";
     static constexpr const char* kBubbleBull = "bubble_bull";
 
+    // Cash paid by the cash bubble.
+    static constexpr int kBubbleCashValue = 100;
+
     // How long a blast's flash stays on screen, in scaled seconds.
     static constexpr float kFlashSeconds = 0.6f;
 
