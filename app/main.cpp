@@ -1,6 +1,36 @@
-#include <cstdio>
+#include "App.h"
+#include "AppOptions.h"
+#include "ShowcaseScene.h"
 
-int main() {
-    std::puts("getaway");
-    return 0;
+#include "content/ContentRegistry.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    auto parsed = AppOptions::Parse(args);
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        std::cerr << "getaway: " << *message << "\n"
+                  << "Try 'getaway --help'.\n";
+        return 2;
+    }
+    AppOptions& options = std::get<AppOptions>(parsed);
+    if (options.help) {
+        std::cout << AppOptions::Usage("getaway");
+        return 0;
+    }
+    App app(
+        options,
+        [](engine::World& world) {
+            content::RegisterAll(world);
+            ShowcaseScene::Register(world);
+        },
+        std::cout, std::cerr);
+    const int code = app.Run();
+    SDL_Quit();
+    return code;
 }

@@ -1,0 +1,335 @@
+#include "App.h"
+
+#include "GlesRenderer.h"
+#include "PngWriter.h"
+#include "SdlInputMapper.h"
+#include "SdlWindow.h"
+
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <random>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kTitle = "Getaway";
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+std::atomic<bool> g_stop{false};
+
+extern "C" void OnSignal(int) {
+    g_stop = true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Puts the services back to their defaults however the run ends, so nothing
+// keeps pointing at this run's objects.
+struct ServicesGuard {
+    ~ServicesGuard() { engine::Services::Reset(); }
+};
+
+struct SdlVideo {
+    bool up = false;
+    ~SdlVideo() {
+        if (up) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+    }
+};
+
+std::filesystem::path DefaultDataFolder() {
+    // The platform's per-user folder for the game (~/.local/share/getaway on
+    // Linux, the app's private storage on a phone).
+    char* pref = SDL_GetPrefPath("", "getaway");
+    if (!pref) {
+        return std::filesystem::current_path() / "getaway-data";
+    }
+    std::filesystem::path p(pref);
+    SDL_free(pref);
+    return p;
+}
+
+bool UsableFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::create_directories(p, ec);
+    return std::filesystem::is_directory(p, ec);
+}
+
+} // namespace
+
+App::App(AppOptions options, Registrar registrar, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), registrar_(std::move(registrar)), out_(out), err_(err),
+      events_(out, options_.events) {}
+
+void App::RequestStop() {
+    g_stop = true;
+}
+
+int App::Run() {
+    g_stop = false;
+    ServicesGuard services_guard;
+
+    engine::StdErrLog log;
+    engine::Services::SetLog(&log);
+    engine::SeededRandom random(options_.seed ? *options_.seed : std::random_device{}());
+    engine::Services::SetRandom(&random);
+
+    const std::filesystem::path data_dir =
+        options_.data_dir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.data_dir);
+    if (!UsableFolder(data_dir)) {
+        err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
+        return 2;
+    }
+    engine::FixedDataFolder folder(data_dir);
+    engine::Services::SetDataFolder(&folder);
+
+    if (!options_.input_file.empty()) {
+        auto loaded = InputScript::Load(options_.input_file);
+        if (auto* message = std::get_if<std::string>(&loaded)) {
+            err_ << "getaway: " << *message << "\n";
+            return 2;
+        }
+        script_ = std::move(std::get<InputScript>(loaded));
+    }
+
+    engine::World world;
+    if (registrar_) {
+        registrar_(world);
+    }
+    // The interface runs wherever the world does, so game code can rely on it.
+    if (!world.GetSystem<engine::UISystem>()) {
+        world.AddSystem<engine::UISystem>(world);
+    }
+    if (!world.HasScene(options_.scene)) {
+        if (options_.scene_given) {
+            err_ << "getaway: there is no scene named '" << options_.scene << "'\n";
+        } else {
+            err_ << "getaway: the game's first scene, '" << options_.scene
+                 << "', is not part of this build yet.\n"
+                 << "Start another scene with --scene NAME (this build has 'Showcase').\n";
+        }
+        return 1;
+    }
+    world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.input().SetScreenSize(options_.width, options_.height);
+    world.LoadScene(options_.scene);
+
+    const auto previous_int = std::signal(SIGINT, OnSignal);
+    const auto previous_term = std::signal(SIGTERM, OnSignal);
+    const int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    std::signal(SIGINT, previous_int);
+    std::signal(SIGTERM, previous_term);
+
+    if (options_.stats) {
+        out_ << stats_.Report() << std::flush;
+    }
+    return code;
+}
+
+bool App::Finished(const engine::World& world) const {
+    if (g_stop) {
+        return true;
+    }
+    if (options_.frames && world.time().frameCount() >= *options_.frames) {
+        return true;
+    }
+    // Game time is a sum of float steps; 60 of them should make one second.
+    return options_.seconds && world.time().unscaledTime() >= *options_.seconds - 1e-6;
+}
+
+void App::BeforeStep(engine::World& world) {
+    if (script_) {
+        script_->Apply(world.time().unscaledTime(), world.input());
+    }
+}
+
+int App::RunHeadless(engine::World& world) {
+    while (!Finished(world)) {
+        const auto start = Clock::now();
+        BeforeStep(world);
+        world.Step(static_cast<float>(kHeadlessStep));
+        stats_.AddFrame(SecondsSince(start), false, 0);
+    }
+    if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
+        return 1;
+    }
+    return 0;
+}
+
+bool App::OffscreenScreenshot(const engine::World& world) {
+    // A headless run has no window; the picture is drawn afterwards from the
+    // world as the last frame left it, which is what that frame showed.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SdlVideo video;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        err_ << "getaway: cannot draw the screenshot: " << SDL_GetError() << "\n";
+        return false;
+    }
+    video.up = true;
+    std::string error;
+    SdlWindow window;
+    GlesRenderer renderer;
+    std::string warning;
+    if (!window.Open(kTitle, options_.width, options_.height, false, true, error) ||
+        !renderer.Init(error, warning)) {
+        err_ << "getaway: cannot draw the screenshot: " << error << "\n";
+        return false;
+    }
+    int w = 0, h = 0;
+    window.DrawableSize(w, h);
+    renderer.DrawFrame(world, w, h);
+    return WriteScreenshot(w, h);
+}
+
+bool App::WriteScreenshot(int width, int height) {
+    std::string error;
+    if (!PngWriter::Write(options_.screenshot_file, width, height,
+                          GlesRenderer::ReadPixels(width, height), error)) {
+        err_ << "getaway: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+int App::RunWindowed(engine::World& world) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The mouse is already the finger (MouseFinger); SDL's own copy of it as a
+    // touch would be a second finger.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SdlVideo video;
+    const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err_ << "getaway: cannot start the display: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    video.up = true;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+        // SDL falls back to drawing nowhere when there is no display; a player
+        // would see nothing and wonder, so say so and show what does work.
+        err_ << "getaway: there is no display to open a window on.\n"
+             << "Run without a window:\n"
+             << "  getaway --headless --seconds 10 --events --stats\n"
+             << "or draw a picture without a display:\n"
+             << "  SDL_VIDEODRIVER=offscreen getaway --seconds 3 --screenshot shot.png\n";
+        return 1;
+    }
+
+    std::string error;
+    SdlWindow window;
+    GlesRenderer renderer;
+    std::string warning;
+    if (!window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
+        !renderer.Init(error, warning)) {
+        err_ << "getaway: " << error << "\n";
+        return 1;
+    }
+    if (!warning.empty()) {
+        err_ << "getaway: " << warning << "\n";
+    }
+
+    SdlInputMapper mapper;
+    bool suspended = false;
+    bool quit = false;
+    auto last = Clock::now();
+    double dt = kHeadlessStep;
+    int w = options_.width, h = options_.height;
+    while (!quit && !Finished(world)) {
+        const auto frame_start = Clock::now();
+        int ww = 0, wh = 0;
+        window.WindowSize(ww, wh);
+        window.DrawableSize(w, h);
+        mapper.SetWindowSize(ww, wh, w, h);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                suspended = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                suspended = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    suspended = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    suspended = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    mapper.ReleaseAll(world.input());
+                    break;
+                default:
+                    break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
+                    if (e.key.repeat == 0) {
+                        window.ToggleFullscreen();
+                    }
+                    break;
+                }
+                mapper.Handle(e, world.input());
+                break;
+            default:
+                mapper.Handle(e, world.input());
+                break;
+            }
+        }
+        if (quit) {
+            break;
+        }
+        if (suspended) {
+            // In the background the game holds still, as a phone suspends it.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
+        const auto now = Clock::now();
+        if (world.time().frameCount() > 0) {
+            dt = std::chrono::duration<double>(now - last).count();
+        }
+        last = now;
+
+        world.input().SetScreenSize(w, h);
+        BeforeStep(world);
+        world.Step(static_cast<float>(dt));
+        renderer.DrawFrame(world, w, h);
+        window.Swap();
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+    }
+
+    if (!options_.screenshot_file.empty()) {
+        // The world is as the last frame left it; drawing it again gives that
+        // frame's picture, read before it is shown so the buffer is defined.
+        renderer.DrawFrame(world, w, h);
+        if (!WriteScreenshot(w, h)) {
+            return 1;
+        }
+    }
+    return 0;
+}

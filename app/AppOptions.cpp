@@ -1,0 +1,145 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+template <typename T> bool ParseInteger(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    // from_chars for doubles is not in every standard library this builds with.
+    const std::string s(text);
+    if (s.empty() || s.find_first_not_of("0123456789.") != std::string::npos) {
+        return false;
+    }
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && in.eof() && std::isfinite(out) && out > 0.0;
+}
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    return ParseInteger(text.substr(0, x), w) && ParseInteger(text.substr(x + 1), h) && w >= 16 &&
+           h >= 16 && w <= 8192 && h <= 8192;
+}
+
+} // namespace
+
+std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::string_view> args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view flag = args[i];
+        // Fetches the flag's value, or says that it is missing.
+        std::string_view value;
+        const auto need_value = [&]() -> bool {
+            if (i + 1 >= args.size()) {
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        const auto missing = [&] { return std::string(flag) + " needs a value"; };
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--events") {
+            o.events = true;
+        } else if (flag == "--stats") {
+            o.stats = true;
+        } else if (flag == "--no-vsync") {
+            o.vsync = false;
+        } else if (flag == "--seconds") {
+            double s = 0.0;
+            if (!need_value()) {
+                return missing();
+            }
+            if (!ParseSeconds(value, s)) {
+                return "--seconds wants a positive number of seconds, not '" + std::string(value) +
+                       "'";
+            }
+            o.seconds = s;
+        } else if (flag == "--frames") {
+            uint64_t n = 0;
+            if (!need_value()) {
+                return missing();
+            }
+            if (!ParseInteger(value, n) || n == 0) {
+                return "--frames wants a whole number of frames above 0, not '" +
+                       std::string(value) + "'";
+            }
+            o.frames = n;
+        } else if (flag == "--seed") {
+            uint32_t n = 0;
+            if (!need_value()) {
+                return missing();
+            }
+            if (!ParseInteger(value, n)) {
+                return "--seed wants a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<uint32_t>::max()) + ", not '" +
+                       std::string(value) + "'";
+            }
+            o.seed = n;
+        } else if (flag == "--scene") {
+            if (!need_value() || value.empty()) {
+                return missing();
+            }
+            o.scene = std::string(value);
+            o.scene_given = true;
+        } else if (flag == "--input" || flag == "--screenshot" || flag == "--data-dir") {
+            if (!need_value() || value.empty()) {
+                return missing();
+            }
+            std::string& target = flag == "--input"        ? o.input_file
+                                  : flag == "--screenshot" ? o.screenshot_file
+                                                           : o.data_dir;
+            target = std::string(value);
+        } else if (flag == "--size") {
+            if (!need_value()) {
+                return missing();
+            }
+            if (!ParseSize(value, o.width, o.height)) {
+                return "--size wants WIDTHxHEIGHT in pixels, each from 16 to 8192, not '" +
+                       std::string(value) + "'";
+            }
+        } else {
+            return "unknown option '" + std::string(flag) + "'";
+        }
+    }
+    return o;
+}
+
+std::string AppOptions::Usage(std::string_view program) {
+    std::string u = "Usage: " + std::string(program) + " [options]\n";
+    u += R"(
+Options:
+  --headless          no window and no sound device; frames run at a fixed
+                      60 per second of game time, as fast as the machine goes
+  --seconds S         stop after S seconds of game time
+  --frames N          stop after N frames
+  --seed N            seed the game's random numbers (0 to 4294967295)
+  --scene NAME        start in scene NAME instead of "Start"
+  --input FILE        play the timed finger and key script in FILE
+  --screenshot FILE   write the last frame to FILE as a PNG
+  --events            print each scene load and analytics event on stdout
+  --stats             print frame counts, frame times and draw calls at exit
+  --data-dir DIR      keep saved data in DIR instead of the user's data folder
+  --size WxH          window size in pixels (default 540x960)
+  --no-vsync          do not wait for the display between frames
+  --help              show this text
+
+Keys: F11 or Alt+Enter toggles fullscreen. The mouse is the finger.
+)";
+    return u;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// How the game was asked to run, from its command line.
+struct AppOptions {
+    static constexpr const char* kDefaultScene = "Start";
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;  // stop after this much game time
+    std::optional<uint64_t> frames; // stop after this many frames
+    std::optional<uint32_t> seed;
+    std::string scene = kDefaultScene;
+    bool scene_given = false;
+    std::string input_file;
+    std::string screenshot_file;
+    std::string data_dir;
+    bool events = false;
+    bool stats = false;
+    bool vsync = true;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+
+    // Either the options or a message saying what is wrong with the arguments
+    // (which never include the program name).
+    static std::variant<AppOptions, std::string> Parse(std::span<const std::string_view> args);
+    static std::string Usage(std::string_view program);
+};

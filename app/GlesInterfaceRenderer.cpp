@@ -1,0 +1,118 @@
+#include "GlesInterfaceRenderer.h"
+
+#include <cstddef>
+
+namespace {
+
+using Vertex = engine::InterfaceBatcher::Vertex;
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec4 a_clip;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out mediump vec4 v_colour;
+flat out highp vec4 v_clip;
+void main() {
+    v_uv = a_uv;
+    v_colour = a_colour;
+    v_clip = a_clip;
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The page holds premultiplied colour; the element's colour is straight and
+// linear. The result is encoded for the display and premultiplied for blending.
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_colour;
+flat in highp vec4 v_clip;
+uniform sampler2D u_atlas;
+out vec4 o_colour;
+void main() {
+    highp vec2 p = gl_FragCoord.xy;
+    if (p.x < v_clip.x || p.y < v_clip.y || p.x > v_clip.z || p.y > v_clip.w) {
+        discard;
+    }
+    vec4 t = texture(u_atlas, v_uv);
+    vec3 base = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+    vec3 c = pow(clamp(base * v_colour.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+    float a = t.a * v_colour.a;
+    o_colour = vec4(c * a, a);
+}
+)";
+
+} // namespace
+
+GlesInterfaceRenderer::~GlesInterfaceRenderer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+}
+
+bool GlesInterfaceRenderer::Init(std::string& error, std::string& warning) {
+    if (!program_.Build(kVertex, kFragment, error)) {
+        return false;
+    }
+    atlas_.Init(warning);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    constexpr GLsizei stride = sizeof(Vertex);
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, clip)));
+    glBindVertexArray(0);
+    ready_ = true;
+    return true;
+}
+
+int GlesInterfaceRenderer::Draw(const std::vector<engine::UIDrawItem>& items, int width,
+                                int height) {
+    if (!ready_ || items.empty()) {
+        return 0;
+    }
+    batcher_.Build(items, atlas_);
+    if (batcher_.empty()) {
+        return 0;
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batcher_.vertices().size() * sizeof(Vertex)),
+                 batcher_.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batcher_.indices().size() * sizeof(uint32_t)),
+                 batcher_.indices().data(), GL_STREAM_DRAW);
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    glUniform1i(program_.Uniform("u_atlas"), 0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.indices().size()), GL_UNSIGNED_INT,
+                   nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GlProgram.h"
+#include "GlesInterfaceAtlas.h"
+
+#include "engine/render/InterfaceBatcher.h"
+#include "engine/ui/UIDrawItem.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+// Draws the interface model over the picture: the UI system's draw list,
+// batched into one textured draw over the atlas page.
+class GlesInterfaceRenderer {
+public:
+    GlesInterfaceRenderer() = default;
+    ~GlesInterfaceRenderer();
+    GlesInterfaceRenderer(const GlesInterfaceRenderer&) = delete;
+    GlesInterfaceRenderer& operator=(const GlesInterfaceRenderer&) = delete;
+
+    // Needs a current context. `warning` tells of missing fonts, which leave
+    // the rest working.
+    bool Init(std::string& error, std::string& warning);
+
+    // Returns the draw calls made.
+    int Draw(const std::vector<engine::UIDrawItem>& items, int width, int height);
+
+private:
+    GlProgram program_;
+    GlesInterfaceAtlas atlas_;
+    engine::InterfaceBatcher batcher_;
+    GLuint vao_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    bool ready_ = false;
+};

@@ -1,0 +1,294 @@
+#include "GlesWorldRenderer.h"
+
+#include "engine/render/ShapeMesh.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+using engine::WorldDrawList;
+
+constexpr GLuint kVertexSlot = 0;
+constexpr GLuint kModelSlot = 1; // four slots, one per column
+constexpr GLuint kColourSlot = 5;
+constexpr GLuint kSizeSlot = 6;
+
+// The colour finish shared by shapes and the background: saturation, contrast,
+// colour filter and vignette from the camera's profile, then the encoding from
+// linear light to the display's gamma.
+#define FINISH_GLSL                                                                                \
+    "uniform vec4 u_post;\n" /* saturation, contrast, vignette intensity, smoothness */            \
+    "uniform vec3 u_filter;\n"                                                                     \
+    "uniform vec2 u_screen;\n"                                                                     \
+    "vec3 finish(vec3 c) {\n"                                                                      \
+    "    float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));\n"                                      \
+    "    c = mix(vec3(lum), c, u_post.x);\n"                                                       \
+    "    c = (c - 0.5) * u_post.y + 0.5;\n"                                                        \
+    "    c *= u_filter;\n"                                                                         \
+    "    if (u_post.z > 0.0) {\n"                                                                  \
+    "        float d = length(gl_FragCoord.xy / u_screen - 0.5) * 1.41421;\n"                      \
+    "        float inner = clamp(1.0 - u_post.w, 0.0, 0.99);\n"                                    \
+    "        c *= 1.0 - u_post.z * smoothstep(inner, 1.0, d);\n"                                   \
+    "    }\n"                                                                                      \
+    "    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));\n"                                       \
+    "}\n"
+
+const char* kShapeVertex = R"(#version 300 es
+layout(location = 0) in vec4 a_vertex;
+layout(location = 1) in vec4 i_model0;
+layout(location = 2) in vec4 i_model1;
+layout(location = 3) in vec4 i_model2;
+layout(location = 4) in vec4 i_model3;
+layout(location = 5) in vec4 i_colour;
+layout(location = 6) in vec4 i_size;
+uniform mat4 u_view_projection;
+out highp vec3 v_world;
+flat out mediump vec4 v_colour;
+void main() {
+    vec3 s = i_size.xyz;
+    float cap = a_vertex.w;
+    float end_size = min(s.x, s.y);
+    vec3 local = vec3(a_vertex.x * s.x,
+                      a_vertex.y * mix(s.y, end_size, abs(cap)) + cap * max(s.y - end_size, 0.0) * 0.5,
+                      a_vertex.z * s.z);
+    vec4 world = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(local, 1.0);
+    v_world = world.xyz;
+    v_colour = i_colour;
+    gl_Position = u_view_projection * world;
+}
+)";
+
+const char* kShapeFragment = "#version 300 es\n"
+                             "precision highp float;\n"
+                             "in highp vec3 v_world;\n"
+                             "flat in mediump vec4 v_colour;\n"
+                             "uniform vec3 u_camera;\n"
+                             "uniform vec3 u_light_dir;\n"
+                             "uniform vec3 u_light_colour;\n"
+                             "uniform vec3 u_ambient;\n"
+                             "uniform vec3 u_fog;\n" // start, end, on
+                             "uniform vec3 u_fog_colour;\n"
+                             "out vec4 o_colour;\n" FINISH_GLSL R"(
+void main() {
+    // The face's own normal, from how the position changes across the screen;
+    // turned toward the eye, since only faces that face it get this far.
+    vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
+    vec3 to_eye = u_camera - v_world;
+    if (dot(n, to_eye) < 0.0) {
+        n = -n;
+    }
+    float diffuse = max(dot(n, -u_light_dir), 0.0);
+    vec3 c = v_colour.rgb * (u_ambient + u_light_colour * diffuse);
+    if (u_fog.z > 0.5) {
+        float f = clamp((length(to_eye) - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
+        c = mix(c, u_fog_colour, f);
+    }
+    o_colour = vec4(finish(c), v_colour.a);
+}
+)";
+
+// One triangle that covers the screen, from the vertex index alone.
+const char* kBackgroundVertex = R"(#version 300 es
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kBackgroundFragment = "#version 300 es\n"
+                                  "precision highp float;\n"
+                                  "uniform vec3 u_background;\n"
+                                  "out vec4 o_colour;\n" FINISH_GLSL R"(
+void main() {
+    o_colour = vec4(finish(u_background), 1.0);
+}
+)";
+
+bool NeutralFinish(const engine::PostProcessProfile& p) {
+    return p.saturation == 1.0f && p.contrast == 1.0f && p.colour_filter == engine::Vec3(1.0f) &&
+           p.vignette_intensity <= 0.0f;
+}
+
+float Encode(float linear) {
+    return std::pow(std::fmin(std::fmax(linear, 0.0f), 1.0f), 1.0f / 2.2f);
+}
+
+} // namespace
+
+GlesWorldRenderer::~GlesWorldRenderer() {
+    Release();
+}
+
+void GlesWorldRenderer::Release() {
+    for (Mesh& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+        m = Mesh{};
+    }
+    glDeleteBuffers(1, &instance_buffer_);
+    glDeleteVertexArrays(1, &empty_vao_);
+    instance_buffer_ = 0;
+    empty_vao_ = 0;
+    ready_ = false;
+}
+
+bool GlesWorldRenderer::Init(std::string& error) {
+    if (!shapes_.Build(kShapeVertex, kShapeFragment, error) ||
+        !background_.Build(kBackgroundVertex, kBackgroundFragment, error)) {
+        return false;
+    }
+    glGenBuffers(1, &instance_buffer_);
+    glGenVertexArrays(1, &empty_vao_);
+    for (size_t i = 0; i < meshes_.size(); ++i) {
+        const auto mesh = engine::ShapeMesh::Build(static_cast<engine::ShapeRenderer::Shape>(i));
+        Mesh& m = meshes_[i];
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vertices);
+        glGenBuffers(1, &m.indices);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(mesh.vertices()[0])),
+                     mesh.vertices().data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kVertexSlot);
+        glVertexAttribPointer(kVertexSlot, 4, GL_FLOAT, GL_FALSE, sizeof(mesh.vertices()[0]),
+                              nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint16_t)),
+                     mesh.indices().data(), GL_STATIC_DRAW);
+        m.index_count = static_cast<GLsizei>(mesh.indices().size());
+        // The instance slots read from the one shared instance buffer; where in
+        // it is set per batch.
+        glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+        for (GLuint slot = kModelSlot; slot <= kSizeSlot; ++slot) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribDivisor(slot, 1);
+        }
+    }
+    glBindVertexArray(0);
+    ready_ = true;
+    return true;
+}
+
+void GlesWorldRenderer::UploadInstances(const WorldDrawList& list) {
+    const size_t bytes = list.instances().size() * sizeof(WorldDrawList::Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    if (bytes > instance_capacity_) {
+        instance_capacity_ = bytes * 2;
+    }
+    // Orphaning the old store lets the driver keep drawing last frame's data
+    // while this frame's is written.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.instances().data());
+}
+
+// GLES 3.0 has no base-instance draws, so each batch points the instance
+// slots at its own stretch of the buffer instead.
+void GlesWorldRenderer::BindInstances(uint32_t first) const {
+    constexpr GLsizei stride = sizeof(WorldDrawList::Instance);
+    const size_t base = static_cast<size_t>(first) * stride;
+    const auto at = [&](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kModelSlot + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(WorldDrawList::Instance, model) + column * 16));
+    }
+    glVertexAttribPointer(kColourSlot, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(WorldDrawList::Instance, colour)));
+    glVertexAttribPointer(kSizeSlot, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(WorldDrawList::Instance, size)));
+}
+
+void GlesWorldRenderer::SetFinishUniforms(const GlProgram& program, const WorldDrawList& list,
+                                          int width, int height) const {
+    const auto& p = list.post();
+    glUniform4f(program.Uniform("u_post"), p.saturation, p.contrast, p.vignette_intensity,
+                p.vignette_smoothness);
+    glUniform3fv(program.Uniform("u_filter"), 1, glm::value_ptr(p.colour_filter));
+    glUniform2f(program.Uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
+}
+
+// A plain background is a clear; one the camera's finish changes across the
+// screen (a vignette) or in ways simpler done on the GPU is a full-screen draw.
+bool GlesWorldRenderer::DrawBackground(const WorldDrawList& list, int width, int height) {
+    const engine::Vec4& bg = list.background();
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!list.hasCamera() || NeutralFinish(list.post())) {
+        glClearColor(Encode(bg.r), Encode(bg.g), Encode(bg.b), 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return false;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    background_.Use();
+    SetFinishUniforms(background_, list, width, height);
+    glUniform3f(background_.Uniform("u_background"), bg.r, bg.g, bg.b);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    return true;
+}
+
+int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
+    if (!ready_) {
+        return 0;
+    }
+    glViewport(0, 0, width, height);
+    int calls = DrawBackground(list, width, height) ? 1 : 0;
+    if (!list.hasCamera() || list.batches().empty()) {
+        return calls;
+    }
+    UploadInstances(list);
+    shapes_.Use();
+    const engine::Mat4 view_projection = list.projection() * list.view();
+    glUniformMatrix4fv(shapes_.Uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view_projection));
+    glUniform3fv(shapes_.Uniform("u_camera"), 1, glm::value_ptr(list.cameraPosition()));
+    glUniform3fv(shapes_.Uniform("u_light_dir"), 1, glm::value_ptr(list.lightDirection()));
+    glUniform3fv(shapes_.Uniform("u_light_colour"), 1, glm::value_ptr(list.lightColour()));
+    glUniform3fv(shapes_.Uniform("u_ambient"), 1, glm::value_ptr(list.ambient()));
+    glUniform3f(shapes_.Uniform("u_fog"), list.fogStart(), list.fogEnd(), list.fog() ? 1.0f : 0.0f);
+    glUniform3fv(shapes_.Uniform("u_fog_colour"), 1, glm::value_ptr(list.fogColour()));
+    SetFinishUniforms(shapes_, list, width, height);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    bool blending = false;
+    for (const auto& batch : list.batches()) {
+        if (batch.transparent && !blending) {
+            // Blended shapes test against the opaque picture but leave depth
+            // alone, so one behind another still shows through it.
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        // Meshes wind counter-clockwise seen from outside; the camera's view
+        // flips handedness, so on screen a front face winds clockwise, unless the
+        // object's own scale flips it back.
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        const Mesh& mesh = meshes_[static_cast<size_t>(batch.shape)];
+        glBindVertexArray(mesh.vao);
+        BindInstances(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++calls;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    return calls;
+}

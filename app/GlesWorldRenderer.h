@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GlProgram.h"
+
+#include "engine/render/WorldDrawList.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <string>
+
+// Draws a gathered frame of the world with OpenGL ES 3.0: one instanced draw
+// per batch, flat shading from one directional light, linear distance fog and
+// the camera's colour finish. Works on a phone's GLES 3 as on the desktop.
+class GlesWorldRenderer {
+public:
+    GlesWorldRenderer() = default;
+    ~GlesWorldRenderer();
+    GlesWorldRenderer(const GlesWorldRenderer&) = delete;
+    GlesWorldRenderer& operator=(const GlesWorldRenderer&) = delete;
+
+    // Needs a current context. On failure returns false with the reason.
+    bool Init(std::string& error);
+
+    // Clears to the camera's background and draws every batch into the current
+    // framebuffer of the given size. Returns the number of draw calls made.
+    int Draw(const engine::WorldDrawList& list, int width, int height);
+
+private:
+    struct Mesh {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLsizei index_count = 0;
+    };
+
+    void Release();
+    void UploadInstances(const engine::WorldDrawList& list);
+    void BindInstances(uint32_t first) const;
+    bool DrawBackground(const engine::WorldDrawList& list, int width, int height);
+    void SetFinishUniforms(const GlProgram& program, const engine::WorldDrawList& list, int width,
+                           int height) const;
+
+    std::array<Mesh, 5> meshes_{};
+    GLuint instance_buffer_ = 0;
+    size_t instance_capacity_ = 0;
+    GLuint empty_vao_ = 0;
+    GlProgram shapes_;
+    GlProgram background_;
+    bool ready_ = false;
+};

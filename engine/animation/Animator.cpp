@@ -1,0 +1,262 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Bounds the work of one frame when clips are far shorter than the frame.
+constexpr int kMaxClipEndsPerFrame = 64;
+} // namespace
+
+Animator::Condition Animator::OnTrigger(const std::string& trigger) {
+    return Condition{Condition::Kind::Trigger, trigger, 0.0f};
+}
+Animator::Condition Animator::WhenBool(const std::string& parameter, bool value) {
+    return Condition{Condition::Kind::Bool, parameter, value ? 1.0f : 0.0f};
+}
+Animator::Condition Animator::WhenInteger(const std::string& parameter, int value) {
+    return Condition{Condition::Kind::Int, parameter, static_cast<float>(value)};
+}
+Animator::Condition Animator::WhenFloatAbove(const std::string& parameter, float value) {
+    return Condition{Condition::Kind::FloatAbove, parameter, value};
+}
+Animator::Condition Animator::WhenFloatBelow(const std::string& parameter, float value) {
+    return Condition{Condition::Kind::FloatBelow, parameter, value};
+}
+
+Animator& Animator::AddState(const std::string& name, AnimationClip clip, const std::string& next) {
+    assert(FindState(name) < 0 && "Animator::AddState: a state of that name exists already");
+    states_.push_back(State{name, std::move(clip), next});
+    return *this;
+}
+
+Animator& Animator::AddTransition(const std::string& from, const std::string& to, Condition when) {
+    transitions_.push_back(Transition{from, to, std::move(when)});
+    return *this;
+}
+
+Animator& Animator::PlayOnTrigger(const std::string& trigger, AnimationClip clip,
+                                  const std::string& next) {
+    AddState(trigger, std::move(clip), next);
+    return AddTransition("", trigger, OnTrigger(trigger));
+}
+
+// ---------------------------------------------------------------------------
+// Parameters
+
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+    ++trigger_counts_[name];
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_[name] = false;
+}
+
+bool Animator::GetTrigger(const std::string& name) const {
+    const auto it = triggers_.find(name);
+    return it != triggers_.end() && it->second;
+}
+
+int Animator::TriggerCount(const std::string& name) const {
+    const auto it = trigger_counts_.find(name);
+    return it != trigger_counts_.end() ? it->second : 0;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    const auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    ints_[name] = value;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    const auto it = ints_.find(name);
+    return it != ints_.end() ? it->second : 0;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    const auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+void Animator::SetSpeed(float s) {
+    speed_ = s > 0.0f ? s : 0.0f;
+}
+
+// ---------------------------------------------------------------------------
+// Playback
+
+int Animator::FindState(const std::string& name) const {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const std::string& Animator::currentState() const {
+    static const std::string none;
+    return current_ >= 0 ? states_[static_cast<size_t>(current_)].name : none;
+}
+
+float Animator::normalizedTime() const {
+    if (current_ < 0) {
+        return 0.0f;
+    }
+    const float length = states_[static_cast<size_t>(current_)].clip.length();
+    return length > 0.0f ? time_ / length : 0.0f;
+}
+
+void Animator::Enter(int state, float time) {
+    current_ = state;
+    time_ = time;
+    ++entries_;
+}
+
+void Animator::Play(const std::string& state, float normalized_time) {
+    const int index = FindState(state);
+    assert(index >= 0 && "Animator::Play: no state of that name; add it with AddState first");
+    if (index < 0) {
+        return;
+    }
+    const AnimationClip& clip = states_[static_cast<size_t>(index)].clip;
+    Enter(index, clip.length() * std::clamp(normalized_time, 0.0f, 1.0f));
+    clip.Sample(time_);
+}
+
+void Animator::Rebind() {
+    for (auto& [name, set] : triggers_) {
+        set = false;
+    }
+    if (!states_.empty()) {
+        Enter(0, 0.0f);
+        states_.front().clip.Sample(0.0f);
+    }
+}
+
+void Animator::Start() {
+    if (current_ < 0 && !states_.empty()) {
+        Enter(0, 0.0f);
+        states_.front().clip.Sample(0.0f);
+    }
+}
+
+bool Animator::TryTransitions() {
+    for (Transition& t : transitions_) {
+        if (!t.from.empty() && t.from != currentState()) {
+            continue;
+        }
+        const int target = FindState(t.to);
+        assert(target >= 0 && "Animator: a transition leads to a state that was never added");
+        if (target < 0) {
+            continue;
+        }
+        const Condition& c = t.when;
+        bool holds = false;
+        switch (c.kind) {
+        case Condition::Kind::Trigger:
+            if (GetTrigger(c.parameter)) {
+                triggers_[c.parameter] = false;
+                Enter(target, 0.0f);
+                return true;
+            }
+            continue;
+        case Condition::Kind::Bool:
+            holds = GetBool(c.parameter) == (c.value != 0.0f);
+            break;
+        case Condition::Kind::Int:
+            holds = GetInteger(c.parameter) == static_cast<int>(c.value);
+            break;
+        case Condition::Kind::FloatAbove:
+            holds = GetFloat(c.parameter) > c.value;
+            break;
+        case Condition::Kind::FloatBelow:
+            holds = GetFloat(c.parameter) < c.value;
+            break;
+        case Condition::Kind::Always:
+            holds = true;
+            break;
+        }
+        if (holds && target != current_) {
+            Enter(target, 0.0f);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::Advance(float dt) {
+    // Events run game code, which may restart this animator; stop advancing
+    // when one did, so the restart stands.
+    for (int ends = 0; ends < kMaxClipEndsPerFrame && dt > 0.0f && current_ >= 0; ++ends) {
+        const State& state = states_[static_cast<size_t>(current_)];
+        const AnimationClip& clip = state.clip;
+        const float length = clip.length();
+        const unsigned entered = entries_;
+        if (length <= 0.0f) {
+            return; // a still pose
+        }
+        const float end = time_ + dt;
+        if (end < length) {
+            clip.FireEvents(time_, end, false);
+            if (entries_ == entered) {
+                time_ = end;
+            }
+            return;
+        }
+        if (clip.loop()) {
+            clip.FireEvents(time_, length, false);
+            if (entries_ != entered) {
+                return;
+            }
+            time_ = 0.0f;
+            dt = end - length;
+            continue;
+        }
+        if (time_ >= length) {
+            return; // holding the last pose; its events have run
+        }
+        clip.FireEvents(time_, length, true);
+        if (entries_ != entered) {
+            return;
+        }
+        time_ = length;
+        const int next = state.next.empty() ? -1 : FindState(state.next);
+        if (next < 0) {
+            return;
+        }
+        Enter(next, 0.0f);
+        dt = end - length;
+    }
+}
+
+void Animator::Update() {
+    if (states_.empty()) {
+        return;
+    }
+    if (current_ < 0) {
+        Enter(0, 0.0f);
+    }
+    TryTransitions();
+    Advance(world().time().deltaTime() * speed_);
+    states_[static_cast<size_t>(current_)].clip.Sample(time_);
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Behaviour.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An animation controller: named parameters that game code sets (triggers,
+// booleans, integers, floats), and a small state machine that content builds on
+// them. Each state plays a clip; transitions move between states when their
+// condition holds, and each frame the current clip advances by the scaled frame
+// time times the playback speed and poses its figure. A disabled animator holds
+// its pose. Game code only sets parameters, the speed, the enabled flag, or
+// restarts the controller; tests read back what was set.
+class Animator : public Behaviour {
+public:
+    // What lets a transition happen.
+    struct Condition {
+        enum class Kind { Trigger, Bool, Int, FloatAbove, FloatBelow, Always };
+        Kind kind = Kind::Always;
+        std::string parameter;
+        float value = 0.0f; // the bool (0 or 1), integer or float compared with
+    };
+    static Condition OnTrigger(const std::string& trigger);
+    static Condition WhenBool(const std::string& parameter, bool value);
+    static Condition WhenInteger(const std::string& parameter, int value);
+    static Condition WhenFloatAbove(const std::string& parameter, float value);
+    static Condition WhenFloatBelow(const std::string& parameter, float value);
+
+    // Content: the states and the ways between them. The first state added is
+    // where the controller starts. A clip that does not loop holds its last
+    // pose at its end, or goes on to `next` when one is named.
+    Animator& AddState(const std::string& name, AnimationClip clip, const std::string& next = "");
+    // From `from`, or from any state when `from` is empty. A trigger always
+    // fires its transition, even into the state already playing (which then
+    // starts over), and is used up by it; the other conditions move only into
+    // a different state. Transitions are tried in the order added.
+    Animator& AddTransition(const std::string& from, const std::string& to, Condition when);
+    // A state playing `clip`, entered from anywhere when `trigger` is set.
+    Animator& PlayOnTrigger(const std::string& trigger, AnimationClip clip,
+                            const std::string& next = "");
+
+    // Parameters. A trigger stays set until a transition uses it or it is reset.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool GetTrigger(const std::string& name) const;  // set and not yet used
+    int TriggerCount(const std::string& name) const; // how often it was ever set
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+
+    float speed() const { return speed_; }
+    void SetSpeed(float s); // 1 is as authored; negative counts as 0
+
+    // Playback. Both pose the figure at once, enabled or not.
+    void Play(const std::string& state, float normalized_time = 0.0f);
+    // Back to the first state's first frame, with no trigger left set.
+    void Rebind();
+
+    const std::string& currentState() const;
+    bool IsInState(const std::string& name) const { return currentState() == name; }
+    float stateTime() const { return time_; } // seconds into the current clip
+    float normalizedTime() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct State {
+        std::string name;
+        AnimationClip clip;
+        std::string next;
+    };
+    struct Transition {
+        std::string from;
+        std::string to;
+        Condition when;
+    };
+
+    int FindState(const std::string& name) const;
+    void Enter(int state, float time);
+    bool TryTransitions();
+    void Advance(float dt);
+
+    std::deque<State> states_; // a deque: events may add states while a clip runs
+    std::vector<Transition> transitions_;
+    std::map<std::string, bool> triggers_;
+    std::map<std::string, int> trigger_counts_;
+    std::map<std::string, bool> bools_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, float> floats_;
+    float speed_ = 1.0f;
+    int current_ = -1;
+    float time_ = 0.0f;
+    unsigned entries_ = 0; // counts state changes, to notice one made by an event
+};
+
+} // namespace engine

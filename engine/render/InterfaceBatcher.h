@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+#include "engine/render/InterfaceAtlas.h"
+#include "engine/ui/UIDrawItem.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Text;
+
+// Turns the interface's draw list into one stream of textured triangles over a
+// single atlas page, so a whole interface is one draw call. Images become quads
+// (linear fills cut them, radial fills sweep a fan), texts become a quad per
+// glyph, laid out and wrapped in their rectangles. Each vertex carries its
+// screen clip rectangle, so scroll views clip without breaking the batch.
+class InterfaceBatcher {
+public:
+    struct Vertex {
+        Vec2 position; // screen pixels, origin bottom-left
+        Vec2 uv;
+        Vec4 colour; // linear RGBA, fade applied
+        Vec4 clip;   // min x, min y, max x, max y in screen pixels
+    };
+
+    void Build(const std::vector<UIDrawItem>& items, InterfaceAtlas& atlas);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    bool empty() const { return indices_.empty(); }
+
+    // A line of text as it will be drawn: what it holds and its width in the
+    // rectangle's units. Exposed for tests of wrapping.
+    struct Line {
+        std::u32string text;
+        float width = 0.0f;
+    };
+    static std::vector<Line> Wrap(const std::u32string& text, float max_width,
+                                  const std::function<float(char32_t, char32_t)>& advance);
+    static std::u32string DecodeUtf8(const std::string& text);
+
+private:
+    void BuildOnce(const std::vector<UIDrawItem>& items, InterfaceAtlas& atlas);
+    void AddImage(const UIDrawItem& d, const Image& image, const Vec4& clip, InterfaceAtlas& atlas);
+    void AddText(const UIDrawItem& d, const Text& text, const Vec4& clip, InterfaceAtlas& atlas);
+    void AddRadial(const UIDrawItem& d, const Image& image, const InterfaceAtlas::Uv& uv,
+                   const Vec4& clip);
+    // A quad given by its corners in the item's plane and the matching corners
+    // of the picture.
+    void AddQuad(const UIDrawItem& d, const Vec2& min, const Vec2& max, const Vec2& uv_min,
+                 const Vec2& uv_max, const Vec4& colour, const Vec4& clip);
+    uint32_t AddVertex(const UIDrawItem& d, const Vec2& plane, const Vec2& uv, const Vec4& colour,
+                       const Vec4& clip);
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::set<std::string> warned_sprites_;
+};
+
+} // namespace engine

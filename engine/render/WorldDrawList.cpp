@@ -1,0 +1,184 @@
+#include "engine/render/WorldDrawList.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderSettings.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+// The sun a scene gets when it has none of its own: from above, slightly from
+// the side and from behind a camera that looks down the course.
+const Vec3 kDefaultLightDirection = glm::normalize(Vec3(-0.35f, -1.0f, -0.55f));
+
+// The six planes of a view-projection matrix, each as (normal, offset) with the
+// inside where dot(normal, p) + offset >= 0.
+std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
+    const Vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<Vec4, 6> planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vec4& p : planes) {
+        const float len = glm::length(Vec3(p));
+        if (len > 0.0f) {
+            p /= len;
+        }
+    }
+    return planes;
+}
+
+bool SphereOutside(const std::array<Vec4, 6>& planes, const Vec3& centre, float radius) {
+    for (const Vec4& p : planes) {
+        if (glm::dot(Vec3(p), centre) + p.w < -radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void WorldDrawList::Collect(const World& world, const Vec2& screen_size) {
+    items_.clear();
+    instances_.clear();
+    batches_.clear();
+    culled_ = 0;
+    ChooseCamera(screen_size);
+    ReadLighting(world);
+    if (has_camera_) {
+        Gather(world);
+        BuildBatches();
+    }
+}
+
+void WorldDrawList::ChooseCamera(const Vec2& screen_size) {
+    // Every camera clears the whole picture, so only the one drawn last (the
+    // highest depth, the later one on a tie) can be seen; drawing the others
+    // would be work thrown away.
+    const Camera* chosen = nullptr;
+    for (const Camera* c : Camera::All()) {
+        if (c->IsActiveAndEnabled() && (!chosen || c->depth >= chosen->depth)) {
+            chosen = c;
+        }
+    }
+    has_camera_ = chosen != nullptr;
+    post_ = PostProcessProfile{};
+    if (!chosen) {
+        background_ = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        return;
+    }
+    const Vec2 size = glm::max(screen_size, Vec2(1.0f));
+    view_ = chosen->ViewMatrix();
+    projection_ = chosen->ProjectionMatrix(size.x / size.y);
+    camera_position_ = chosen->transform().position();
+    camera_forward_ = chosen->transform().forward();
+    background_ = chosen->background;
+    if (chosen->post_process && chosen->post_process->enabled) {
+        post_ = *chosen->post_process;
+    }
+}
+
+void WorldDrawList::ReadLighting(const World& world) {
+    light_direction_ = kDefaultLightDirection;
+    light_colour_ = Vec3(1.0f, 0.96f, 0.9f);
+    if (const auto* light = world.FindObjectOfType<DirectionalLight>(); light && light->enabled) {
+        light_direction_ = math::SafeNormalize(light->transform().forward());
+        light_colour_ = light->colour * std::max(light->intensity, 0.0f);
+    }
+    const RenderSettings defaults;
+    const RenderSettings* s = world.FindObjectOfType<RenderSettings>();
+    if (!s) {
+        s = &defaults;
+    }
+    ambient_ = s->ambient;
+    fog_ = s->fog;
+    fog_colour_ = s->fog_colour;
+    fog_start_ = s->fog_start;
+    // A fog band of no width would divide by zero in the shader.
+    fog_end_ = std::max(s->fog_end, s->fog_start + 1e-3f);
+}
+
+void WorldDrawList::Gather(const World& world) {
+    const auto planes = FrustumPlanes(projection_ * view_);
+    for (const auto& object : world.objects()) {
+        if (object->destroyed() || !object->activeInHierarchy()) {
+            continue;
+        }
+        Mat4 object_to_world{0.0f};
+        bool have_matrix = false;
+        for (const auto& component : object->components()) {
+            const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
+            if (!shape || !shape->visible || shape->colour.a <= 0.0f) {
+                continue;
+            }
+            if (!have_matrix) {
+                object_to_world = object->transform().localToWorld();
+                have_matrix = true;
+            }
+            Item item;
+            item.shape = shape->shape;
+            item.instance.model = glm::translate(object_to_world, shape->offset);
+            item.instance.colour = shape->colour;
+            item.instance.size = shape->size;
+            const Mat4& m = item.instance.model;
+            const Vec3 centre(m[3]);
+            const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])),
+                             glm::length(Vec3(m[2])));
+            const float radius = 0.5f * glm::length(glm::abs(shape->size) * scale);
+            if (SphereOutside(planes, centre, radius)) {
+                ++culled_;
+                continue;
+            }
+            item.instance.depth = glm::dot(centre - camera_position_, camera_forward_);
+            item.mirrored = glm::determinant(Mat4(m)) < 0.0f;
+            item.transparent = shape->colour.a < 1.0f;
+            items_.push_back(item);
+        }
+    }
+}
+
+void WorldDrawList::BuildBatches() {
+    // Opaque first, grouped by mesh and near to far (so the depth test rejects
+    // hidden pixels early); then blended shapes strictly far to near, which only
+    // merge into one draw where neighbours share a mesh.
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) {
+            return !a.transparent;
+        }
+        if (a.transparent) {
+            return a.instance.depth > b.instance.depth;
+        }
+        if (a.shape != b.shape) {
+            return a.shape < b.shape;
+        }
+        if (a.mirrored != b.mirrored) {
+            return !a.mirrored;
+        }
+        return a.instance.depth < b.instance.depth;
+    });
+    instances_.reserve(items_.size());
+    for (const Item& item : items_) {
+        const auto index = static_cast<uint32_t>(instances_.size());
+        instances_.push_back(item.instance);
+        if (!batches_.empty()) {
+            Batch& last = batches_.back();
+            if (last.shape == item.shape && last.mirrored == item.mirrored &&
+                last.transparent == item.transparent) {
+                ++last.count;
+                continue;
+            }
+        }
+        batches_.push_back({item.shape, item.mirrored, item.transparent, index, 1});
+    }
+}
+
+} // namespace engine

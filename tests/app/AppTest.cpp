@@ -1,0 +1,176 @@
+#include "App.h"
+#include "OffscreenContext.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+
+// What the scenes below saw of the run.
+struct Seen {
+    int clicks = 0;
+    std::vector<float> randoms;
+};
+Seen g_seen;
+
+class Recorder : public engine::Behaviour {
+public:
+    void Start() override { g_seen.randoms.push_back(engine::Services::Random().Value()); }
+    void Update() override {
+        if (world().time().frameCount() == 3) {
+            world().LoadScene("Second");
+        }
+    }
+};
+
+// "First": a recorder that moves on to "Second" on its third frame, a red box
+// in front of the camera, and a button over the middle of a 540 x 960 screen.
+void Register(engine::World& world) {
+    world.RegisterScene("First", [](engine::World& w) {
+        w.CreateObject("Recorder")->AddComponent<Recorder>();
+        w.CreateObject("Camera")->AddComponent<engine::Camera>();
+        auto* box = w.CreateObject("Box");
+        box->transform().SetPosition({0.0f, 0.0f, 4.0f});
+        box->AddComponent<engine::ShapeRenderer>(engine::ShapeRenderer::Shape::Box,
+                                                 Vec4(1, 0, 0, 1));
+    });
+    world.RegisterScene("Second", [](engine::World& w) {
+        auto* canvas = w.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* button = w.CreateObject("Button", canvas);
+        button->AddComponent<engine::RectTransform>()->SetFixed(Vec2(0.5f), Vec2(200.0f));
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>()->AddClickHandler([] { ++g_seen.clicks; });
+    });
+}
+
+class AppRun : public ::testing::Test {
+protected:
+    void SetUp() override { g_seen = Seen{}; }
+
+    int Run(std::vector<std::string_view> args, App::Registrar registrar = Register) {
+        args.push_back("--data-dir");
+        data_arg_ = data_.Path().string();
+        args.push_back(data_arg_);
+        auto parsed = AppOptions::Parse(args);
+        EXPECT_TRUE(std::holds_alternative<AppOptions>(parsed));
+        out_.str("");
+        err_.str("");
+        App app(std::get<AppOptions>(parsed), std::move(registrar), out_, err_);
+        return app.Run();
+    }
+    std::string File(const char* name, const char* text) {
+        const auto path = (data_.Path() / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    engine::TempDataFolder data_;
+    std::string data_arg_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(AppRun, WithoutTheFirstSceneItSaysSoAndStops) {
+    EXPECT_EQ(Run({"--headless", "--frames", "5"}, [](engine::World&) {}), 1);
+    EXPECT_NE(err_.str().find("'Start'"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("--scene NAME"), std::string::npos);
+
+    EXPECT_EQ(Run({"--headless", "--scene", "Nowhere"}), 1);
+    EXPECT_NE(err_.str().find("no scene named 'Nowhere'"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppRun, HeadlessRunsReportSceneLoadsAndFrames) {
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--seconds", "1", "--events", "--stats"}), 0)
+        << err_.str();
+    const std::string out = out_.str();
+    EXPECT_EQ(out.find("scene First\nscene Second\n"), 0u) << out;
+    // One second of game time is 60 frames, none of them drawn.
+    EXPECT_NE(out.find("frames: 60 (drawn 0)"), std::string::npos) << out;
+
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--frames", "2"}), 0);
+    EXPECT_EQ(out_.str(), ""); // no --events, no --stats: nothing on stdout
+}
+
+TEST_F(AppRun, SeedsMakeRunsRepeat) {
+    Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
+    Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
+    Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "8"});
+    ASSERT_EQ(g_seen.randoms.size(), 3u);
+    EXPECT_EQ(g_seen.randoms[0], g_seen.randoms[1]);
+    EXPECT_NE(g_seen.randoms[0], g_seen.randoms[2]);
+}
+
+TEST_F(AppRun, ScriptedTapsPressInterfaceButtons) {
+    // The button sits in the middle of the screen once "Second" is loaded.
+    const auto script = File("tap.txt", "0.2 down 270 480\n0.3 up\n0.5 down 10 10\n0.6 up\n");
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--seconds", "1", "--input", script.c_str()}),
+              0)
+        << err_.str();
+    EXPECT_EQ(g_seen.clicks, 1);
+}
+
+TEST_F(AppRun, UnusableInputsStopTheRunWithAMessage) {
+    const auto bad = File("bad.txt", "0.1 down 1 2\n0.2 wave\n");
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--input", bad.c_str()}), 2);
+    EXPECT_NE(err_.str().find("bad.txt:2: unknown action 'wave'"), std::string::npos) << err_.str();
+
+    // A file where the data folder should be.
+    const auto file = File("not-a-folder", "x");
+    auto parsed = AppOptions::Parse(
+        std::vector<std::string_view>{"--headless", "--scene", "First", "--data-dir", file});
+    App app(std::get<AppOptions>(parsed), Register, out_, err_);
+    EXPECT_EQ(app.Run(), 2);
+    EXPECT_NE(err_.str().find("as the data folder"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppRun, HeadlessScreenshotsShowTheLastFrame) {
+    {
+        OffscreenContext probe;
+        probe.Open(64, 64);
+        const std::string error = probe.error;
+        probe.Close();
+        if (!error.empty()) {
+            GTEST_SKIP() << "no offscreen GLES 3 context here: " << error;
+        }
+    }
+    const auto shot = (data_.Path() / "shot.png").string();
+    ASSERT_EQ(
+        Run({"--headless", "--scene", "First", "--frames", "2", "--screenshot", shot.c_str()}), 0)
+        << err_.str();
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << image.message;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    EXPECT_EQ(image.width, 540u);
+    EXPECT_EQ(image.height, 960u);
+    const uint8_t* middle = pixels.data() + (480u * 540u + 270u) * 4u;
+    EXPECT_GT(middle[0], 120);
+    EXPECT_LT(middle[1], 40);
+    const uint8_t* corner = pixels.data();
+    EXPECT_GT(corner[2], corner[0]); // the camera's grey-blue background
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "engine/render/InterfaceBatcher.h"
+
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using engine::InterfaceAtlas;
+using engine::InterfaceBatcher;
+using engine::Rect;
+using engine::UIDrawItem;
+using engine::Vec2;
+using engine::Vec4;
+
+// Every glyph 10 raster pixels wide and drawn 8 tall above the baseline; lines
+// 12 apart. Sprites named "known" exist. One clear of the page can be forced.
+class FakeAtlas : public InterfaceAtlas {
+public:
+    int clear_on_glyph = -1; // clears the page when this many glyphs were asked for
+    int glyph_requests = 0;
+
+    bool Font(const std::string&, int, FontMetrics& out) override {
+        out = {8.0f, 2.0f, 12.0f};
+        return true;
+    }
+    bool GlyphFor(const std::string&, int, char32_t code, Glyph& out) override {
+        if (++glyph_requests == clear_on_glyph) {
+            ++generation_;
+        }
+        out.advance = 10.0f;
+        out.has_picture = code != U' ';
+        out.min = {0.0f, 0.0f};
+        out.max = {10.0f, 8.0f};
+        out.uv = {{static_cast<float>(generation_), 0.0f}, {1.0f, 1.0f}};
+        return true;
+    }
+    float Kerning(const std::string&, int, char32_t, char32_t) override { return 0.0f; }
+    bool Sprite(const std::string& name, Uv& out) override {
+        out = {{0.5f, 0.5f}, {0.75f, 0.25f}};
+        return name == "known";
+    }
+    Uv White() override { return {{0.01f, 0.01f}, {0.01f, 0.01f}}; }
+    uint64_t generation() const override { return generation_; }
+
+private:
+    uint64_t generation_ = 0;
+};
+
+// A rectangle of the given size with its bottom-left corner at `at`, in pixels.
+UIDrawItem Item(const engine::Graphic& g, const Vec2& at, const Vec2& size, float alpha = 1.0f) {
+    UIDrawItem d;
+    d.graphic = &g;
+    d.rect = {Vec2(0.0f), size};
+    d.to_screen = glm::mat3(1.0f);
+    d.to_screen[2] = glm::vec3(at, 1.0f);
+    d.clip = {Vec2(-1e30f), Vec2(1e30f)};
+    d.colour = Vec4(1.0f, 1.0f, 1.0f, alpha);
+    return d;
+}
+
+Rect Bounds(const InterfaceBatcher& b) {
+    Rect r{Vec2(1e9f), Vec2(-1e9f)};
+    for (const auto& v : b.vertices()) {
+        r.min = glm::min(r.min, v.position);
+        r.max = glm::max(r.max, v.position);
+    }
+    return r;
+}
+
+TEST(InterfaceBatcher, WrapsAtSpacesAndKeepsLongWordsWhole) {
+    const auto advance = [](char32_t, char32_t) { return 1.0f; };
+    struct Case {
+        std::u32string text;
+        float width;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {U"one two three", 7.0f, {U"one two", U"three"}},
+        {U"one two three", 100.0f, {U"one two three"}},
+        {U"one two three", 0.0f, {U"one two three"}}, // no width: no wrapping
+        {U"unbreakable word", 4.0f, {U"unbreakable", U"word"}},
+        {U"a\nb c", 2.0f, {U"a", U"b", U"c"}},
+        {U"", 5.0f, {U""}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = InterfaceBatcher::Wrap(c.text, c.width, advance);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, c.lines[i]);
+            EXPECT_FLOAT_EQ(lines[i].width, static_cast<float>(c.lines[i].size()));
+        }
+    }
+}
+
+TEST(InterfaceBatcher, DecodesUtf8AndReplacesBrokenBytes) {
+    EXPECT_EQ(InterfaceBatcher::DecodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x92\xB0"),
+              std::u32string(U"a\u00E9\u20AC\U0001F4B0"));
+    EXPECT_EQ(InterfaceBatcher::DecodeUtf8("x\xC3"), std::u32string(U"x\uFFFD"));
+    EXPECT_EQ(InterfaceBatcher::DecodeUtf8("\xFF"
+                                           "b"),
+              std::u32string(U"\uFFFDb"));
+    EXPECT_EQ(InterfaceBatcher::DecodeUtf8("\xE2\x28\xA1"), std::u32string(U"\uFFFD(\uFFFD"));
+}
+
+TEST(InterfaceBatcher, TextsAlignInTheirRectangle) {
+    // Two glyphs of font size 8 at raster 8: 20 wide, lines 12 tall, in a
+    // 100 x 60 rectangle at (50, 100).
+    engine::Text text("ab", 8);
+    FakeAtlas atlas;
+    InterfaceBatcher b;
+    struct Case {
+        engine::Text::Alignment alignment;
+        float left, top;
+    };
+    using A = engine::Text::Alignment;
+    const Case cases[] = {
+        {A::UpperLeft, 50.0f, 160.0f - 1.0f},    // lead (12 - 10) / 2 above the ascent
+        {A::MiddleCenter, 90.0f, 136.0f - 1.0f}, // line centred: top at 130 + 6
+        {A::LowerRight, 130.0f, 112.0f - 1.0f},
+    };
+    for (const Case& c : cases) {
+        text.alignment = c.alignment;
+        b.Build({Item(text, {50.0f, 100.0f}, {100.0f, 60.0f})}, atlas);
+        ASSERT_EQ(b.indices().size(), 12u);
+        const Rect r = Bounds(b);
+        EXPECT_FLOAT_EQ(r.min.x, c.left);
+        EXPECT_FLOAT_EQ(r.max.x, c.left + 20.0f);
+        EXPECT_FLOAT_EQ(r.max.y, c.top);
+        EXPECT_FLOAT_EQ(r.height(), 8.0f);
+    }
+}
+
+TEST(InterfaceBatcher, FadedOutAndEmptyFilledGraphicsEmitNothing) {
+    FakeAtlas atlas;
+    InterfaceBatcher b;
+    engine::Image plain;
+    engine::Image empty;
+    empty.fill_method = engine::Image::FillMethod::Radial360;
+    empty.SetFillAmount(0.0f);
+    engine::Text text("hello");
+    b.Build({Item(plain, {0, 0}, {10, 10}, 0.0f), Item(text, {0, 0}, {100, 50}, 0.0f),
+             Item(empty, {0, 0}, {10, 10})},
+            atlas);
+    EXPECT_TRUE(b.empty());
+    b.Build({Item(plain, {0, 0}, {10, 10}, 0.25f)}, atlas);
+    EXPECT_EQ(b.indices().size(), 6u);
+    EXPECT_FLOAT_EQ(b.vertices()[0].colour.a, 0.25f);
+}
+
+TEST(InterfaceBatcher, FillsCutTheImageAndItsPicture) {
+    FakeAtlas atlas;
+    InterfaceBatcher b;
+    engine::Image bar("known");
+    bar.fill_method = engine::Image::FillMethod::Horizontal;
+    bar.SetFillAmount(0.25f);
+    b.Build({Item(bar, {0, 0}, {100, 10})}, atlas);
+    const Rect r = Bounds(b);
+    EXPECT_FLOAT_EQ(r.max.x, 25.0f);
+    float max_u = 0.0f;
+    for (const auto& v : b.vertices()) {
+        max_u = std::max(max_u, v.uv.x);
+    }
+    EXPECT_FLOAT_EQ(max_u, 0.5f + 0.25f * 0.25f);
+
+    // A quarter sweep clockwise from the top covers the top-right quarter only.
+    engine::Image ring;
+    ring.fill_method = engine::Image::FillMethod::Radial360;
+    ring.fill_origin = engine::Image::FillOrigin::Top;
+    ring.SetFillAmount(0.25f);
+    b.Build({Item(ring, {0, 0}, {100, 60})}, atlas);
+    const Rect q = Bounds(b);
+    EXPECT_FLOAT_EQ(q.min.x, 50.0f);
+    EXPECT_FLOAT_EQ(q.min.y, 30.0f);
+    EXPECT_FLOAT_EQ(q.max.x, 100.0f);
+    EXPECT_FLOAT_EQ(q.max.y, 60.0f);
+    float area = 0.0f;
+    const auto& v = b.vertices();
+    const auto& idx = b.indices();
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        const Vec2 e1 = v[idx[i + 1]].position - v[idx[i]].position;
+        const Vec2 e2 = v[idx[i + 2]].position - v[idx[i]].position;
+        area += std::abs(e1.x * e2.y - e1.y * e2.x) * 0.5f;
+    }
+    EXPECT_NEAR(area, 100.0f * 60.0f / 4.0f, 1e-2f);
+}
+
+TEST(InterfaceBatcher, UnknownSpritesDrawPlainAndAreReportedOnce) {
+    engine::ScopedTestServices services;
+    FakeAtlas atlas;
+    InterfaceBatcher b;
+    engine::Image image("missing");
+    b.Build({Item(image, {0, 0}, {10, 10})}, atlas);
+    b.Build({Item(image, {0, 0}, {10, 10})}, atlas);
+    ASSERT_EQ(b.indices().size(), 6u);
+    EXPECT_EQ(b.vertices()[0].uv, Vec2(0.01f));
+    ASSERT_EQ(services.log.lines.size(), 1u);
+    EXPECT_NE(services.log.lines[0].find("missing"), std::string::npos);
+}
+
+TEST(InterfaceBatcher, AClearedPageMidwayRebuildsOnTheNewOne) {
+    FakeAtlas atlas;
+    atlas.clear_on_glyph = 3;
+    InterfaceBatcher b;
+    engine::Text text("abcd", 8);
+    b.Build({Item(text, {0, 0}, {100, 20})}, atlas);
+    ASSERT_EQ(b.vertices().size(), 16u);
+    for (const auto& v : b.vertices()) {
+        EXPECT_EQ(v.uv.x, 1.0f) << "a glyph from the cleared page";
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "engine/render/WorldDrawList.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::ShapeRenderer;
+using engine::Vec3;
+using engine::Vec4;
+using engine::WorldDrawList;
+using Shape = ShapeRenderer::Shape;
+
+class WorldDrawListTest : public ::testing::Test {
+protected:
+    engine::World world;
+    WorldDrawList list;
+
+    engine::Camera* AddCamera(float depth = 0.0f) {
+        auto* c = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+        c->depth = depth;
+        return c;
+    }
+    engine::GameObject* Add(Shape s, const Vec3& at, float alpha = 1.0f) {
+        auto* o = world.CreateObject("Shape");
+        o->transform().SetPosition(at);
+        o->AddComponent<ShapeRenderer>(s, Vec4(1.0f, 1.0f, 1.0f, alpha));
+        return o;
+    }
+    void Collect() { list.Collect(world, {540.0f, 960.0f}); }
+};
+
+TEST_F(WorldDrawListTest, OpaqueShapesShareOneBatchPerMeshAndSeeThroughOnesComeLastFarToNear) {
+    AddCamera();
+    Add(Shape::Box, {0, 0, 5});
+    Add(Shape::Sphere, {0, 0, 6});
+    Add(Shape::Box, {1, 0, 7});
+    Add(Shape::Box, {0, 0, 4}, 0.5f);
+    Add(Shape::Box, {0, 0, 9}, 0.5f);
+    Add(Shape::Sphere, {0, 0, 8}, 0.5f);
+    Collect();
+
+    const auto& b = list.batches();
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].shape, Shape::Box);
+    EXPECT_EQ(b[0].count, 2u);
+    EXPECT_FALSE(b[0].transparent);
+    EXPECT_EQ(b[1].shape, Shape::Sphere);
+    // Blended: far to near, so the two boxes at 9 and 4 cannot share a draw
+    // with the sphere at 8 between them.
+    EXPECT_TRUE(b[2].transparent);
+    EXPECT_FLOAT_EQ(list.instances()[b[2].first].depth, 9.0f);
+    EXPECT_EQ(b[3].shape, Shape::Sphere);
+    EXPECT_FLOAT_EQ(list.instances()[b[4].first].depth, 4.0f);
+    EXPECT_EQ(list.instances().size(), 6u);
+}
+
+TEST_F(WorldDrawListTest, ShapesOutOfViewAreCulledAndMirroredOnesBatchApart) {
+    AddCamera();
+    Add(Shape::Box, {0, 0, -5});   // behind
+    Add(Shape::Box, {500, 0, 5});  // far to the side
+    Add(Shape::Box, {0, 0, 2000}); // beyond the far plane
+    Add(Shape::Box, {0, 0, 5});
+    Add(Shape::Box, {0, 1, 5})->transform().SetLocalScale({-1, 1, 1});
+    // A huge object whose centre is behind the camera still reaches into view.
+    Add(Shape::Plane, {0, -1, -50})->GetComponent<ShapeRenderer>()->size = Vec3(400, 1, 400);
+    Collect();
+
+    EXPECT_EQ(list.culled(), 3u);
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_FALSE(list.batches()[0].mirrored);
+    EXPECT_TRUE(list.batches()[1].mirrored);
+    EXPECT_EQ(list.batches()[2].shape, Shape::Plane);
+}
+
+TEST_F(WorldDrawListTest, TheHighestDepthCameraIsTheOneSeen) {
+    auto* low = AddCamera(0.0f);
+    auto* high = AddCamera(5.0f);
+    high->background = Vec4(1, 0, 0, 1);
+    high->transform().SetPosition({0, 10, 0});
+    Collect();
+    EXPECT_EQ(list.background(), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(list.cameraPosition(), Vec3(0, 10, 0));
+
+    high->SetEnabled(false);
+    Collect();
+    EXPECT_EQ(list.background(), low->background);
+
+    low->gameObject().SetActive(false);
+    Add(Shape::Box, {0, 0, 5});
+    Collect();
+    EXPECT_FALSE(list.hasCamera());
+    EXPECT_TRUE(list.batches().empty());
+}
+
+} // namespace
