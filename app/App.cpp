@@ -6,7 +6,9 @@
 #include "SdlWindow.h"
 
 #include "engine/core/World.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
+#include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
@@ -97,6 +99,16 @@ int App::Run() {
     }
     engine::FixedDataFolder folder(data_dir);
     engine::Services::SetDataFolder(&folder);
+
+    // A desktop has no analytics service and shows no reminders: events go to
+    // a file in the data folder, reminders are kept there, and --events hears
+    // both.
+    engine::JsonLinesAnalytics analytics;
+    analytics.OnEvent([this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
+    engine::Services::SetAnalytics(&analytics);
+    engine::StoredNotifications notifications;
+    notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
+    engine::Services::SetNotifications(&notifications);
 
     if (!options_.input_file.empty()) {
         auto loaded = InputScript::Load(options_.input_file);

@@ -132,7 +132,8 @@ Options:
   --scene NAME        start in scene NAME instead of "Start"
   --input FILE        play the timed finger and key script in FILE
   --screenshot FILE   write the last frame to FILE as a PNG
-  --events            print each scene load and analytics event on stdout
+  --events            print each scene load, analytics event and reminder change
+                      on stdout
   --stats             print frame counts, frame times and draw calls at exit
   --data-dir DIR      keep saved data in DIR instead of the user's data folder
   --size WxH          window size in pixels (default 540x960)

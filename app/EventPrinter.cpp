@@ -8,6 +8,10 @@ void EventPrinter::Analytics(std::string_view event) {
     Line("analytics", event);
 }
 
+void EventPrinter::Notification(std::string_view change) {
+    Line("notification", change);
+}
+
 void EventPrinter::Line(std::string_view kind, std::string_view text) {
     if (!enabled_) {
         return;

@@ -3,6 +3,7 @@
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
@@ -17,6 +18,7 @@ void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
 
+    GameSounds::Register();
     RunSpawnTemplates::Register(world);
     AbilityTemplates::Register(world);
     VehicleTemplates::Register(world);

@@ -13,6 +13,7 @@
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/TheData.h"
+#include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 
 namespace content {
@@ -31,6 +32,7 @@ void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
     level->test_level = game::AssetStore::Find<game::LevelData>(test_level);
     run->AddComponent<game::TheGame>();
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
+    world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
 
     CourseBuilder::Build(world);
 

@@ -1,6 +1,8 @@
 #include "game/core/TheGame.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GameData.h"
@@ -8,6 +10,7 @@
 #include "game/data/LocationData.h"
 #include "game/data/PlayerData.h"
 #include "game/services/Analytics.h"
+#include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 #include "game/ui/BlackPanel.h"
 
@@ -71,7 +74,18 @@ void TheGame::Start() {
     cash_collected = level->cash_reward;
     star_collected = level->star_reward;
 
-    Vibration::active = PlayerData::Get()->vibration_on;
+    const GameData* data = GameData::Get();
+    if (data && !data->music.empty()) {
+        const int pick = engine::Services::Random().Range(0, static_cast<int>(data->music.size()));
+        if (TheAudio* audio = TheAudio::Get()) {
+            audio->PlayMusic(data->music[static_cast<size_t>(pick)], kMusicVolume, true);
+        }
+    }
+
+    // The player's switches: sound for everything at once, and vibration.
+    const PlayerData* profile = PlayerData::Get();
+    engine::AudioListener::SetVolume(profile->audio_on ? 1.0f : 0.0f);
+    Vibration::active = profile->vibration_on;
 
     Analytics::Init();
     Analytics::RegisterGameStart(level->level_id);
@@ -80,18 +94,10 @@ void TheGame::Start() {
 void TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    const bool choose = profile->CountSelectorAbilities() > 3;
     for (const auto& entry : profile->GetAbilities()) {
-        const AbilityData* data = AbilityData::Get(entry.key);
-        if (!data || level->IsBanned(entry.key)) {
-            continue;
+        if (AbilityData::Get(entry.key) && !level->IsBanned(entry.key)) {
+            AddAbility(entry.key, entry.value);
         }
-        // With more than three to choose from, the player picks the selector
-        // abilities he takes along before the run starts.
-        if (choose && data->selector_ability) {
-            continue;
-        }
-        AddAbility(entry.key, entry.value);
     }
     StartGameplay();
 }
@@ -173,6 +179,16 @@ void TheGame::ShowEndGame(bool win) {
     Analytics::RegisterGameEnd(id, win ? 1 : 0);
     Analytics::RegisterEvent((win ? "level_completed_" : "level_failed_") + id);
     Invoke("AfterEndGame", 1.0f, [this] { AfterEndGame(); });
+}
+
+void TheGame::PlayEndSting(bool win) {
+    TheAudio* audio = TheAudio::Get();
+    const GameData* data = GameData::Get();
+    if (!audio || !data) {
+        return;
+    }
+    audio->StopMusic();
+    audio->PlaySound(kEndChannel, win ? data->audio_win : data->audio_lose, kEndVolume, true);
 }
 
 void TheGame::AfterEndGame() {}

@@ -26,6 +26,9 @@ public:
     // Each accumulator fires when it passes this, and starts again from 0.
     static constexpr float kSpawnThreshold = 100.0f;
     static constexpr float kCarTimerStart = -5.0f; // the first car comes a little later
+    static constexpr float kMusicVolume = 0.4f;
+    static constexpr const char* kEndChannel = "victory"; // both stings, interrupting
+    static constexpr float kEndVolume = 0.8f;
 
     GameState state = GameState::Normal;
     bool ended = false; // never cleared
@@ -91,6 +94,8 @@ public:
 private:
     void GrantProfileAbilities();
     void AdvanceSpawns(float dt);
+    // The music gives way to the escape's or the arrest's sting.
+    void PlayEndSting(bool win);
 
     bool paid_ = false; // the run has been paid into the profile
 };

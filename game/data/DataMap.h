@@ -102,13 +102,16 @@ public:
     }
 
     // Inserts a new key; false (and no change) when the key is present.
-    bool Add(const K& key, V value) {
+    bool Add(K key, V value) {
         if (IndexOf(key) >= 0) {
             return false;
         }
-        Insert(key, std::move(value));
+        Insert(std::move(key), std::move(value));
         return true;
     }
+
+    // Room for `n` slots, without touching the table size the file sees.
+    void Reserve(size_t n) { slots_.reserve(n); }
 
     bool Remove(const K& key) {
         const int32_t i = IndexOf(key);
@@ -180,7 +183,7 @@ private:
         return true;
     }
 
-    void Insert(const K& key, V value) {
+    void Insert(K key, V value) {
         int32_t i;
         if (free_count_ > 0) {
             i = free_list_;
@@ -199,13 +202,13 @@ private:
             slots_.emplace_back();
         }
         Slot& s = slots_[static_cast<size_t>(i)];
-        s.key = key;
-        s.value = std::move(value);
-        s.used = true;
-        s.next_free = -1;
         if (index_) {
             index_->emplace(key, i);
         }
+        s.key = std::move(key);
+        s.value = std::move(value);
+        s.used = true;
+        s.next_free = -1;
         ++version_;
     }
 

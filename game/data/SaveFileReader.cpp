@@ -1,6 +1,9 @@
 #include "game/data/SaveFileReader.h"
 
-#include <deque>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -155,6 +158,73 @@ struct Object {
     std::string_view text;
 };
 
+// Object ids to table positions: open addressing in one block, since a read
+// looks up every id a few times and a profile holds a few dozen of them. Id 0
+// marks a free slot (the format never uses it; the reader refuses it).
+class IdTable {
+public:
+    // Room for about `expected` ids before the first growth.
+    void Reserve(size_t expected) {
+        size_t n = 64;
+        while (n < 2 * expected && n < 8192) {
+            n *= 2;
+        }
+        slots_.assign(n, Slot{0, 0});
+        count_ = 0;
+    }
+
+    // False when the id is already there.
+    bool Insert(int32_t id, uint32_t value) {
+        if (2 * (count_ + 1) > slots_.size()) {
+            Grow();
+        }
+        for (size_t i = Home(id);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].id == id) {
+                return false;
+            }
+            if (slots_[i].id == 0) {
+                slots_[i] = {id, value};
+                ++count_;
+                return true;
+            }
+        }
+    }
+    const uint32_t* Find(int32_t id) const {
+        if (slots_.empty() || id == 0) {
+            return nullptr;
+        }
+        for (size_t i = Home(id);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].id == id) {
+                return &slots_[i].value;
+            }
+            if (slots_[i].id == 0) {
+                return nullptr;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        int32_t id;
+        uint32_t value;
+    };
+    size_t Home(int32_t id) const {
+        return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1);
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{0, 0});
+        count_ = 0;
+        for (const Slot& s : old) {
+            if (s.id != 0) {
+                Insert(s.id, s.value);
+            }
+        }
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 [[noreturn]] void Fail(std::string what, size_t at) {
     throw Failure{std::move(what), at};
 }
@@ -177,7 +247,11 @@ public:
     explicit Parser(std::span<const uint8_t> bytes) : d_(bytes.data()), n_(bytes.size()) {
         objects_.reserve(64);
         values_.reserve(256);
-        index_.reserve(64);
+        members_.reserve(64);
+        classes_.reserve(16);
+        pending_.reserve(64);
+        // A record takes ten bytes or more; a profile's file holds some sixty.
+        index_.Reserve(n_ / 64);
     }
 
     void Run() {
@@ -221,8 +295,8 @@ public:
     const std::vector<Member>& members() const { return members_; }
 
     const Object* Find(int32_t id) const {
-        const auto it = index_.find(id);
-        return it == index_.end() ? nullptr : &objects_[it->second];
+        const uint32_t* i = index_.Find(id);
+        return i ? &objects_[*i] : nullptr;
     }
     uint32_t IndexOf(const Object* o) const { return static_cast<uint32_t>(o - objects_.data()); }
 
@@ -238,17 +312,26 @@ private:
         Need(1, what);
         return d_[pos_++];
     }
-    uint64_t Raw(size_t k, const char* what) {
+    template <size_t k> uint64_t Raw(const char* what) {
         Need(k, what);
         uint64_t v = 0;
-        for (size_t i = 0; i < k; ++i) {
-            v |= static_cast<uint64_t>(d_[pos_ + i]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, d_ + pos_, k);
+        } else {
+            for (size_t i = 0; i < k; ++i) {
+                v |= static_cast<uint64_t>(d_[pos_ + i]) << (8 * i);
+            }
         }
         pos_ += k;
         return v;
     }
+    // A character's UTF-8 continuation bytes: skipped, the game never reads one.
+    void Skip(size_t k, const char* what) {
+        Need(k, what);
+        pos_ += k;
+    }
     int32_t I32(const char* what = "a record") {
-        return static_cast<int32_t>(static_cast<uint32_t>(Raw(4, what)));
+        return static_cast<int32_t>(static_cast<uint32_t>(Raw<4>(what)));
     }
 
     // A count read from the file: each counted item takes at least
@@ -293,7 +376,9 @@ private:
     void Library() {
         const int32_t id = I32("a library record");
         String("a library name");
-        libraries_.emplace(id, true);
+        if (std::find(libraries_.begin(), libraries_.end(), id) == libraries_.end()) {
+            libraries_.push_back(id);
+        }
     }
 
     static bool ValidPrimitive(uint8_t p) { return p >= kBoolean && p <= kUInt64 && p != 4; }
@@ -312,7 +397,7 @@ private:
             if (lead >= 0x80 && lead < 0xC0) {
                 Fail("malformed character", at);
             }
-            Raw(extra, "a character");
+            Skip(extra, "a character");
             return lead;
         }
         case kDecimal:
@@ -320,13 +405,13 @@ private:
             return 0;
         case kInt16:
         case kUInt16:
-            return Raw(2, "a 16-bit number");
+            return Raw<2>("a 16-bit number");
         case kInt32:
         case kUInt32:
         case kSingle:
-            return Raw(4, "a 32-bit number");
+            return Raw<4>("a 32-bit number");
         case kDateTime: {
-            const uint64_t v = Raw(8, "a date-time");
+            const uint64_t v = Raw<8>("a date-time");
             if ((v & 0x3FFFFFFFFFFFFFFFull) > 3'155'378'975'999'999'999ull) {
                 Fail("date-time beyond the year 9999", at);
             }
@@ -336,7 +421,7 @@ private:
         case kInt64:
         case kTimeSpan:
         case kUInt64:
-            return Raw(8, "a 64-bit number");
+            return Raw<8>("a 64-bit number");
         default:
             Fail("unknown primitive type " + std::to_string(prim), at);
         }
@@ -347,7 +432,7 @@ private:
             Fail("object id 0", o.offset);
         }
         const auto idx = static_cast<uint32_t>(objects_.size());
-        if (!index_.emplace(id, idx).second) {
+        if (!index_.Insert(id, idx)) {
             Fail("object id " + std::to_string(id) + " is defined twice", o.offset);
         }
         objects_.push_back(o);
@@ -448,13 +533,13 @@ private:
             const int32_t id = I32("a class record");
             const size_t meta_at = pos_;
             const int32_t meta = I32("a class record");
-            const auto it = class_by_id_.find(meta);
-            if (it == class_by_id_.end()) {
+            const uint32_t* cls = class_by_id_.Find(meta);
+            if (!cls) {
                 Fail("class record reuses the layout of object " + std::to_string(meta) +
                          ", which no earlier record defines",
                      meta_at);
             }
-            return Instance(id, it->second, at, depth);
+            return Instance(id, *cls, at, depth);
         }
         case kSystemClassWithMembers:
         case kClassWithMembers:
@@ -481,10 +566,11 @@ private:
                     m.prim = TypeInfo(m.kind, kinds_at + i);
                 }
             }
+            RefuseRepeatedMembers(cls, at);
             if (user) {
                 const size_t lib_at = pos_;
                 const int32_t lib = I32("a class record");
-                if (!libraries_.count(lib)) {
+                if (std::find(libraries_.begin(), libraries_.end(), lib) == libraries_.end()) {
                     Fail("class " + Quote(cls.name) + " names library " + std::to_string(lib) +
                              ", which no earlier record defines",
                          lib_at);
@@ -492,7 +578,8 @@ private:
             }
             const auto cls_index = static_cast<uint32_t>(classes_.size());
             classes_.push_back(cls);
-            class_by_id_[id] = cls_index;
+            // Its id is also the object's, which Register refuses to see twice.
+            class_by_id_.Insert(id, cls_index);
             return Instance(id, cls_index, at, depth);
         }
         case kObjectString: {
@@ -501,7 +588,8 @@ private:
             Object o{Object::String, static_cast<uint32_t>(at), 0, 0, 0, raw};
             for (unsigned char c : raw) {
                 if (c >= 0x80) {
-                    o.text = sanitized_.emplace_back(SanitizeUtf8(raw));
+                    o.text =
+                        *sanitized_.emplace_back(std::make_unique<std::string>(SanitizeUtf8(raw)));
                     break;
                 }
             }
@@ -549,6 +637,35 @@ private:
         }
     }
 
+    // Which value would the game mean by a member declared twice? Checked
+    // once per class record, by sorting when the record is long.
+    void RefuseRepeatedMembers(const ClassInfo& cls, size_t at) {
+        const Member* m = members_.data() + cls.first_member;
+        auto refuse = [&](std::string_view name) {
+            Fail("class " + Quote(cls.name) + " declares member " + Quote(name) + " twice", at);
+        };
+        if (cls.member_count <= 32) {
+            for (uint32_t i = 1; i < cls.member_count; ++i) {
+                for (uint32_t j = 0; j < i; ++j) {
+                    if (m[i].name == m[j].name) {
+                        refuse(m[i].name);
+                    }
+                }
+            }
+            return;
+        }
+        std::vector<std::string_view> names;
+        names.reserve(cls.member_count);
+        for (uint32_t i = 0; i < cls.member_count; ++i) {
+            names.push_back(m[i].name);
+        }
+        std::sort(names.begin(), names.end());
+        const auto dup = std::adjacent_find(names.begin(), names.end());
+        if (dup != names.end()) {
+            refuse(*dup);
+        }
+    }
+
     int32_t Instance(int32_t id, uint32_t cls_index, size_t at, int depth) {
         const ClassInfo cls = classes_[cls_index];
         const auto first = static_cast<uint32_t>(values_.size());
@@ -581,7 +698,9 @@ private:
             Register({Object::Array, static_cast<uint32_t>(at), 0, first, length, {}}, id);
             return id;
         }
-        std::vector<Value> elements;
+        // Elements gather on a stack shared by the arrays nested in them, then
+        // move as one block into the values.
+        const size_t base = pending_.size();
         for (uint32_t i = 0; i < length;) {
             const size_t el_at = pos_;
             uint32_t run = 0;
@@ -596,17 +715,14 @@ private:
             } else {
                 ++i;
             }
-            elements.push_back(v);
+            pending_.push_back(v);
         }
         const auto first = static_cast<uint32_t>(values_.size());
-        values_.insert(values_.end(), elements.begin(), elements.end());
-        Register({Object::Array,
-                  static_cast<uint32_t>(at),
-                  0,
-                  first,
-                  static_cast<uint32_t>(elements.size()),
-                  {}},
-                 id);
+        const auto count = static_cast<uint32_t>(pending_.size() - base);
+        values_.insert(values_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(base),
+                       pending_.end());
+        pending_.resize(base);
+        Register({Object::Array, static_cast<uint32_t>(at), 0, first, count, {}}, id);
         return id;
     }
 
@@ -617,11 +733,12 @@ private:
     std::vector<Member> members_;
     std::vector<ClassInfo> classes_;
     std::vector<Value> values_;
+    std::vector<Value> pending_; // elements of the arrays being read
     std::vector<Object> objects_;
-    std::deque<std::string> sanitized_;
-    std::unordered_map<int32_t, uint32_t> index_;
-    std::unordered_map<int32_t, uint32_t> class_by_id_;
-    std::unordered_map<int32_t, bool> libraries_;
+    std::vector<std::unique_ptr<std::string>> sanitized_; // repaired texts, at fixed places
+    IdTable index_;
+    IdTable class_by_id_;
+    std::vector<int32_t> libraries_;
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -677,7 +794,7 @@ public:
         SaveData data;
         data.saved_games.reset();
         data.last_save.reset();
-        ForMembers(*root, "SaveData", [&](std::string_view name, const Value& v) {
+        ForMembers(*root, [&](std::string_view name, const Value& v) {
             const Where at = MemberOf(name, "SaveData");
             if (name == "saved_games") {
                 data.saved_games = Map<std::string, std::shared_ptr<PlayerData>>(
@@ -709,18 +826,12 @@ private:
 
     std::string_view ClassName(const Object& o) const { return p_.classes()[o.cls].name; }
 
-    // Calls `fn(name, value)` for each member, refusing a class record that
-    // declares a member twice (which value would the game mean?).
-    template <typename Fn> void ForMembers(const Object& o, std::string_view cls, Fn&& fn) {
+    // Calls `fn(name, value)` for each member (the parser has refused any
+    // class record that declares a member twice).
+    template <typename Fn> void ForMembers(const Object& o, Fn&& fn) {
         const ClassInfo& info = p_.classes()[o.cls];
         const Member* members = p_.members().data() + info.first_member;
         for (uint32_t i = 0; i < info.member_count; ++i) {
-            for (uint32_t j = 0; j < i; ++j) {
-                if (members[j].name == members[i].name) {
-                    Fail(std::string(cls) + " declares member " + Quote(members[i].name) + " twice",
-                         o.offset);
-                }
-            }
             fn(members[i].name, p_.values()[o.first + i]);
         }
     }
@@ -775,7 +886,7 @@ private:
             Fail(at.Text() + " is not an AbilityType", o.offset);
         }
         std::optional<int32_t> value;
-        ForMembers(o, "AbilityType", [&](std::string_view name, const Value& m) {
+        ForMembers(o, [&](std::string_view name, const Value& m) {
             if (name == "value__") {
                 value = Int(m, MemberOf(name, at));
             }
@@ -798,13 +909,16 @@ private:
             Fail(at.Text() + " is not a PlayerData record", o.offset);
         }
         const uint32_t idx = p_.IndexOf(&o);
-        if (auto it = profiles_.find(idx); it != profiles_.end()) {
-            return it->second; // one profile under several names stays one profile
+        if (profiles_.empty()) {
+            profiles_.resize(p_.objects().size());
+        }
+        if (profiles_[idx]) {
+            return profiles_[idx]; // one profile under several names stays one profile
         }
         Spend(256, o.offset);
         auto p = std::make_shared<PlayerData>(PlayerData::Blank{});
-        profiles_.emplace(idx, p);
-        ForMembers(o, "PlayerData", [&](std::string_view name, const Value& m) {
+        profiles_[idx] = p;
+        ForMembers(o, [&](std::string_view name, const Value& m) {
             const Where field = MemberOf(name, "PlayerData");
             if (name == "version") {
                 p->version = OptString(m, field);
@@ -862,7 +976,7 @@ private:
         }
         std::optional<int32_t> version, hash_size;
         const Value* pairs = nullptr;
-        ForMembers(o, "the dictionary", [&](std::string_view name, const Value& m) {
+        ForMembers(o, [&](std::string_view name, const Value& m) {
             if (name == "Version") {
                 version = Int(m, MemberOf(name, at));
             } else if (name == "HashSize") {
@@ -879,6 +993,11 @@ private:
         }
         DataMap<K, V> map;
         map.PrepareBuckets(*hash_size);
+        if (*hash_size > 0 && pairs && pairs->kind == Value::Object) {
+            if (const Object* arr = p_.Find(pairs->id); arr && arr->kind == Object::Array) {
+                map.Reserve(arr->count);
+            }
+        }
         // A dictionary that never held an entry has no table: whatever pairs
         // come with it are not part of it.
         if (*hash_size > 0 && pairs && pairs->kind != Value::Null) {
@@ -905,7 +1024,7 @@ private:
                 }
                 const Value* k = nullptr;
                 const Value* val = nullptr;
-                ForMembers(pair, "the pair", [&](std::string_view name, const Value& m) {
+                ForMembers(pair, [&](std::string_view name, const Value& m) {
                     if (name == "key") {
                         k = &m;
                     } else if (name == "value") {
@@ -918,7 +1037,7 @@ private:
                 Spend(32, pair.offset);
                 K key_value = (this->*key)(*k, Where{Where::Key, {}, {}, 0, &entry});
                 V value_value = (this->*value)(*val, Where{Where::Val, {}, {}, 0, &entry});
-                if (!map.Add(key_value, std::move(value_value))) {
+                if (!map.Add(std::move(key_value), std::move(value_value))) {
                     Fail(entry.Text() + " repeats a key", pair.offset);
                 }
             }
@@ -929,7 +1048,7 @@ private:
 
     const Parser& p_;
     size_t budget_;
-    std::unordered_map<uint32_t, std::shared_ptr<PlayerData>> profiles_;
+    std::vector<std::shared_ptr<PlayerData>> profiles_; // by object position, once bound
 };
 
 } // namespace

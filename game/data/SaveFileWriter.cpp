@@ -1,10 +1,10 @@
 #include "game/data/SaveFileWriter.h"
 
 #include <algorithm>
-#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -81,6 +81,57 @@ struct Ident {
     }
 };
 
+// Ids by object, in one open-addressed block: a save looks up a few dozen
+// objects, and a node per lookup would cost more than the rest of the write.
+class IdTable {
+public:
+    // The id stored for `ident`, or `id` after storing it.
+    int32_t FindOrAdd(const Ident& ident, int32_t id) {
+        if (2 * (count_ + 1) > slots_.size()) {
+            Grow();
+        }
+        const size_t h = Hash(ident);
+        for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.id == 0) {
+                s = {ident, h, id};
+                ++count_;
+                return id;
+            }
+            if (s.hash == h && s.ident == ident) {
+                return s.id;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        Ident ident;
+        size_t hash = 0;
+        int32_t id = 0; // 0: free (ids start at 1)
+    };
+    // A record and its first member share an address: objects are known by
+    // address and kind together, strings by their text.
+    static size_t Hash(const Ident& i) {
+        if (i.kind == 2) {
+            return std::hash<std::string_view>()(i.text);
+        }
+        return std::hash<const void*>()(i.ptr) * 31 + i.kind;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        count_ = 0;
+        for (const Slot& s : old) {
+            if (s.id != 0) {
+                FindOrAdd(s.ident, s.id);
+            }
+        }
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 struct Pending {
     enum Kind : uint8_t { Root, Profile, Map, Comparer, Pairs } kind;
     Cls cls;
@@ -101,9 +152,8 @@ public:
         bool fresh;
         const int32_t root = Lookup({5, &data, {}}, &fresh);
         queue_.push_back({Pending::Root, kSaveData, &data, root});
-        while (!queue_.empty()) {
-            const Pending p = queue_.front();
-            queue_.pop_front();
+        for (size_t next = 0; next < queue_.size(); ++next) {
+            const Pending p = queue_[next];
             switch (p.kind) {
             case Pending::Root:
                 Root(*static_cast<const SaveData*>(p.ptr), p.id);
@@ -172,17 +222,8 @@ private:
             return prev_id_;
         }
         const int32_t candidate = next_++;
-        int32_t id;
-        if (ident.kind == 2) {
-            const auto [it, inserted] = strings_.emplace(ident.text, candidate);
-            *fresh = inserted;
-            id = it->second;
-        } else {
-            const auto [it, inserted] =
-                objects_.emplace(ObjectKey{ident.ptr, ident.kind}, candidate);
-            *fresh = inserted;
-            id = it->second;
-        }
+        const int32_t id = ids_.FindOrAdd(ident, candidate);
+        *fresh = id == candidate;
         prev_ = ident;
         prev_id_ = id;
         return id;
@@ -420,21 +461,9 @@ private:
     int32_t prev_id_ = 0;
     int32_t lib_ = 0;
     Meta meta_[kClassCount];
-    std::unordered_map<std::string_view, int32_t> strings_;
-    // A record and its first member share an address: objects are known by
-    // address and kind together.
-    struct ObjectKey {
-        const void* ptr;
-        uint8_t kind;
-        bool operator==(const ObjectKey& o) const { return ptr == o.ptr && kind == o.kind; }
-    };
-    struct ObjectKeyHash {
-        size_t operator()(const ObjectKey& k) const {
-            return std::hash<const void*>()(k.ptr) ^ k.kind;
-        }
-    };
-    std::unordered_map<ObjectKey, int32_t, ObjectKeyHash> objects_;
-    std::deque<Pending> queue_;
+    IdTable ids_;
+
+    std::vector<Pending> queue_; // objects to write, in the order they were first met
 };
 
 } // namespace

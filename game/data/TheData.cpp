@@ -11,6 +11,14 @@ TheData* TheData::_instance = nullptr;
 const GlobalData* TheData::kept_data_ = nullptr;
 
 TheData::~TheData() {
+    Unregister();
+}
+
+void TheData::OnDestroy() {
+    Unregister();
+}
+
+void TheData::Unregister() {
     if (_instance == this) {
         kept_data_ = data;
         _instance = nullptr;

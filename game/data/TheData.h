@@ -19,18 +19,20 @@ public:
 
     static TheData* _instance;
 
-    ~TheData();
+    ~TheData() override;
 
     // Creation: registers this object, then loads Levels, Locations,
     // Abilities and ShopItems, in that order.
     void Awake();
     void OnCreate() override { Awake(); }
+    void OnDestroy() override;
 
     static TheData* Get() { return _instance; }
-    // The data of the registered TheData, kept after that object is destroyed.
+    // The data of the registered TheData, kept when that object is destroyed.
     static const GlobalData* RegisteredData();
 
 private:
+    void Unregister();
     static const GlobalData* kept_data_;
 };
 

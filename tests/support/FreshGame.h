@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/core/TheLevel.h"
@@ -10,6 +11,7 @@
 #include "game/puzzles/ThePuzzleLevel.h"
 #include "game/services/Analytics.h"
 #include "game/services/Notification.h"
+#include "game/services/Vibration.h"
 
 #include <filesystem>
 
@@ -46,6 +48,8 @@ public:
         ThePuzzleLevel::location_to_load = nullptr;
         Analytics::ga_inited = false;
         Notification::inited = false;
+        engine::AudioListener::SetVolume(1.0f);
+        Vibration::active = true;
         // The global data outlives the scene that registered it; a blank
         // registration leaving makes it none, as at the start of a process.
         {

@@ -1,5 +1,8 @@
 #include "game/core/TheGame.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "game/core/TheLevel.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
@@ -8,10 +11,14 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/TheData.h"
+#include "game/services/ClipLibrary.h"
+#include "game/services/TheAudio.h"
+#include "game/services/Vibration.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +47,7 @@ protected:
             context->level = &level;
             context->location = with_location ? &location : nullptr;
             w.CreateObject("Game")->AddComponent<TheGame>();
+            audio = w.CreateObject("Audio")->AddComponent<TheAudio>();
         });
         world.RegisterScene("Map", [](engine::World&) {});
     }
@@ -55,6 +63,7 @@ protected:
     LocationData location;
     GameData data;
     bool with_location = true;
+    TheAudio* audio = nullptr;
     engine::World world;
 };
 
@@ -67,6 +76,35 @@ TEST_F(RunControllerTest, TheRunStartsWithTheLevelRewardAndReportsItsStart) {
     EXPECT_EQ(game.services.analytics.events[0].kind, Kind::ProgressionStart);
     EXPECT_EQ(game.services.analytics.events[0].name, "L3");
     EXPECT_EQ(game.services.analytics.initialisations, 1);
+}
+
+TEST_F(RunControllerTest, TheRunFollowsThePlayersSoundAndVibrationSwitches) {
+    for (const bool on : {false, true}) {
+        PlayerData::Load();
+        PlayerData::Get()->audio_on = on;
+        PlayerData::Get()->vibration_on = !on;
+        Play();
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), on ? 1.0f : 0.0f);
+        EXPECT_EQ(Vibration::active, !on);
+    }
+}
+
+TEST_F(RunControllerTest, TheMusicIsDrawnFromTheSceneListAndLoops) {
+    data.music = {"tune_a", "tune_b", "tune_c"};
+    for (const char* name : {"tune_a", "tune_b", "tune_c"}) {
+        ClipLibrary::Register(name, std::make_shared<engine::AudioClip>(name, 30.0f));
+    }
+    engine::ScriptedRandom scripted{0.5f};
+    engine::Services::SetRandom(&scripted);
+    Play();
+    const engine::AudioSource* music = audio->GetChannel(TheAudio::kMusicChannel);
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name(), "tune_b");
+    EXPECT_TRUE(music->loop());
+    EXPECT_FLOAT_EQ(music->volume(), 0.4f);
+    EXPECT_TRUE(music->isPlaying());
+    ClipLibrary::Clear();
 }
 
 TEST_F(RunControllerTest, TheEndOfARunIsReportedWithItsOutcome) {

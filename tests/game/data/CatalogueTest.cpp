@@ -1,3 +1,4 @@
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"
@@ -83,11 +84,15 @@ TEST_F(CatalogueTest, GameContentLoadsCleanAndReferencesAreTheCatalogueObjects) 
 }
 
 TEST_F(CatalogueTest, GlobalDataOutlivesTheSceneThatRegisteredIt) {
-    auto the_data = std::make_unique<TheData>();
-    the_data->data = GlobalData::Asset();
-    the_data->Awake();
-    const GlobalData* global = GlobalData::Get();
-    the_data.reset();
+    const GlobalData* global = nullptr;
+    {
+        engine::World scene;
+        auto* the_data = scene.CreateObject("data")->AddComponent<TheData>();
+        the_data->data = GlobalData::Asset();
+        EXPECT_EQ(TheData::Get(), the_data);
+        global = GlobalData::Get();
+        ASSERT_NE(global, nullptr);
+    }
     EXPECT_EQ(TheData::Get(), nullptr);
     EXPECT_EQ(GlobalData::Get(), global);
     EXPECT_NE(LevelData::Get("intro_1"), nullptr);

@@ -43,4 +43,37 @@ TEST(SaveFileCodec, ReadThenWriteGivesBackTheSameBytes) {
     }
 }
 
+// The dump form is how support staff repair a profile: what it says is what
+// gets written, and it refuses what it cannot say exactly.
+TEST(SaveDump, ReadsBackWhatItPrintsAndRefusesWhatItCannotHold) {
+    for (const auto& gd : savefiles::All()) {
+        SCOPED_TRACE(gd.filename().string());
+        const auto data = SaveFileReader::Read(savefiles::Bytes(gd));
+        ASSERT_TRUE(data);
+        std::string error;
+        const auto parsed = ParseSaveDump(DumpSave(*data), &error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(*parsed, *data);
+    }
+    const std::string good = savefiles::Text(savefiles::FixtureDir() / "rich.json");
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    const std::pair<std::string, std::string> bad[] = {
+        {with("\"cash\":15250", "\"cash\":2147483648"), "cash is out of the 32-bit range"},
+        {with("\"kind\":2", "\"kind\":3"), "last_save.kind"},
+        {with("[\"sofa\",2]", "[\"tnt_upgrade\",2]"), "repeats a key"},
+        {with("\"star\":9", "\"stars\":9"), "unknown member \"stars\""},
+        {with("\"audio_on\":false", "\"audio_on\":0"), "audio_on must be true or false"},
+        {"{\"saved_games\":[]", "not valid JSON"},
+    };
+    for (const auto& [text, expect] : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseSaveDump(text, &error));
+        EXPECT_NE(error.find(expect), std::string::npos) << error;
+    }
+}
+
 } // namespace

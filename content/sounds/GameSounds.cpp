@@ -1,0 +1,44 @@
+#include "content/sounds/GameSounds.h"
+
+#include "content/sounds/ClipSynth.h"
+#include "game/services/ClipLibrary.h"
+
+#include <memory>
+
+namespace content {
+
+namespace {
+engine::AudioClipRef Make(const char* name, std::vector<float> samples) {
+    return std::make_shared<engine::AudioClip>(name, std::move(samples), ClipSynth::kSampleRate);
+}
+} // namespace
+
+void GameSounds::Register() {
+    using game::ClipLibrary;
+    // Synthesis takes a moment; a second world in the same process reuses it.
+    if (ClipLibrary::Has(kLose)) {
+        return;
+    }
+    for (int i = 0; i < ClipSynth::kRunMusicVariants; ++i) {
+        ClipLibrary::Register(kMusic[i], Make(kMusic[i], ClipSynth::RunMusic(i)));
+    }
+    ClipLibrary::Register(kWin, Make(kWin, ClipSynth::WinSting()));
+    ClipLibrary::Register(kLose, Make(kLose, ClipSynth::LoseSting()));
+    for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
+        ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCry(i)));
+    }
+}
+
+std::vector<engine::AudioClipRef> GameSounds::Cries(const std::vector<int>& which) {
+    std::vector<engine::AudioClipRef> out;
+    for (const int i : which) {
+        if (i >= 0 && i < ClipSynth::kDeathCryVariants) {
+            if (engine::AudioClipRef clip = game::ClipLibrary::Get(kCries[i])) {
+                out.push_back(std::move(clip));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace content

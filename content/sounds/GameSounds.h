@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Puts the synthesised sounds into the game's clip library under the names the
+// design assets use, and hands the officers' cries to their templates.
+class GameSounds {
+public:
+    static constexpr const char* kMusic[] = {"music_chase_1", "music_chase_2"};
+    static constexpr const char* kWin = "sfx_escaped";
+    static constexpr const char* kLose = "sfx_busted";
+    static constexpr const char* kCries[] = {"cry_officer_1", "cry_officer_2", "cry_officer_3",
+                                             "cry_officer_4"};
+
+    // Makes every clip once per process; later calls only look them up.
+    static void Register();
+    // The cries by number (0 to 3), for an officer template's death_audio.
+    static std::vector<engine::AudioClipRef> Cries(const std::vector<int>& which);
+};
+
+} // namespace content

@@ -1,0 +1,234 @@
+#include "content/templates/HeroTemplate.h"
+
+#include "content/templates/ShapeKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/fx/SpawnFX.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::Vec4;
+using engine::World;
+using Shape = engine::ShapeRenderer::Shape;
+
+namespace {
+
+const Vec4 kSkin = ShapeKit::Colour(232, 176, 140);
+const Vec4 kBlack = ShapeKit::Colour(22, 22, 26);
+const Vec4 kWhite = ShapeKit::Colour(240, 240, 236);
+const Vec4 kTrousers = ShapeKit::Colour(40, 48, 92);
+const Vec4 kSack = ShapeKit::Colour(196, 162, 102);
+const Vec4 kSackTie = ShapeKit::Colour(150, 116, 64);
+const Vec4 kCash = ShapeKit::Colour(70, 170, 80);
+const Vec4 kMouth = ShapeKit::Colour(120, 30, 30);
+
+// The model faces its local +z; the template turns it to run toward -z.
+constexpr float kHeadHeight = 1.72f;
+
+// Where the limbs swing from; the run, jump, throw and fall clips turn these.
+struct Rig {
+    engine::Transform* body = nullptr;
+    engine::Transform* hips[2] = {};
+    engine::Transform* shoulders[2] = {};
+};
+
+void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
+    ShapeKit::Add(w, body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f}, {0.0f, 1.2f, 0.0f});
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.97f + 0.15f * static_cast<float>(i);
+        ShapeKit::Add(w, body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
+                      {0.0f, y, 0.0f});
+    }
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -0.37f : 0.37f;
+        GameObject* shoulder = ShapeKit::Group(
+            w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
+        rig.shoulders[side] = &shoulder->transform();
+        GameObject* arm = ShapeKit::Add(w, *shoulder, "Arm", Shape::Capsule, kWhite,
+                                        {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
+        ShapeKit::Add(w, *arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
+                      {0.0f, 0.0f, 0.0f});
+        ShapeKit::Add(w, *arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
+                      {0.0f, -0.34f, 0.0f});
+    }
+}
+
+void AddLegs(World& w, GameObject& body, Rig& rig) {
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -0.14f : 0.14f;
+        GameObject* hip =
+            ShapeKit::Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
+        rig.hips[side] = &hip->transform();
+        GameObject* leg = ShapeKit::Add(w, *hip, "Leg", Shape::Box, kTrousers,
+                                        {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
+        ShapeKit::Add(w, *leg, "Shoe", Shape::Box, kBlack, {0.23f, 0.12f, 0.36f},
+                      {0.0f, -0.41f, 0.05f});
+    }
+}
+
+void AddSack(World& w, GameObject& body) {
+    GameObject* sack = ShapeKit::Add(w, body, "Sack", Shape::Sphere, kSack, {0.56f, 0.62f, 0.46f},
+                                     {0.0f, 1.22f, -0.38f});
+    ShapeKit::Add(w, *sack, "Tie", Shape::Cylinder, kSackTie, {0.14f, 0.12f, 0.14f},
+                  {0.0f, 0.34f, 0.02f});
+    ShapeKit::Add(w, *sack, "Sign", Shape::Box, kCash, {0.22f, 0.22f, 0.03f}, {0.0f, 0.0f, -0.23f});
+}
+
+// A head with the robber's mask and beanie; the face itself tells the mood.
+GameObject* AddHead(World& w, GameObject& body, const char* name, bool surprised) {
+    GameObject* head = ShapeKit::Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
+    ShapeKit::Add(w, *head, "Skull", Shape::Sphere, kSkin, {0.42f, 0.44f, 0.42f}, Vec3(0.0f));
+    ShapeKit::Add(w, *head, "Beanie", Shape::Sphere, kBlack, {0.45f, 0.3f, 0.45f},
+                  {0.0f, 0.12f, 0.0f});
+    ShapeKit::Add(w, *head, "Mask", Shape::Box, kBlack, {0.46f, 0.11f, 0.14f},
+                  {0.0f, 0.02f, 0.16f});
+    const float eye = surprised ? 0.1f : 0.075f;
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 0.09f * static_cast<float>(side);
+        ShapeKit::Add(w, *head, "Eye", Shape::Sphere, kWhite, Vec3(eye), {x, 0.02f, 0.215f});
+        ShapeKit::Add(w, *head, "Pupil", Shape::Sphere, kBlack, Vec3(eye * 0.45f),
+                      {x, 0.02f, 0.215f + eye * 0.45f});
+        if (surprised) {
+            ShapeKit::Add(w, *head, "Brow", Shape::Box, kBlack, {0.1f, 0.025f, 0.03f},
+                          {x, 0.15f, 0.2f});
+        }
+    }
+    if (surprised) {
+        ShapeKit::Add(w, *head, "Mouth", Shape::Sphere, kMouth, {0.09f, 0.11f, 0.04f},
+                      {0.0f, -0.12f, 0.19f});
+    } else {
+        // A lopsided grin.
+        GameObject* grin = ShapeKit::Add(w, *head, "Grin", Shape::Box, kWhite,
+                                         {0.17f, 0.045f, 0.03f}, {0.02f, -0.11f, 0.195f});
+        grin->transform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
+    }
+    return head;
+}
+
+// Limb swings in degrees about the pivots' x axes: positive swings back.
+void Pose(const Rig& rig, float hip_right, float hip_left, float arm_right, float arm_left,
+          float lift = 0.0f, float lean = 0.0f) {
+    rig.hips[0]->SetLocalRotation(engine::math::Euler(hip_right, 0.0f, 0.0f));
+    rig.hips[1]->SetLocalRotation(engine::math::Euler(hip_left, 0.0f, 0.0f));
+    rig.shoulders[0]->SetLocalRotation(engine::math::Euler(arm_right, 0.0f, 0.0f));
+    rig.shoulders[1]->SetLocalRotation(engine::math::Euler(arm_left, 0.0f, 0.0f));
+    rig.body->SetLocalPosition({0.0f, lift, 0.0f});
+    rig.body->SetLocalRotation(engine::math::Euler(lean, 0.0f, 0.0f));
+}
+
+float Ease(float t) {
+    const float c = std::clamp(t, 0.0f, 1.0f);
+    return c * c * (3.0f - 2.0f * c);
+}
+
+void AddMotion(engine::Animator& animator, const Rig& rig) {
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    // A sprint: legs and arms in opposition, a bob at each stride, leaning in.
+    animator.AddState("Run", engine::AnimationClip("Run", 0.5f, true, [rig](float, float n) {
+                          const float swing = std::sin(kTau * n);
+                          Pose(rig, 40.0f * swing, -40.0f * swing, -35.0f * swing, 35.0f * swing,
+                               0.06f * std::abs(std::cos(kTau * n)), 8.0f);
+                      }));
+    // Knees up and arms flung high, then back into the run as he lands.
+    animator.PlayOnTrigger("Jump",
+                           engine::AnimationClip("Jump", 1.6f, false,
+                                                 [rig](float, float n) {
+                                                     const float k =
+                                                         Ease(n * 4.0f) * Ease((1.0f - n) * 4.0f);
+                                                     Pose(rig, -70.0f * k, -50.0f * k, -160.0f * k,
+                                                          -150.0f * k, 0.0f, 8.0f - 14.0f * k);
+                                                 }),
+                           "Run");
+    // The right arm winds back and hurls forward.
+    animator.PlayOnTrigger("Throw",
+                           engine::AnimationClip("Throw", 0.5f, false,
+                                                 [rig](float, float n) {
+                                                     const float back = Ease(n / 0.6f);
+                                                     const float over = Ease((n - 0.6f) / 0.4f);
+                                                     const float arm = 70.0f * back - 230.0f * over;
+                                                     Pose(rig, 20.0f, -20.0f, arm, 20.0f, 0.0f,
+                                                          8.0f);
+                                                 }),
+                           "Run");
+    // Brought down: he pitches forward onto his face and stays there.
+    animator.PlayOnTrigger(
+        "Fall", engine::AnimationClip("Fall", 0.6f, false, [rig](float, float n) {
+            const float k = Ease(n);
+            Pose(rig, 10.0f * k, -15.0f * k, -150.0f * k, -140.0f * k, 0.0f, 82.0f * k);
+        }));
+}
+
+} // namespace
+
+void HeroTemplate::Register(World& world) {
+    world.RegisterTemplate(kName, [](World& w) { return Build(w); });
+    world.RegisterTemplate(kMoneyBurst, [](World& w) { return BuildMoneyBurst(w); });
+}
+
+GameObject* HeroTemplate::Build(World& w) {
+    GameObject* root = w.CreateObject(kName);
+    root->SetTag("Player");
+    root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
+
+    GameObject* body = ShapeKit::Group(w, *root, "Body", Vec3(0.0f));
+    Rig rig;
+    rig.body = &body->transform();
+    AddLegs(w, *body, rig);
+    AddStripedTorso(w, *body, rig);
+    AddSack(w, *body);
+    GameObject* grin = AddHead(w, *body, "GrindHead", false);
+    GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
+    // The right hand, where thrown things leave from.
+    GameObject* hand =
+        ShapeKit::Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
+    AddMotion(*body->AddComponent<engine::Animator>(), rig);
+
+    // Officers and cars find him through his trigger volume.
+    auto* volume = root->AddComponent<engine::CapsuleCollider>(
+        0.4f, 1.8f, engine::CapsuleCollider::Axis::Y, Vec3(0.0f, 0.9f, 0.0f));
+    volume->SetTrigger(true);
+    auto* rigid = root->AddComponent<engine::Rigidbody>();
+    rigid->SetKinematic(true);
+    rigid->SetUseGravity(false);
+
+    auto* hero = root->AddComponent<game::PlayerCharacter>();
+    hero->move_speed = 6.0f;
+    hero->move_radius = 4.0f;
+    hero->side_speed = 3.0f;
+    hero->rotate_speed = 10.0f;
+    hero->life = 3;
+    hero->money_fx = kMoneyBurst;
+    hero->grind_head = grin->weak();
+    hero->surprise_head = gasp->weak();
+    hero->tnt_throw_root = engine::Weak<engine::Transform>(&hand->transform(), hand->lifetime());
+    return root;
+}
+
+GameObject* HeroTemplate::BuildMoneyBurst(World& w) {
+    GameObject* root = w.CreateObject(kMoneyBurst);
+    // A loose fan of notes around his waist.
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 60.0f;
+        GameObject* note =
+            ShapeKit::Add(w, *root, "Note", Shape::Box, kCash, {0.28f, 0.02f, 0.14f}, Vec3(0.0f));
+        const engine::Quat turn = engine::math::Euler(0.0f, a, 0.0f);
+        note->transform().SetLocalPosition(
+            turn * Vec3(0.0f, 0.0f, 0.45f) +
+            Vec3(0.0f, 1.0f + 0.1f * static_cast<float>(i % 3), 0.0f));
+        note->transform().SetLocalRotation(turn * engine::math::Euler(25.0f, 0.0f, 15.0f));
+    }
+    root->AddComponent<game::SpawnFX>()->lifetime = 1.0f;
+    return root;
+}
+
+} // namespace content

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
+#include "engine/math/MathUtil.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Animator;
+class Collider;
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// The robber of a run: he runs down the course on his own, steers inside his
+// corridor when the controls say so, turns toward where he is heading, and is
+// brought down by tackles or killed outright. Every other actor paces itself on
+// him, so he is a scene-wide singleton; a vehicle carries its own copy, and the
+// one created last is the hero everyone else sees.
+class PlayerCharacter : public engine::Behaviour {
+public:
+    // Tuning, authored per hero or vehicle.
+    float move_speed = 4.0f;         // forward run, units per second
+    float move_radius = 4.0f;        // half-width of the corridor about x = 0
+    float side_speed = 2.0f;         // sideways speed factor
+    float rotate_speed = 10.0f;      // turning rate factor
+    int32_t life = 3;                // tackles that bring him down
+    float anim_speed = 1.0f;         // playback speed of his animation controller
+    float cam_offset_bonus_z = 0.0f; // extra run-camera distance along the back direction
+    float cam_offset_bonus_y = 0.0f; // extra run-camera height
+    std::string money_fx;            // template spawned on each tackle
+    engine::Weak<engine::Animator> volley_girl;     // optional companion
+    engine::Weak<engine::GameObject> grind_head;    // optional: the usual face
+    engine::Weak<engine::GameObject> surprise_head; // optional: officers are close
+    engine::Weak<engine::Transform> tnt_throw_root; // the hand thrown things leave from
+    engine::Weak<engine::GameObject> bat;           // optional baseball bat
+
+    // State.
+    engine::Animator* animator = nullptr;
+    engine::Collider* collide = nullptr;
+    engine::Vec3 start_pos{0.0f};
+    bool death = false; // never cleared: death is final for the run
+    int32_t tackle_count = 0;
+    float surprise_timer = 0.0f; // below 0 while the surprised face shows
+    bool is_jumping = false;
+    float jump_timer = 0.0f;
+    int32_t bat_lives = 0;
+    engine::Vec3 prev_aim_dir{0.0f};
+
+    static PlayerCharacter* _instance;
+    static PlayerCharacter* Get() { return _instance; }
+
+    // What the rest of the run asks of him.
+    float GetDistance() const;
+    bool IsDead() const { return death; }
+    void TackleTry();
+    void Kill();
+    void JumpEnding();
+
+    // The airborne part of a high jump: from here until he lands he cannot be
+    // reached. The ability that sets it off adds its own sound.
+    void BeginHighJump();
+
+    // An aimed release of the controls: fires the first ready aimed ability
+    // along the ray. The abilities fill this in; until they do, no ability is
+    // ever ready and a release throws nothing.
+    void ThrowToward(const engine::math::Ray& ray);
+
+    void OnCreate() override;
+    void Update() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
+    void OnDestroy() override;
+
+    // Heights of the jump arc, exposed so the arc's shape has one definition.
+    static constexpr float kJumpHeight = 5.0f;
+    static constexpr float kJumpPace = 0.6f; // half-turns of the sine per second
+
+private:
+    void Steer(float dt, engine::Vec3& look_dir);
+    void UpdateJump(float dt);
+    void UpdateSurprise(float dt);
+    bool InJetView() const;
+};
+
+} // namespace game

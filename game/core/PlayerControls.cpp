@@ -1,0 +1,108 @@
+#include "game/core/PlayerControls.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
+
+#include <algorithm>
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+PlayerControls* PlayerControls::_instance = nullptr;
+
+namespace {
+// Full steering a quarter of the half-width from the centre: an eighth of the
+// screen either side of the middle.
+constexpr float kSteerGain = 4.0f;
+constexpr float kMoveDeadZone = 0.1f;
+} // namespace
+
+void PlayerControls::OnCreate() {
+    _instance = this;
+}
+
+void PlayerControls::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+Vec2 PlayerControls::GetScreenPercent(const Vec2& pointer) const {
+    const engine::Input& in = world().input();
+    return {2.0f * (pointer.x / static_cast<float>(in.screenWidth()) - 0.5f),
+            2.0f * (pointer.y / static_cast<float>(in.screenHeight()) - 0.5f)};
+}
+
+bool PlayerControls::PointerOverInterface() const {
+    const engine::UISystem* ui = world().GetSystem<engine::UISystem>();
+    return ui && ui->IsPointerOverElement();
+}
+
+void PlayerControls::Update() {
+    const engine::Input& in = world().input();
+    move = Vec3(0.0f);
+    is_aiming = false;
+    is_moving = false;
+    is_holding = false;
+    const bool over_ui = PointerOverInterface();
+    shoot_timer += world().time().deltaTime();
+
+    if (in.mouseHeld()) {
+        is_holding = !over_ui;
+        if (!over_ui) {
+            const Vec2 mouse = in.mousePosition();
+            InSteerZone(mouse) ? DoMovement(mouse) : DoAiming(mouse);
+            for (const engine::Touch& touch : in.touches()) {
+                InSteerZone(touch.position) ? DoMovement(touch.position) : DoAiming(touch.position);
+                if (GetScreenPercent(touch.position).y > kSteerZoneTop &&
+                    touch.phase == engine::TouchPhase::Ended) {
+                    DoShoot();
+                }
+            }
+        }
+    } else {
+        if (in.keyHeld(engine::Key::A)) {
+            move += Vec3(-1.0f, 0.0f, 0.0f);
+        }
+        if (in.keyHeld(engine::Key::D)) {
+            move += Vec3(1.0f, 0.0f, 0.0f);
+        }
+    }
+
+    is_moving = !over_ui && glm::length(move) > kMoveDeadZone;
+
+    // A release over a HUD element in the aiming zone still asks for a shot.
+    if (in.mouseWentUp() && GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
+        DoShoot();
+    }
+}
+
+void PlayerControls::DoMovement(const Vec2& pointer) {
+    is_moving = true;
+    move = Vec3(std::clamp(GetScreenPercent(pointer).x * kSteerGain, -1.0f, 1.0f), 0.0f, 0.0f);
+}
+
+void PlayerControls::DoAiming(const Vec2& pointer) {
+    is_aiming = true;
+    if (const engine::Camera* camera = TheCamera::GetCurrentCamera()) {
+        aim_ray = camera->ScreenPointToRay(pointer);
+    }
+}
+
+void PlayerControls::DoShoot() {
+    if (shoot_timer <= kShotSpacing) {
+        return;
+    }
+    shoot_timer = 0.0f;
+    if (PlayerCharacter* hero = PlayerCharacter::Get()) {
+        hero->ThrowToward(aim_ray);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+} // namespace engine
+
+namespace game {
+
+// The scene's sound: clips play on named channels, one engine source each,
+// made on first use and kept for the scene. A channel plays one clip at a
+// time; a caller either interrupts it or has its sound dropped while the
+// channel is busy. Music has its own channel, "_MUSIC_". The global mute is
+// not here: the player's sound switch sets the listener's volume.
+class TheAudio : public engine::Behaviour {
+public:
+    static constexpr const char* kMusicChannel = "_MUSIC_";
+    static constexpr int kDefaultPriority = 128;
+
+    std::vector<std::string> preload_channels; // made as soon as the service is
+
+    static inline TheAudio* _instance = nullptr;
+    std::map<std::string, engine::AudioSource*> channels;
+
+    static TheAudio* Get() { return _instance; }
+
+    engine::AudioSource* CreateChannel(const std::string& channel, int priority);
+    engine::AudioSource* GetChannel(const std::string& channel) const;
+    bool DoesChannelExist(const std::string& channel) const;
+    bool IsPlaying(const std::string& channel) const;
+
+    void PlaySound(const std::string& channel, const engine::AudioClipRef& sound, float vol,
+                   bool priority);
+    // By the clip's name in the library, as the design assets refer to clips;
+    // an unknown name plays nothing.
+    void PlaySound(const std::string& channel, const std::string& sound, float vol, bool priority);
+    void StopSound(const std::string& channel);
+    void PlayMusic(const engine::AudioClipRef& music, float vol, bool loop);
+    void StopMusic();
+    void PlayMusic(const std::string& music, float vol, bool loop);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+// contentcheck [DIR]: checks the design assets under DIR/assets (or DIR
+// itself when it has no assets folder; DIR is "content" when not given).
+// Prints one line per problem, with file and field, and exits non-zero when
+// there is any.
+#include "game/data/AbilityData.h"
+#include "game/data/ContentCheck.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
+#include "game/data/ShopData.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind('-', 0) == 0)) {
+        std::fprintf(stderr, "usage: contentcheck [CONTENT_DIR]\n");
+        return 2;
+    }
+    std::filesystem::path root = argc == 2 ? argv[1] : "content";
+    if (std::filesystem::is_directory(root / "assets")) {
+        root /= "assets";
+    }
+    if (!std::filesystem::is_directory(root)) {
+        std::fprintf(stderr, "contentcheck: %s is not a folder\n", root.string().c_str());
+        return 2;
+    }
+    const auto problems = game::CheckContent(root);
+    for (const auto& p : problems) {
+        std::printf("%s\n", p.Text().c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "contentcheck: %zu problem%s in %s\n", problems.size(),
+                     problems.size() == 1 ? "" : "s", root.string().c_str());
+        return 1;
+    }
+    std::printf("content OK: %zu levels, %zu locations, %zu abilities, %zu shop items\n",
+                game::LevelData::GetAll().size(), game::LocationData::GetAll().size(),
+                game::AbilityData::GetAll().size(), game::ShopData::GetAll().size());
+    return 0;
+}
