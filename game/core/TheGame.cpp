@@ -1,8 +1,10 @@
 #include "game/core/TheGame.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/core/PlayerCharacter.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GameData.h"
@@ -106,11 +108,52 @@ void TheGame::StartGameplay() {
     paused = false;
 }
 
-void TheGame::AddAbility(AbilityType type, int32_t /*level*/) {
+void TheGame::AddAbility(AbilityType type, int32_t level) {
     if (HasAbility(type)) {
         return;
     }
+    InitAbility(type, level);
     added_abilities.insert(type);
+}
+
+void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+    // What a grant's level means is the shop's and the panels' business; in a
+    // run an ability does the same at any level.
+    PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!hero) {
+        return;
+    }
+    const GameData* data = GameData::Get();
+    switch (type) {
+    case AbilityType::RunFast:
+        hero->move_speed += kRunFastBonus;
+        break;
+    case AbilityType::Dodge:
+        hero->life += kDodgeLives;
+        break;
+    case AbilityType::ScooterVehicle:
+        // One vehicle a run: the first granted wins.
+        if (data && !HasAbility(AbilityType::CarVehicle)) {
+            SwapInVehicle(*hero, data->scooter_perfab);
+        }
+        break;
+    case AbilityType::CarVehicle:
+        if (data && !HasAbility(AbilityType::ScooterVehicle)) {
+            SwapInVehicle(*hero, data->fancy_car_prefab);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TheGame::SwapInVehicle(PlayerCharacter& hero, const std::string& prefab) {
+    // The vehicle carries its own hero, who registers himself as it is created.
+    // Should the template be missing, the hero on foot stays in the run.
+    const engine::Transform& t = hero.transform();
+    if (world().Instantiate(prefab, t.position(), t.rotation())) {
+        hero.gameObject().SetActive(false);
+    }
 }
 
 void TheGame::Update() {

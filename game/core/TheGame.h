@@ -13,6 +13,8 @@
 
 namespace game {
 
+class PlayerCharacter;
+
 // One chase run. When the scene starts it grants the run's abilities; each frame
 // it watches for the win (the hero has covered the level's distance) and the
 // loss (the hero is down), and spawns officers, police cars, loot boxes and
@@ -25,6 +27,8 @@ class TheGame : public engine::Behaviour {
 public:
     // Each accumulator fires when it passes this, and starts again from 0.
     static constexpr float kSpawnThreshold = 100.0f;
+    static constexpr float kRunFastBonus = 2.0f;   // speed shoes
+    static constexpr int32_t kDodgeLives = 2;      // tackles more survived
     static constexpr float kCarTimerStart = -5.0f; // the first car comes a little later
     static constexpr float kMusicVolume = 0.4f;
     static constexpr const char* kEndChannel = "victory"; // both stings, interrupting
@@ -54,6 +58,8 @@ public:
 
     // Abilities of this run; a second grant of the same type does nothing.
     void AddAbility(AbilityType type, int32_t level);
+    // What granting does to the hero: speed, life, a vehicle.
+    void InitAbility(AbilityType type, int32_t level);
     bool HasAbility(AbilityType type) const { return added_abilities.contains(type); }
 
     // Loot and counters.
@@ -92,6 +98,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void SwapInVehicle(PlayerCharacter& hero, const std::string& prefab);
     void GrantProfileAbilities();
     void AdvanceSpawns(float dt);
     // The music gives way to the escape's or the arrest's sting.
