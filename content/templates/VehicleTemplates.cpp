@@ -23,12 +23,15 @@ const Vec4 kCarPaint = FigureParts::Colour(200, 20, 40);
 const Vec4 kGlass = FigureParts::Colour(150, 200, 230, 0.6f);
 
 // The robber with his own hero, renamed for the ride. The figure faces its
-// local +z, which the hero template turns to the run's way.
+// local +z, which the hero template turns to the run's way. His animation
+// poses his body about its parent, so the seat lifts him from below.
 GameObject* Rider(World& w, const char* name, float seat_height) {
     GameObject* root = HeroTemplate::Build(w);
     root->SetName(name);
+    GameObject* seat = w.CreateObject("Seat", root);
+    seat->transform().SetLocalPosition(Vec3(0.0f, seat_height, 0.0f));
     if (engine::Transform* body = root->transform().Find("Body")) {
-        body->SetLocalPosition(Vec3(0.0f, seat_height, 0.0f));
+        body->SetParent(&seat->transform(), false);
     }
     return root;
 }
