@@ -47,7 +47,7 @@ GameObject* Flash(World& w, const char* name, const Vec4& outer, const Vec4& inn
     GameObject* root = w.CreateObject(name);
     FigureParts::Add(w, root, "Outer", Shape::Sphere, outer, Vec3(size), Vec3(0.0f));
     FigureParts::Add(w, root, "Inner", Shape::Sphere, inner, Vec3(size * 0.55f), Vec3(0.0f));
-    w.Destroy(root, RunSpawnTemplates::kFlashSeconds);
+    w.Destroy(root, AbilityTemplates::kFlashSeconds);
     return root;
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr const char* kAimCross = "aim_cross";
     static constexpr const char* kTargetCross = "target_cross";
 
+    // How long the ability effects' flashes stay on screen, in scaled seconds.
+    static constexpr float kFlashSeconds = 0.6f;
+
     static void Register(engine::World& world);
 };
 
