@@ -248,23 +248,23 @@ TEST_F(PlayerAbilitiesTest, TheBatSwingsThreeTimesThenOfficersTackle) {
     ASSERT_EQ(hero->bat_lives, 3);
     EXPECT_TRUE(hero->bat->activeSelf());
 
+    // Four officers reach him in the same frame.
     std::vector<Police*> officers;
     for (int i = 0; i < 4; ++i) {
         officers.push_back(AddOfficer(Vec3(-3.0f + 2.0f * static_cast<float>(i), 0.0f, 1.0f)));
+        officers.back()->distance_progress = 1.0f;
     }
-    for (Police* p : officers) {
-        hero->UseBat(p);
-    }
+    Frames(1);
     EXPECT_EQ(hero->bat_lives, 0);
     EXPECT_FALSE(hero->HasBat());
-    Seconds(0.4f);
+    Seconds(0.3f);
     EXPECT_FALSE(officers[0]->IsDead()) << "the swing lands half a second later";
-    Seconds(0.2f);
-    EXPECT_TRUE(officers[0]->IsDead());
-    EXPECT_TRUE(officers[1]->IsDead());
-    EXPECT_TRUE(officers[2]->IsDead());
-    EXPECT_FALSE(officers[3]->IsDead());
+    Seconds(0.3f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(officers[static_cast<size_t>(i)]->IsDead()) << i;
+    }
     EXPECT_FALSE(hero->bat->activeSelf());
+    EXPECT_EQ(hero->tackle_count, 1) << "the fourth tackles as if there were no bat";
 }
 
 TEST_F(PlayerAbilitiesTest, AHeroWithoutABatNeverGetsSwings) {
