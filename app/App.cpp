@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "GlesRenderer.h"
+#include "MixerAudio.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -99,7 +100,8 @@ int App::Run() {
     }
     engine::FixedDataFolder folder(data_dir);
     engine::Services::SetDataFolder(&folder);
-
+    engine::SystemClock clock;
+    engine::Services::SetClock(&clock);
     // A desktop has no analytics service and shows no reminders: events go to
     // a file in the data folder, reminders are kept there, and --events hears
     // both.
@@ -254,6 +256,10 @@ int App::RunWindowed(engine::World& world) {
     if (!warning.empty()) {
         err_ << "getaway: " << warning << "\n";
     }
+    MixerAudio audio;
+    if (!audio.Open(error)) {
+        err_ << "getaway: " << error << "; playing silent\n";
+    }
 
     SdlInputMapper mapper;
     bool suspended = false;
@@ -315,6 +321,7 @@ int App::RunWindowed(engine::World& world) {
         if (quit) {
             break;
         }
+        audio.SetPaused(suspended);
         if (suspended) {
             // In the background the game holds still, as a phone suspends it.
             SDL_WaitEventTimeout(nullptr, 100);
@@ -330,6 +337,7 @@ int App::RunWindowed(engine::World& world) {
         world.input().SetScreenSize(w, h);
         BeforeStep(world);
         world.Step(static_cast<float>(dt));
+        audio.Sync();
         renderer.DrawFrame(world, w, h);
         window.Swap();
         stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());

@@ -1,10 +1,12 @@
 #include "content/ContentRegistry.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/AbilityTemplates.h"
+#include "content/sprites/SpriteFactory.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "engine/core/World.h"
@@ -17,11 +19,13 @@ namespace content {
 void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
     game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
-
+    // The interface's pictures are made in code, before any scene names them.
+    SpriteFactory::RegisterAll();
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
     AbilityTemplates::Register(world);
     VehicleTemplates::Register(world);
+    PoliceTemplates::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

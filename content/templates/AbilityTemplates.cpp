@@ -1,3 +1,4 @@
+#include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
 
 #include "content/templates/FigureParts.h"
@@ -57,7 +58,7 @@ GameObject* Dynamite(World& w) {
                      Vec3(0.0f));
     FigureParts::Add(w, root, "Fuse", Shape::Cylinder, kFuse, {0.03f, 0.15f, 0.03f},
                      {0.0f, 0.32f, 0.0f});
-    root->AddComponent<game::TNT>()->explosion = RunSpawnTemplates::kExplosion;
+    root->AddComponent<game::TNT>()->explosion = PoliceTemplates::kExplosion;
     return root;
 }
 

@@ -1,6 +1,6 @@
 #include "content/templates/CameraRigTemplate.h"
 
-#include "content/templates/ShapeKit.h"
+#include "content/templates/FigureParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/PostProcessProfile.h"
@@ -19,19 +19,27 @@ using Shape = engine::ShapeRenderer::Shape;
 
 namespace {
 
+// An empty child that other parts hang from.
+GameObject* Group(World& w, GameObject& parent, const std::string& name, const Vec3& at) {
+    GameObject* group = w.CreateObject(name, &parent);
+    group->transform().SetLocalPosition(at);
+    return group;
+}
+
 // Faint streaks at the edges of the picture that sell the speed of the run.
 void AddSpeedStreaks(World& w, GameObject& fx) {
-    const engine::Vec4 streak = ShapeKit::Colour(255, 255, 255, 0.22f);
+    const engine::Vec4 streak = FigureParts::Colour(255, 255, 255, 0.22f);
     struct Streak {
         Vec3 at;
         float length;
     };
+    // Near the left and right edges of a portrait picture, three units ahead.
     const Streak streaks[] = {
-        {{-1.9f, 0.9f, 3.0f}, 1.6f}, {{1.8f, 1.1f, 3.4f}, 1.2f},   {{-2.1f, -0.6f, 3.2f}, 1.4f},
-        {{2.2f, -0.4f, 2.8f}, 1.8f}, {{-1.5f, -1.2f, 3.6f}, 1.0f}, {{1.6f, -1.3f, 3.1f}, 1.3f},
+        {{-0.82f, 1.25f, 3.2f}, 1.6f}, {{0.8f, 1.05f, 3.4f}, 1.2f},   {{-0.86f, 0.2f, 3.1f}, 1.4f},
+        {{0.84f, -0.3f, 2.9f}, 1.8f},  {{-0.78f, -1.1f, 3.5f}, 1.0f}, {{0.8f, -1.3f, 3.2f}, 1.3f},
     };
     for (const Streak& s : streaks) {
-        ShapeKit::Add(w, fx, "Streak", Shape::Box, streak, {0.015f, 0.015f, s.length}, s.at);
+        FigureParts::Add(w, &fx, "Streak", Shape::Box, streak, {0.015f, 0.015f, s.length}, s.at);
     }
 }
 
@@ -39,7 +47,7 @@ void AddSpeedStreaks(World& w, GameObject& fx) {
 // street behind him, the view swoops down onto the gameplay framing. It rides on
 // the rig, so it keeps up with the hero while it plays.
 engine::Camera* AddIntroShot(World& w, GameObject& rig, const engine::Camera& gameplay) {
-    GameObject* shot = ShapeKit::Group(w, rig, "IntroShot", Vec3(0.0f));
+    GameObject* shot = Group(w, rig, "IntroShot", Vec3(0.0f));
     auto* intro = shot->AddComponent<engine::Camera>();
     intro->field_of_view = 50.0f;
     intro->far_clip = gameplay.far_clip;
@@ -83,7 +91,7 @@ GameObject* CameraRigTemplate::Build(World& w) {
     auto* cam = root->AddComponent<engine::Camera>();
     cam->field_of_view = 60.0f;
     cam->far_clip = 400.0f;
-    cam->background = ShapeKit::Colour(150, 200, 235);
+    cam->background = FigureParts::Colour(150, 200, 235);
     // A warm, punchy look; the jet borrows this very profile.
     auto look = std::make_shared<engine::PostProcessProfile>();
     look->saturation = 1.15f;
@@ -94,7 +102,7 @@ GameObject* CameraRigTemplate::Build(World& w) {
     look->bloom_threshold = 0.9f;
     cam->post_process = look;
 
-    GameObject* fx = ShapeKit::Group(w, *root, "RunFX", Vec3(0.0f));
+    GameObject* fx = Group(w, *root, "RunFX", Vec3(0.0f));
     AddSpeedStreaks(w, *fx);
 
     engine::Camera* intro = AddIntroShot(w, *root, *cam);

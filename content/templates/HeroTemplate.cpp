@@ -1,7 +1,7 @@
 #include "content/templates/HeroTemplate.h"
 
 #include "content/sounds/GameSounds.h"
-#include "content/templates/ShapeKit.h"
+#include "content/templates/FigureParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -24,15 +24,22 @@ using Shape = engine::ShapeRenderer::Shape;
 
 namespace {
 
-const Vec4 kSkin = ShapeKit::Colour(232, 176, 140);
-const Vec4 kBlack = ShapeKit::Colour(22, 22, 26);
-const Vec4 kWhite = ShapeKit::Colour(240, 240, 236);
-const Vec4 kTrousers = ShapeKit::Colour(40, 48, 92);
-const Vec4 kSack = ShapeKit::Colour(196, 162, 102);
-const Vec4 kSackTie = ShapeKit::Colour(150, 116, 64);
-const Vec4 kCash = ShapeKit::Colour(70, 170, 80);
-const Vec4 kMouth = ShapeKit::Colour(120, 30, 30);
-const Vec4 kBatWood = ShapeKit::Colour(185, 135, 80);
+// An empty child that other parts hang from.
+GameObject* Group(World& w, GameObject& parent, const std::string& name, const Vec3& at) {
+    GameObject* group = w.CreateObject(name, &parent);
+    group->transform().SetLocalPosition(at);
+    return group;
+}
+
+const Vec4 kSkin = FigureParts::Colour(232, 176, 140);
+const Vec4 kBlack = FigureParts::Colour(22, 22, 26);
+const Vec4 kWhite = FigureParts::Colour(240, 240, 236);
+const Vec4 kTrousers = FigureParts::Colour(40, 48, 92);
+const Vec4 kSack = FigureParts::Colour(196, 162, 102);
+const Vec4 kSackTie = FigureParts::Colour(150, 116, 64);
+const Vec4 kCash = FigureParts::Colour(70, 170, 80);
+const Vec4 kMouth = FigureParts::Colour(120, 30, 30);
+const Vec4 kBatWood = FigureParts::Colour(185, 135, 80);
 
 // The model faces its local +z; the template turns it to run toward -z.
 constexpr float kHeadHeight = 1.72f;
@@ -45,73 +52,74 @@ struct Rig {
 };
 
 void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
-    ShapeKit::Add(w, body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f}, {0.0f, 1.2f, 0.0f});
+    FigureParts::Add(w, &body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f},
+                     {0.0f, 1.2f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         const float y = 0.97f + 0.15f * static_cast<float>(i);
-        ShapeKit::Add(w, body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
-                      {0.0f, y, 0.0f});
+        FigureParts::Add(w, &body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
+                         {0.0f, y, 0.0f});
     }
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.37f : 0.37f;
-        GameObject* shoulder = ShapeKit::Group(
-            w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
+        GameObject* shoulder =
+            Group(w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
         rig.shoulders[side] = &shoulder->transform();
-        GameObject* arm = ShapeKit::Add(w, *shoulder, "Arm", Shape::Capsule, kWhite,
-                                        {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
-        ShapeKit::Add(w, *arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
-                      {0.0f, 0.0f, 0.0f});
-        ShapeKit::Add(w, *arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
-                      {0.0f, -0.34f, 0.0f});
+        GameObject* arm = FigureParts::Add(w, shoulder, "Arm", Shape::Capsule, kWhite,
+                                           {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
+        FigureParts::Add(w, arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
+                         {0.0f, 0.0f, 0.0f});
+        FigureParts::Add(w, arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
+                         {0.0f, -0.34f, 0.0f});
     }
 }
 
 void AddLegs(World& w, GameObject& body, Rig& rig) {
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.14f : 0.14f;
-        GameObject* hip =
-            ShapeKit::Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
+        GameObject* hip = Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
         rig.hips[side] = &hip->transform();
-        GameObject* leg = ShapeKit::Add(w, *hip, "Leg", Shape::Box, kTrousers,
-                                        {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
-        ShapeKit::Add(w, *leg, "Shoe", Shape::Box, kBlack, {0.23f, 0.12f, 0.36f},
-                      {0.0f, -0.41f, 0.05f});
+        GameObject* leg = FigureParts::Add(w, hip, "Leg", Shape::Box, kTrousers,
+                                           {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
+        FigureParts::Add(w, leg, "Shoe", Shape::Box, kBlack, {0.23f, 0.12f, 0.36f},
+                         {0.0f, -0.41f, 0.05f});
     }
 }
 
 void AddSack(World& w, GameObject& body) {
-    GameObject* sack = ShapeKit::Add(w, body, "Sack", Shape::Sphere, kSack, {0.56f, 0.62f, 0.46f},
-                                     {0.0f, 1.22f, -0.38f});
-    ShapeKit::Add(w, *sack, "Tie", Shape::Cylinder, kSackTie, {0.14f, 0.12f, 0.14f},
-                  {0.0f, 0.34f, 0.02f});
-    ShapeKit::Add(w, *sack, "Sign", Shape::Box, kCash, {0.22f, 0.22f, 0.03f}, {0.0f, 0.0f, -0.23f});
+    GameObject* sack = FigureParts::Add(w, &body, "Sack", Shape::Sphere, kSack,
+                                        {0.56f, 0.62f, 0.46f}, {0.0f, 1.22f, -0.38f});
+    FigureParts::Add(w, sack, "Tie", Shape::Cylinder, kSackTie, {0.14f, 0.12f, 0.14f},
+                     {0.0f, 0.34f, 0.02f});
+    FigureParts::Add(w, sack, "Sign", Shape::Box, kCash, {0.22f, 0.22f, 0.03f},
+                     {0.0f, 0.0f, -0.23f});
 }
 
 // A head with the robber's mask and beanie; the face itself tells the mood.
 GameObject* AddHead(World& w, GameObject& body, const char* name, bool surprised) {
-    GameObject* head = ShapeKit::Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
-    ShapeKit::Add(w, *head, "Skull", Shape::Sphere, kSkin, {0.42f, 0.44f, 0.42f}, Vec3(0.0f));
-    ShapeKit::Add(w, *head, "Beanie", Shape::Sphere, kBlack, {0.45f, 0.3f, 0.45f},
-                  {0.0f, 0.12f, 0.0f});
-    ShapeKit::Add(w, *head, "Mask", Shape::Box, kBlack, {0.46f, 0.11f, 0.14f},
-                  {0.0f, 0.02f, 0.16f});
+    GameObject* head = Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
+    FigureParts::Add(w, head, "Skull", Shape::Sphere, kSkin, {0.42f, 0.44f, 0.42f}, Vec3(0.0f));
+    FigureParts::Add(w, head, "Beanie", Shape::Sphere, kBlack, {0.45f, 0.3f, 0.45f},
+                     {0.0f, 0.12f, 0.0f});
+    FigureParts::Add(w, head, "Mask", Shape::Box, kBlack, {0.46f, 0.11f, 0.14f},
+                     {0.0f, 0.02f, 0.16f});
     const float eye = surprised ? 0.1f : 0.075f;
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.09f * static_cast<float>(side);
-        ShapeKit::Add(w, *head, "Eye", Shape::Sphere, kWhite, Vec3(eye), {x, 0.02f, 0.215f});
-        ShapeKit::Add(w, *head, "Pupil", Shape::Sphere, kBlack, Vec3(eye * 0.45f),
-                      {x, 0.02f, 0.215f + eye * 0.45f});
+        FigureParts::Add(w, head, "Eye", Shape::Sphere, kWhite, Vec3(eye), {x, 0.02f, 0.215f});
+        FigureParts::Add(w, head, "Pupil", Shape::Sphere, kBlack, Vec3(eye * 0.45f),
+                         {x, 0.02f, 0.215f + eye * 0.45f});
         if (surprised) {
-            ShapeKit::Add(w, *head, "Brow", Shape::Box, kBlack, {0.1f, 0.025f, 0.03f},
-                          {x, 0.15f, 0.2f});
+            FigureParts::Add(w, head, "Brow", Shape::Box, kBlack, {0.1f, 0.025f, 0.03f},
+                             {x, 0.15f, 0.2f});
         }
     }
     if (surprised) {
-        ShapeKit::Add(w, *head, "Mouth", Shape::Sphere, kMouth, {0.09f, 0.11f, 0.04f},
-                      {0.0f, -0.12f, 0.19f});
+        FigureParts::Add(w, head, "Mouth", Shape::Sphere, kMouth, {0.09f, 0.11f, 0.04f},
+                         {0.0f, -0.12f, 0.19f});
     } else {
         // A lopsided grin.
-        GameObject* grin = ShapeKit::Add(w, *head, "Grin", Shape::Box, kWhite,
-                                         {0.17f, 0.045f, 0.03f}, {0.02f, -0.11f, 0.195f});
+        GameObject* grin = FigureParts::Add(w, head, "Grin", Shape::Box, kWhite,
+                                            {0.17f, 0.045f, 0.03f}, {0.02f, -0.11f, 0.195f});
         grin->transform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
     }
     return head;
@@ -182,7 +190,7 @@ GameObject* HeroTemplate::Build(World& w) {
     root->SetTag("Player");
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
 
-    GameObject* body = ShapeKit::Group(w, *root, "Body", Vec3(0.0f));
+    GameObject* body = Group(w, *root, "Body", Vec3(0.0f));
     Rig rig;
     rig.body = &body->transform();
     AddLegs(w, *body, rig);
@@ -191,11 +199,10 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* grin = AddHead(w, *body, "GrindHead", false);
     GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
     // The right hand, where thrown things leave from.
-    GameObject* hand =
-        ShapeKit::Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
+    GameObject* hand = Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
     // The baseball bat in his left hand, shown while it has swings left.
-    GameObject* bat = ShapeKit::Add(w, rig.shoulders[1]->gameObject(), "Bat", Shape::Cylinder,
-                                    kBatWood, {0.09f, 0.9f, 0.09f}, {0.0f, -0.62f, 0.35f});
+    GameObject* bat = FigureParts::Add(w, &rig.shoulders[1]->gameObject(), "Bat", Shape::Cylinder,
+                                       kBatWood, {0.09f, 0.9f, 0.09f}, {0.0f, -0.62f, 0.35f});
     bat->transform().SetLocalEulerAngles({70.0f, 0.0f, 0.0f});
     AddMotion(*body->AddComponent<engine::Animator>(), rig);
 
@@ -229,7 +236,7 @@ GameObject* HeroTemplate::BuildMoneyBurst(World& w) {
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 60.0f;
         GameObject* note =
-            ShapeKit::Add(w, *root, "Note", Shape::Box, kCash, {0.28f, 0.02f, 0.14f}, Vec3(0.0f));
+            FigureParts::Add(w, root, "Note", Shape::Box, kCash, {0.28f, 0.02f, 0.14f}, Vec3(0.0f));
         const engine::Quat turn = engine::math::Euler(0.0f, a, 0.0f);
         note->transform().SetLocalPosition(
             turn * Vec3(0.0f, 0.0f, 0.45f) +

@@ -7,8 +7,8 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     WorldShape s;
     s.type = WorldShape::Type::Box;
     s.center = p.center;
-    s.basis = glm::mat3_cast(p.rotation);
-    s.half_extents = glm::abs(size) * p.scale * 0.5f;
+    s.rotation = p.rotation;
+    s.half = glm::abs(size) * p.scale * 0.5f;
     return s;
 }
 

@@ -52,19 +52,27 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
     const Vec3 spread = hi - lo;
     const int w = spread.x <= spread.y && spread.x <= spread.z ? 0 : (spread.y <= spread.z ? 1 : 2);
     flat_.resize(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        const Aabb& b = boxes[i];
-        switch (w) {
-        case 0:
-            flat_[i] = Flat{b.min.y, b.max.y, b.min.z, b.max.z, b.min.x, b.max.x};
-            break;
-        case 1:
-            flat_[i] = Flat{b.min.x, b.max.x, b.min.z, b.max.z, b.min.y, b.max.y};
-            break;
-        default:
-            flat_[i] = Flat{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z};
-            break;
+    auto flatten = [&](auto pick) {
+        for (uint32_t i = 0; i < n; ++i) {
+            flat_[i] = pick(boxes[i]);
         }
+    };
+    switch (w) {
+    case 0:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.y, b.max.y, b.min.z, b.max.z, b.min.x, b.max.x};
+        });
+        break;
+    case 1:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.x, b.max.x, b.min.z, b.max.z, b.min.y, b.max.y};
+        });
+        break;
+    default:
+        flatten([](const Aabb& b) {
+            return Flat{b.min.x, b.max.x, b.min.y, b.max.y, b.min.z, b.max.z};
+        });
+        break;
     }
 
     // Boxes much wider than the typical one stay out of the grid. A spread-out
@@ -110,11 +118,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         // A sparse world gets coarser cells rather than a huge, empty table.
         size_t cols = 0;
         size_t rows = 0;
+        const double span_u = static_cast<double>(hi_u) - lo_u;
+        const double span_v = static_cast<double>(hi_v) - lo_v;
         for (;;) {
-            cols = static_cast<size_t>((hi_u - lo_u) / cell) + 1;
-            rows = static_cast<size_t>((hi_v - lo_v) / cell) + 1;
-            if (static_cast<double>(cols) * static_cast<double>(rows) <=
-                static_cast<double>(kCellsPerBox * small + 64)) {
+            const double c = std::floor(span_u / cell) + 1.0;
+            const double r = std::floor(span_v / cell) + 1.0;
+            if (c * r <= static_cast<double>(kCellsPerBox * small + 64)) {
+                cols = static_cast<size_t>(c);
+                rows = static_cast<size_t>(r);
                 break;
             }
             cell *= 2.0f;
@@ -124,7 +135,8 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
 
         // Counting sort by cell, carrying each box's extent along so that the
         // walk over the cells reads memory in order.
-        entries_.clear();
+        entries_.resize(small);
+        size_t filed = 0;
         cell_start_.assign(cells + 1, 0);
         for (uint32_t i = 0; i < n; ++i) {
             if (!is_big[i]) {
@@ -132,7 +144,7 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
                     std::min(static_cast<size_t>((flat_[i].min_u - lo_u) * inv), cols - 1);
                 const size_t r =
                     std::min(static_cast<size_t>((flat_[i].min_v - lo_v) * inv), rows - 1);
-                entries_.push_back(Entry{static_cast<uint32_t>(r * cols + c), i});
+                entries_[filed++] = Entry{static_cast<uint32_t>(r * cols + c), i};
                 ++cell_start_[r * cols + c + 1];
             }
         }
@@ -207,17 +219,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
                 }
             }
         }
-        for (size_t k = 0; k < hits; ++k) {
-            const Pair& h = buffer_[k];
-            pairs.emplace_back(std::min(h.first, h.second), std::max(h.first, h.second));
-        }
+        pairs.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(hits));
     }
 
     for (const uint32_t b : big_) {
         const Aabb& box = boxes[b];
         for (uint32_t i = 0; i < n; ++i) {
             if (i != b && (!is_big[i] || i > b) && box.Overlaps(boxes[i])) {
-                pairs.emplace_back(std::min(b, i), std::max(b, i));
+                pairs.emplace_back(b, i);
             }
         }
     }

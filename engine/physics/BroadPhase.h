@@ -10,15 +10,16 @@ namespace engine {
 
 // Finds the pairs of boxes that overlap, so the exact tests run only where
 // something can touch. A uniform grid over the two axes along which the boxes
-// spread the most, with cells about the size of a typical box: each box is
-// tested only against those sharing a cell with it, which keeps the cost about
-// linear in the number of boxes. Boxes far larger than a cell (the ground, long
-// walls) are kept out of the grid and tested against everything. All-pairs is
-// kept as the reference the grid is measured and checked against.
+// spread the most: each box is filed once, in the cell of its low corner, with
+// cells as wide as the widest box filed, so a box need only be tested against
+// those in its own cell and the neighbouring ones. That keeps the cost about
+// linear in the number of boxes. Boxes far wider than the typical one (the
+// ground, long walls) stay out of the grid and are tested against everything.
+// All-pairs is kept as the reference the grid is measured and checked against.
 class BroadPhase {
 public:
     enum class Method { UniformGrid, AllPairs };
-    using Pair = std::pair<uint32_t, uint32_t>; // indices into the boxes, first < second
+    using Pair = std::pair<uint32_t, uint32_t>; // indices into two boxes, in either order
 
     void SetMethod(Method m) { method_ = m; }
     Method method() const { return method_; }
@@ -33,8 +34,7 @@ private:
         uint32_t cell;
         uint32_t box;
     };
-    // A box's extent on the two grid axes, kept apart from the boxes so the
-    // cell walk reads little memory.
+    // A box's extent on the two grid axes (u, v) and on the third (w).
     struct Flat {
         float min_u, max_u, min_v, max_v, min_w, max_w;
     };

@@ -16,7 +16,7 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
     const float half_length = std::max(0.0f, 0.5f * height * p.scale[along] - s.radius);
     Vec3 axis(0.0f);
     axis[along] = half_length;
-    s.half_segment = p.rotation * axis;
+    s.half = p.rotation * axis;
     return s;
 }
 

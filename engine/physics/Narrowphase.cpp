@@ -125,10 +125,11 @@ ShapeContact Narrowphase::RoundedRounded(const WorldShape& a, const WorldShape& 
 }
 
 ShapeContact Narrowphase::BoxRounded(const WorldShape& box, const WorldShape& r) {
-    const glm::mat3 to_local = glm::transpose(box.basis);
+    const glm::mat3 basis = box.basis();
+    const glm::mat3 to_local = glm::transpose(basis);
     const Vec3 p0 = to_local * (r.segmentStart() - box.center);
     const Vec3 p1 = to_local * (r.segmentEnd() - box.center);
-    const Vec3& h = box.half_extents;
+    const Vec3& h = box.half;
     const Vec3 seg = p1 - p0;
 
     Vec3 closest;
@@ -141,7 +142,7 @@ ShapeContact Narrowphase::BoxRounded(const WorldShape& box, const WorldShape& r)
     if (best > 1e-10f) {
         const float dist = std::sqrt(best);
         c.depth = r.radius - dist;
-        c.normal = box.basis * ((nearest - closest) / dist);
+        c.normal = basis * ((nearest - closest) / dist);
         return c;
     }
 
@@ -202,11 +203,13 @@ ShapeContact Narrowphase::BoxRounded(const WorldShape& box, const WorldShape& r)
         }
     }
     c.depth = hi;
-    c.normal = box.basis * best_axis;
+    c.normal = basis * best_axis;
     return c;
 }
 
 ShapeContact Narrowphase::BoxBox(const WorldShape& a, const WorldShape& b) {
+    const glm::mat3 axes_a = a.basis();
+    const glm::mat3 axes_b = b.basis();
     const Vec3 t = b.center - a.center;
     float best_overlap = 1e30f;
     float best_gap = -1e30f;
@@ -222,8 +225,8 @@ ShapeContact Narrowphase::BoxBox(const WorldShape& a, const WorldShape& b) {
         float ra = 0.0f;
         float rb = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            ra += a.half_extents[i] * std::abs(glm::dot(a.basis[i], axis));
-            rb += b.half_extents[i] * std::abs(glm::dot(b.basis[i], axis));
+            ra += a.half[i] * std::abs(glm::dot(axes_a[i], axis));
+            rb += b.half[i] * std::abs(glm::dot(axes_b[i], axis));
         }
         const float dist = glm::dot(t, axis);
         const float overlap = ra + rb - std::abs(dist);
@@ -240,14 +243,14 @@ ShapeContact Narrowphase::BoxBox(const WorldShape& a, const WorldShape& b) {
         }
     };
     for (int i = 0; i < 3; ++i) {
-        try_axis(a.basis[i], 1.0f);
+        try_axis(axes_a[i], 1.0f);
     }
     for (int i = 0; i < 3; ++i) {
-        try_axis(b.basis[i], 1.0f);
+        try_axis(axes_b[i], 1.0f);
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            try_axis(glm::cross(a.basis[i], b.basis[j]), 1.05f);
+            try_axis(glm::cross(axes_a[i], axes_b[j]), 1.05f);
         }
     }
     ShapeContact c;
@@ -260,8 +263,8 @@ ShapeContact Narrowphase::BoxBox(const WorldShape& a, const WorldShape& b) {
     float ra = 0.0f;
     float rb = 0.0f;
     for (int i = 0; i < 3; ++i) {
-        ra += a.half_extents[i] * std::abs(glm::dot(a.basis[i], overlap_axis));
-        rb += b.half_extents[i] * std::abs(glm::dot(b.basis[i], overlap_axis));
+        ra += a.half[i] * std::abs(glm::dot(axes_a[i], overlap_axis));
+        rb += b.half[i] * std::abs(glm::dot(axes_b[i], overlap_axis));
     }
     c.depth = ra + rb - std::abs(glm::dot(t, overlap_axis));
     c.normal = overlap_axis;

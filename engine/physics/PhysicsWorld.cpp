@@ -214,6 +214,11 @@ void PhysicsWorld::Gather() {
         const int motion = body ? body->motion_ : -1;
         WorldShape shape = c->ComputeWorldShape();
         Aabb box = shape.Bounds();
+        // A volume placed at a broken (infinite or NaN) position can touch
+        // nothing; leaving it out keeps it from spoiling the others' tests.
+        if (!std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z)) {
+            continue;
+        }
         if (motion >= 0) {
             Motion& m = motions_[static_cast<size_t>(motion)];
             shape.Translate(m.sweep);

@@ -37,10 +37,11 @@ Aabb WorldShape::SlowBounds() const {
         const Vec3 b = segmentEnd();
         return Aabb{glm::min(a, b) - Vec3(radius), glm::max(a, b) + Vec3(radius)};
     }
+    const glm::mat3 basis = this->basis();
     Vec3 extent;
     for (int k = 0; k < 3; ++k) {
-        extent[k] = std::abs(basis[0][k]) * half_extents.x +
-                    std::abs(basis[1][k]) * half_extents.y + std::abs(basis[2][k]) * half_extents.z;
+        extent[k] = std::abs(basis[0][k]) * half.x + std::abs(basis[1][k]) * half.y +
+                    std::abs(basis[2][k]) * half.z;
     }
     return Aabb::FromCenterHalf(center, extent);
 }
@@ -49,7 +50,7 @@ float WorldShape::Thickness() const {
     if (rounded()) {
         return 2.0f * radius;
     }
-    return 2.0f * std::min(half_extents.x, std::min(half_extents.y, half_extents.z));
+    return 2.0f * std::min(half.x, std::min(half.y, half.z));
 }
 
 bool WorldShape::ContainsPoint(const Vec3& p) const {
@@ -57,9 +58,9 @@ bool WorldShape::ContainsPoint(const Vec3& p) const {
         const Vec3 q = ClosestOnSegment(segmentStart(), segmentEnd(), p);
         return glm::dot(p - q, p - q) <= radius * radius;
     }
-    const Vec3 local = glm::transpose(basis) * (p - center);
-    return std::abs(local.x) <= half_extents.x && std::abs(local.y) <= half_extents.y &&
-           std::abs(local.z) <= half_extents.z;
+    const Vec3 local = glm::transpose(basis()) * (p - center);
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y &&
+           std::abs(local.z) <= half.z;
 }
 
 bool WorldShape::Raycast(const math::Ray& ray, float max_distance, float& distance,
@@ -110,6 +111,7 @@ bool WorldShape::Raycast(const math::Ray& ray, float max_distance, float& distan
         return true;
     }
 
+    const glm::mat3 basis = this->basis();
     const glm::mat3 to_local = glm::transpose(basis);
     const Vec3 lo = to_local * (o - center);
     const Vec3 ld = to_local * d;
@@ -118,13 +120,13 @@ bool WorldShape::Raycast(const math::Ray& ray, float max_distance, float& distan
     int enter_axis = -1;
     for (int i = 0; i < 3; ++i) {
         if (std::abs(ld[i]) < 1e-9f) {
-            if (std::abs(lo[i]) > half_extents[i]) {
+            if (std::abs(lo[i]) > half[i]) {
                 return false;
             }
             continue;
         }
-        float t1 = (-half_extents[i] - lo[i]) / ld[i];
-        float t2 = (half_extents[i] - lo[i]) / ld[i];
+        float t1 = (-half[i] - lo[i]) / ld[i];
+        float t2 = (half[i] - lo[i]) / ld[i];
         if (t1 > t2) {
             std::swap(t1, t2);
         }

@@ -5,24 +5,29 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 // A collision volume placed in world space for one physics step or one query.
 // Spheres are capsules whose segment has no length, so the exact tests only
 // need three kinds: rounded segments, oriented boxes, and the pair of them.
 struct WorldShape {
-    enum class Type { Sphere, Capsule, Box };
+    enum class Type : uint8_t { Sphere, Capsule, Box };
 
-    Type type = Type::Sphere;
     Vec3 center{0.0f};
-    float radius = 0.0f;     // sphere and capsule
-    Vec3 half_segment{0.0f}; // capsule: the segment runs from center - this to center + this
-    glm::mat3 basis{1.0f};   // box: its local axes in world space, as columns
-    Vec3 half_extents{0.0f}; // box
+    float radius = 0.0f; // sphere and capsule
+    // Capsule: the segment runs from center - half to center + half (a sphere
+    // has none). Box: the half extents along its own axes.
+    Vec3 half{0.0f};
+    Type type = Type::Sphere;
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; // box only
 
+    // The box's axes in world space, as columns.
+    glm::mat3 basis() const { return glm::mat3_cast(rotation); }
     bool rounded() const { return type != Type::Box; }
-    Vec3 segmentStart() const { return center - half_segment; }
-    Vec3 segmentEnd() const { return center + half_segment; }
+    Vec3 segmentStart() const { return center - half; }
+    Vec3 segmentEnd() const { return center + half; }
 
     Aabb Bounds() const {
         if (type == Type::Sphere) {

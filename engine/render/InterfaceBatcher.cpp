@@ -1,6 +1,8 @@
 #include "engine/render/InterfaceBatcher.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +20,22 @@ constexpr float kFarEdge = 1e7f;
 
 Vec2 Mix(const Vec2& a, const Vec2& b, const Vec2& t) {
     return a + (b - a) * t;
+}
+
+// A button's own image shows its state: darker while held down, faded and
+// greyed while it cannot be used, as players expect of a touch screen.
+Vec4 ButtonTint(const Image& image, Vec4 colour) {
+    const Button* button = image.gameObject().GetComponent<Button>();
+    if (!button || !button->enabled()) {
+        return colour;
+    }
+    if (!button->IsInteractable()) {
+        return Vec4(Vec3(colour) * 0.78f, colour.a * 0.5f);
+    }
+    if (button->pressed()) {
+        return Vec4(Vec3(colour) * 0.78f, colour.a);
+    }
+    return colour;
 }
 
 } // namespace
@@ -182,7 +200,7 @@ void InterfaceBatcher::AddImage(const UIDrawItem& d, const Image& image, const V
     const Vec2 t0 = (shown.min - d.rect.min) / d.rect.size();
     const Vec2 t1 = (shown.max - d.rect.min) / d.rect.size();
     AddQuad(d, shown.min, shown.max, Mix(uv.bottom_left, uv.top_right, t0),
-            Mix(uv.bottom_left, uv.top_right, t1), d.colour, clip);
+            Mix(uv.bottom_left, uv.top_right, t1), ButtonTint(image, d.colour), clip);
 }
 
 void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,
@@ -237,11 +255,12 @@ void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,
     const auto uv_at = [&](const Vec2& p) {
         return Mix(uv.bottom_left, uv.top_right, (p - r.min) / r.size());
     };
-    const uint32_t hub = AddVertex(d, centre, uv_at(centre), d.colour, clip);
+    const Vec4 colour = ButtonTint(image, d.colour);
+    const uint32_t hub = AddVertex(d, centre, uv_at(centre), colour, clip);
     uint32_t prev = 0;
     for (size_t i = 0; i < angles.size(); ++i) {
         const Vec2 p = rim(angles[i]);
-        const uint32_t v = AddVertex(d, p, uv_at(p), d.colour, clip);
+        const uint32_t v = AddVertex(d, p, uv_at(p), colour, clip);
         if (i > 0) {
             indices_.insert(indices_.end(), {hub, prev, v});
         }

@@ -158,13 +158,16 @@ void TheCamera::StartGameCamera() {
     if (auto* fx = run_fx.get()) {
         fx->SetActive(true);
     }
-    engine::Camera* intro = camera_intro.get();
-    if (intro && intro_started) {
-        // Pick up at the depth where the intro shot ended.
+    if (engine::Camera* intro = camera_intro.get()) {
+        // Pick up at the depth where the intro shot ended, if it played.
+        if (intro_started) {
+            engine::Transform& t = transform();
+            const Vec3 p = t.position();
+            t.SetPosition({p.x, p.y, intro->transform().position().z});
+        }
+        // Even a shot that never played is switched off, so that it cannot show
+        // through while the gameplay camera is off for the jet.
         intro->SetEnabled(false);
-        engine::Transform& t = transform();
-        const Vec3 p = t.position();
-        t.SetPosition({p.x, p.y, intro->transform().position().z});
     }
     intro_started = true;
 }

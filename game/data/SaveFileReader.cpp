@@ -225,7 +225,7 @@ private:
     size_t count_ = 0;
 };
 
-[[noreturn]] void Fail(std::string what, size_t at) {
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void Fail(std::string what, size_t at) {
     throw Failure{std::move(what), at};
 }
 
@@ -304,9 +304,15 @@ private:
     size_t Left() const { return n_ - pos_; }
 
     void Need(size_t k, const char* what) {
-        if (Left() < k) {
-            Fail(std::string("the file ends inside ") + what, pos_);
+        if (Left() < k) [[unlikely]] {
+            Truncated(what, pos_);
         }
+    }
+    // Kept out of line: every read checks for the end, and the check should
+    // cost a compare, not a copy of the message code.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] static void Truncated(const char* what,
+                                                                       size_t at) {
+        Fail(std::string("the file ends inside ") + what, at);
     }
     uint8_t U8(const char* what = "a record") {
         Need(1, what);

@@ -1,15 +1,141 @@
 #include "game/opponents/PoliceCar.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
+#include "game/core/TheGame.h"
+#include "game/data/GameData.h"
+#include "game/opponents/PoliceOnCar.h"
+#include "game/services/Vibration.h"
+
 #include <algorithm>
 
 namespace game {
 
+using engine::Vec3;
+namespace math = engine::math;
+
 void PoliceCar::OnCreate() {
     car_list.push_back(this);
+    animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+    if (PoliceOnCar* rider = gameObject().GetComponentInChildren<PoliceOnCar>(true)) {
+        police = rider->WeakAs(rider);
+    }
 }
 
 void PoliceCar::OnDestroy() {
     std::erase(car_list, this);
+}
+
+bool PoliceCar::IsFar() const {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!hero) {
+        return false;
+    }
+    const Vec3 h = hero->transform().position();
+    const Vec3 p = transform().position();
+    // A car still behind the hero is never removed: it is yet to come past him.
+    return math::Distance(h, p) > kRemoveDistance && (exploded || p.z < h.z);
+}
+
+void PoliceCar::Update() {
+    if (IsFar()) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    PlayerCharacter* hero = PlayerCharacter::Get();
+    if (exploded || !hero) {
+        return;
+    }
+    const TheGame* game = TheGame::Get();
+    const bool run_live = game && !game->paused && !game->ended;
+    // Cars that have passed the hero drive on regardless, so a pause never
+    // leaves one parked in front of him.
+    const bool ahead = transform().position().z < hero->transform().position().z;
+    if (!run_live && !ahead) {
+        return;
+    }
+    transform().Translate(Vec3(0.0f, 0.0f, -1.0f) * move_speed * world().time().deltaTime());
+    if (math::Distance(hero->transform().position(), transform().position()) < kRiderJumpDistance) {
+        if (PoliceOnCar* rider = police.get()) {
+            rider->Jump();
+        }
+    }
+}
+
+void PoliceCar::SwitchOffRider() {
+    // Only a rider still aboard goes with his car; one who jumped lies on his own.
+    PoliceOnCar* rider = police.get();
+    if (rider && !rider->jumped) {
+        rider->SetEnabled(false);
+    }
+}
+
+void PoliceCar::Explode() {
+    if (exploded) {
+        return;
+    }
+    exploded = true;
+    SwitchOffRider();
+    if (animator) {
+        animator->SetTrigger("Explode");
+    }
+    if (TheCamera* camera = TheCamera::Get()) {
+        camera->Shake(4.0f, 0.5f);
+    }
+    Vibration::TriggerHeavyImpact();
+}
+
+void PoliceCar::OnTriggerEnter(engine::GameObject& other) {
+    if (!other.CompareTag("Ramp")) {
+        return;
+    }
+    // A wreck still flies: the ramp needs no live car.
+    exploded = true;
+    SwitchOffRider();
+    if (animator) {
+        animator->SetTrigger("FlyUp");
+    }
+    // One burst per car, however many ramp volumes it crosses on the way up.
+    if (!IsInvoking("FlyUpAfter")) {
+        Invoke("FlyUpAfter", kFlyUpSeconds, [this] { FlyUpAfter(); });
+    }
+}
+
+void PoliceCar::FlyUpAfter() {
+    const GameData* data = GameData::Get();
+    if (data && !data->explosion_prefab.empty()) {
+        const Vec3 at = animator ? animator->transform().position() : transform().position();
+        world().Instantiate(data->explosion_prefab, at, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    world().Destroy(&gameObject());
+}
+
+void PoliceCar::ExplodeInRange(const Vec3& pos, float range) {
+    // Explode leaves the list as it is, so the walk is safe.
+    for (PoliceCar* car : car_list) {
+        if (!car->exploded && math::Distance(car->transform().position(), pos) < range) {
+            car->Explode();
+        }
+    }
+}
+
+PoliceCar* PoliceCar::GetNearest(const Vec3& pos, float range) {
+    PoliceCar* best = nullptr;
+    float best_distance = range;
+    for (PoliceCar* car : car_list) {
+        if (car->exploded) {
+            continue;
+        }
+        const float d = math::Distance(car->transform().position(), pos);
+        if (d < best_distance) {
+            best_distance = d;
+            best = car;
+        }
+    }
+    return best;
 }
 
 } // namespace game

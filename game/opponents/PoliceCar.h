@@ -1,24 +1,57 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
+#include "engine/math/MathUtil.h"
 
 #include <vector>
 
+namespace engine {
+class Animator;
+class GameObject;
+} // namespace engine
+
 namespace game {
 
-// A police car or truck. Every car that exists is in `car_list`, in creation
-// order; a wrecked car is harmless to the hero.
+class PoliceOnCar;
+
+// A police car or truck: it comes up from behind on a fixed lane and races past
+// the hero, killing him on contact and running down officers in its way. Its
+// rider jumps off as it passes. A blast wrecks it where it stands; the hero's
+// ramp sends it flying up to burst. Every car that exists is in `car_list`, in
+// creation order.
 class PoliceCar : public engine::Behaviour {
 public:
-    bool exploded = false; // wrecked by a blast or a ramp; set once
+    float move_speed = 10.0f; // along -z, units/s
+
+    // State.
+    bool exploded = false;                // wrecked by a blast or a ramp; set once
+    engine::Animator* animator = nullptr; // the body's: "Explode", "FlyUp"
+    engine::Weak<PoliceOnCar> police;     // the rider, while he exists
 
     static inline std::vector<PoliceCar*> car_list;
 
+    void Explode();
     bool IsExploded() const { return exploded; }
+    bool IsFar() const;
+    void FlyUpAfter();
+
+    static void ExplodeInRange(const engine::Vec3& pos, float range);
+    // The car not yet wrecked nearest to `pos`, strictly within `range`.
+    static PoliceCar* GetNearest(const engine::Vec3& pos, float range);
     static const std::vector<PoliceCar*>& GetAll() { return car_list; }
 
+    static constexpr float kRiderJumpDistance = 6.0f;
+    static constexpr float kRemoveDistance = 50.0f;
+    static constexpr float kFlyUpSeconds = 3.0f;
+
     void OnCreate() override;
+    void Update() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
     void OnDestroy() override;
+
+private:
+    void SwitchOffRider();
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/Analytics.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -34,7 +35,11 @@ Seen g_seen;
 
 class Recorder : public engine::Behaviour {
 public:
-    void Start() override { g_seen.randoms.push_back(engine::Services::Random().Value()); }
+    void Start() override {
+        g_seen.randoms.push_back(engine::Services::Random().Value());
+        game::Analytics::Init();
+        game::Analytics::RegisterEvent("first_seen");
+    }
     void Update() override {
         if (world().time().frameCount() == 3) {
             world().LoadScene("Second");
@@ -102,7 +107,7 @@ TEST_F(AppRun, HeadlessRunsReportSceneLoadsAndFrames) {
     EXPECT_EQ(Run({"--headless", "--scene", "First", "--seconds", "1", "--events", "--stats"}), 0)
         << err_.str();
     const std::string out = out_.str();
-    EXPECT_EQ(out.find("scene First\nscene Second\n"), 0u) << out;
+    EXPECT_EQ(out.find("scene First\nanalytics design first_seen\nscene Second\n"), 0u) << out;
     // One second of game time is 60 frames, none of them drawn.
     EXPECT_NE(out.find("frames: 60 (drawn 0)"), std::string::npos) << out;
 

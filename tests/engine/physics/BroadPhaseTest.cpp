@@ -12,7 +12,13 @@ using engine::Aabb;
 using engine::BroadPhase;
 using engine::Vec3;
 
+// Each pair once, whichever way round it came.
 std::vector<BroadPhase::Pair> Sorted(std::vector<BroadPhase::Pair> p) {
+    for (auto& [a, b] : p) {
+        if (b < a) {
+            std::swap(a, b);
+        }
+    }
     std::sort(p.begin(), p.end());
     return p;
 }
@@ -79,6 +85,11 @@ TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
     }
     const Scene scenes[] = {
         {"far apart in a huge world", scatter(60, 5000.0f, 1.0f)},
+        {"at the ends of the number line",
+         {Aabb::FromCenterHalf(Vec3(-3e38f, 0.0f, 3e38f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(3e38f, 0.0f, -3e38f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(0.0f), Vec3(1.0f)),
+          Aabb::FromCenterHalf(Vec3(0.5f), Vec3(1.0f))}},
         {"all in one spot", pile},
         {"only big ones", scatter(30, 5.0f, 20.0f)},
         {"a flat plane of boxes",

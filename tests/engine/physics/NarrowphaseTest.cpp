@@ -20,7 +20,7 @@ WorldShape Capsule(Vec3 a, Vec3 b, float r) {
     WorldShape s;
     s.type = WorldShape::Type::Capsule;
     s.center = (a + b) * 0.5f;
-    s.half_segment = (b - a) * 0.5f;
+    s.half = (b - a) * 0.5f;
     s.radius = r;
     return s;
 }
@@ -29,8 +29,8 @@ WorldShape Box(Vec3 c, Vec3 half, float yaw_degrees = 0.0f) {
     WorldShape s;
     s.type = WorldShape::Type::Box;
     s.center = c;
-    s.half_extents = half;
-    s.basis = glm::mat3_cast(engine::math::Euler(0.0f, yaw_degrees, 0.0f));
+    s.half = half;
+    s.rotation = engine::math::Euler(0.0f, yaw_degrees, 0.0f);
     return s;
 }
 

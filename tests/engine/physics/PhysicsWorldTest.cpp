@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -80,6 +81,25 @@ TEST(PhysicsWorld, ThrownBodiesStopAtAWallEvenWhenFast) {
         EXPECT_NEAR(bag->transform().position().z, 20.0f - 0.1f - 0.25f, 1e-3f) << speed;
         EXPECT_NEAR(body->velocity().z, 0.0f, 1e-4f) << speed;
         EXPECT_EQ(wall_log->Count("contact", "Bag"), 1) << speed;
+    }
+}
+
+TEST(PhysicsWorld, FastBodyPassingAThinTriggerIsSeenEnteringAndLeaving) {
+    for (const float speed : {5.0f, 200.0f}) {
+        TestScene scene(false);
+        GameObject* laser = scene.Add("Laser", Vec3(0.0f, 0.0f, 10.0f), "Laser");
+        laser->AddComponent<BoxCollider>(Vec3(4.0f, 0.05f, 0.05f))->SetTrigger(true);
+        GameObject* bag = scene.Add("Bag", Vec3(0.0f));
+        bag->AddComponent<SphereCollider>(0.2f);
+        auto* body = bag->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetVelocity(Vec3(0.0f, 0.0f, speed));
+        auto* log = bag->AddComponent<PhysicsRecorder>();
+        scene.Seconds(20.0f / speed);
+        EXPECT_EQ(log->calls,
+                  (std::vector<std::string>{"enter Laser (Laser)", "exit Laser (Laser)"}))
+            << speed;
+        EXPECT_GT(bag->transform().position().z, 15.0f) << speed; // triggers do not stop it
     }
 }
 
@@ -470,6 +490,23 @@ TEST(PhysicsWorld, BothBroadPhasesGiveTheSameStory) {
     EXPECT_GT(calls, 100u); // the crowd really does meet
     EXPECT_EQ(gridded.first, naive.first);
     EXPECT_EQ(gridded.second, naive.second);
+}
+
+TEST(PhysicsWorld, BrokenOrFarFlungVolumesSpoilNothing) {
+    TestScene scene;
+    GameObject* lost = scene.Add("Lost", Vec3(std::nanf(""), 0.0f, 0.0f));
+    lost->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+    lost->AddComponent<PhysicsRecorder>();
+    GameObject* far = scene.Add("Far", Vec3(3e37f, 0.0f, -3e37f));
+    far->AddComponent<SphereCollider>(0.5f);
+    GameObject* faller = scene.Add("Faller", Vec3(0.0f, 3.0f, 0.0f));
+    faller->AddComponent<SphereCollider>(0.5f);
+    faller->AddComponent<Rigidbody>();
+    auto* log = faller->AddComponent<PhysicsRecorder>();
+    scene.Seconds(2.0f);
+    EXPECT_NEAR(faller->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"contact Floor (Floor)"});
+    EXPECT_FALSE(scene.physics().Raycast({Vec3(0.0f, 5.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f)}));
 }
 
 TEST(PhysicsWorld, HooksSeeTheOrderOfTheFrame) {

@@ -1,6 +1,8 @@
 #include "engine/render/InterfaceBatcher.h"
 
+#include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -72,6 +74,17 @@ Rect Bounds(const InterfaceBatcher& b) {
     return r;
 }
 
+// Graphics live on objects, as in a scene.
+class InterfaceBatcherTest : public ::testing::Test {
+protected:
+    template <typename T, typename... Args> T& Make(Args&&... args) {
+        return *world.CreateObject("Graphic")->AddComponent<T>(std::forward<Args>(args)...);
+    }
+    engine::World world;
+    FakeAtlas atlas;
+    InterfaceBatcher b;
+};
+
 TEST(InterfaceBatcher, WrapsAtSpacesAndKeepsLongWordsWhole) {
     const auto advance = [](char32_t, char32_t) { return 1.0f; };
     struct Case {
@@ -107,12 +120,10 @@ TEST(InterfaceBatcher, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(InterfaceBatcher::DecodeUtf8("\xE2\x28\xA1"), std::u32string(U"\uFFFD(\uFFFD"));
 }
 
-TEST(InterfaceBatcher, TextsAlignInTheirRectangle) {
+TEST_F(InterfaceBatcherTest, TextsAlignInTheirRectangle) {
     // Two glyphs of font size 8 at raster 8: 20 wide, lines 12 tall, in a
     // 100 x 60 rectangle at (50, 100).
-    engine::Text text("ab", 8);
-    FakeAtlas atlas;
-    InterfaceBatcher b;
+    auto& text = Make<engine::Text>("ab", 8);
     struct Case {
         engine::Text::Alignment alignment;
         float left, top;
@@ -135,14 +146,12 @@ TEST(InterfaceBatcher, TextsAlignInTheirRectangle) {
     }
 }
 
-TEST(InterfaceBatcher, FadedOutAndEmptyFilledGraphicsEmitNothing) {
-    FakeAtlas atlas;
-    InterfaceBatcher b;
-    engine::Image plain;
-    engine::Image empty;
+TEST_F(InterfaceBatcherTest, FadedOutAndEmptyFilledGraphicsEmitNothing) {
+    auto& plain = Make<engine::Image>();
+    auto& empty = Make<engine::Image>();
     empty.fill_method = engine::Image::FillMethod::Radial360;
     empty.SetFillAmount(0.0f);
-    engine::Text text("hello");
+    auto& text = Make<engine::Text>("hello");
     b.Build({Item(plain, {0, 0}, {10, 10}, 0.0f), Item(text, {0, 0}, {100, 50}, 0.0f),
              Item(empty, {0, 0}, {10, 10})},
             atlas);
@@ -152,10 +161,8 @@ TEST(InterfaceBatcher, FadedOutAndEmptyFilledGraphicsEmitNothing) {
     EXPECT_FLOAT_EQ(b.vertices()[0].colour.a, 0.25f);
 }
 
-TEST(InterfaceBatcher, FillsCutTheImageAndItsPicture) {
-    FakeAtlas atlas;
-    InterfaceBatcher b;
-    engine::Image bar("known");
+TEST_F(InterfaceBatcherTest, FillsCutTheImageAndItsPicture) {
+    auto& bar = Make<engine::Image>("known");
     bar.fill_method = engine::Image::FillMethod::Horizontal;
     bar.SetFillAmount(0.25f);
     b.Build({Item(bar, {0, 0}, {100, 10})}, atlas);
@@ -168,7 +175,7 @@ TEST(InterfaceBatcher, FillsCutTheImageAndItsPicture) {
     EXPECT_FLOAT_EQ(max_u, 0.5f + 0.25f * 0.25f);
 
     // A quarter sweep clockwise from the top covers the top-right quarter only.
-    engine::Image ring;
+    auto& ring = Make<engine::Image>();
     ring.fill_method = engine::Image::FillMethod::Radial360;
     ring.fill_origin = engine::Image::FillOrigin::Top;
     ring.SetFillAmount(0.25f);
@@ -189,11 +196,9 @@ TEST(InterfaceBatcher, FillsCutTheImageAndItsPicture) {
     EXPECT_NEAR(area, 100.0f * 60.0f / 4.0f, 1e-2f);
 }
 
-TEST(InterfaceBatcher, UnknownSpritesDrawPlainAndAreReportedOnce) {
+TEST_F(InterfaceBatcherTest, UnknownSpritesDrawPlainAndAreReportedOnce) {
     engine::ScopedTestServices services;
-    FakeAtlas atlas;
-    InterfaceBatcher b;
-    engine::Image image("missing");
+    auto& image = Make<engine::Image>("missing");
     b.Build({Item(image, {0, 0}, {10, 10})}, atlas);
     b.Build({Item(image, {0, 0}, {10, 10})}, atlas);
     ASSERT_EQ(b.indices().size(), 6u);
@@ -202,16 +207,27 @@ TEST(InterfaceBatcher, UnknownSpritesDrawPlainAndAreReportedOnce) {
     EXPECT_NE(services.log.lines[0].find("missing"), std::string::npos);
 }
 
-TEST(InterfaceBatcher, AClearedPageMidwayRebuildsOnTheNewOne) {
-    FakeAtlas atlas;
+TEST_F(InterfaceBatcherTest, AClearedPageMidwayRebuildsOnTheNewOne) {
     atlas.clear_on_glyph = 3;
-    InterfaceBatcher b;
-    engine::Text text("abcd", 8);
+    auto& text = Make<engine::Text>("abcd", 8);
     b.Build({Item(text, {0, 0}, {100, 20})}, atlas);
     ASSERT_EQ(b.vertices().size(), 16u);
     for (const auto& v : b.vertices()) {
         EXPECT_EQ(v.uv.x, 1.0f) << "a glyph from the cleared page";
     }
+}
+
+TEST_F(InterfaceBatcherTest, ButtonsLookHeldAndUnusable) {
+    // The draw item carries the graphic's colour with the fades applied: white.
+    auto& image = Make<engine::Image>();
+    auto* button = image.gameObject().AddComponent<engine::Button>();
+    const auto colour = [&] {
+        b.Build({Item(image, {0, 0}, {10, 10})}, atlas);
+        return b.vertices().at(0).colour;
+    };
+    EXPECT_EQ(colour(), Vec4(1.0f));
+    button->interactable = false;
+    EXPECT_EQ(colour(), Vec4(0.78f, 0.78f, 0.78f, 0.5f));
 }
 
 } // namespace

@@ -14,8 +14,6 @@
 #include "game/abilities/Donut.h"
 #include "game/abilities/LootBox.h"
 #include "game/abilities/TNT.h"
-#include "game/core/AbilityButtonGame.h"
-#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -25,6 +23,7 @@
 #include "game/opponents/LureQuery.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
+#include "tests/game/abilities/TestHud.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@
 namespace game::testing {
 
 // A run cut down to what the abilities touch: the level context with its
-// templates, the run controller, a HUD with six ability slots, a hero standing
+// templates, the run controller, the HUD's ability buttons, a hero standing
 // still at the origin with a hand and a trigger volume, and small templates for
 // every thrown and placed object. Officers, cars and boxes are added on demand
 // with the volumes their templates give them. The catalogue is the test's own.
@@ -46,7 +45,7 @@ protected:
     using GameObject = engine::GameObject;
     using Vec3 = engine::Vec3;
     static constexpr float kDt = 0.02f;
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = TestHud::kSlots;
 
     void SetUp() override {
         saved_catalogue = AbilityData::abilities;
@@ -91,12 +90,7 @@ protected:
             context->game_data = &data;
             context->test_level = &level;
             game = world.CreateObject("Game")->AddComponent<TheGame>();
-            GameObject* hud = world.CreateObject("Hud");
-            ui = hud->AddComponent<GameplayUI>();
-            for (int i = 0; i < kSlots; ++i) {
-                GameObject* slot = world.CreateObject("Slot" + std::to_string(i), hud);
-                ui->ability_btns.push_back(slot->AddComponent<AbilityButtonGame>());
-            }
+            ui = world.CreateObject("Hud")->AddComponent<TestHud>();
             hero = BuildHero(world, "Hero", with_bat);
         });
     }
@@ -126,8 +120,8 @@ protected:
 
     // Lets every granted button's cooldown run out.
     void MakeReady() {
-        for (AbilityButtonGame* b : ui->ability_btns) {
-            b->timer = b->cooldown + 1.0f;
+        for (TestHud::Button& b : ui->buttons) {
+            b.timer = b.cooldown + 1.0f;
         }
     }
 
@@ -208,7 +202,7 @@ protected:
     GameData data;
     LevelData level;
     TheGame* game = nullptr;
-    GameplayUI* ui = nullptr;
+    TestHud* ui = nullptr;
     PlayerCharacter* hero = nullptr;
     std::map<std::string, int> spawned;
     std::deque<AbilityData> entries;

@@ -201,6 +201,7 @@ TEST_F(TheCameraTest, ALevelWithoutIntroNeverShowsTheIntroCamera) {
     camera->StartGameCamera();
     EXPECT_FALSE(camera->IsCameraIntro());
     EXPECT_TRUE(cam->enabled());
+    EXPECT_FALSE(intro->enabled());
     // The intro never ran, so the rig keeps its own depth.
     EXPECT_EQ(RigPosition(), hero_start + kAuthoredOffset);
 }

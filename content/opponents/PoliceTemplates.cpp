@@ -1,0 +1,360 @@
+#include "content/opponents/PoliceTemplates.h"
+
+#include "content/sounds/GameSounds.h"
+#include "content/templates/FigureParts.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ShapeRenderer.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/PoliceCar.h"
+#include "game/opponents/PoliceOnCar.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace content {
+
+using engine::AnimationClip;
+using engine::GameObject;
+using engine::Vec3;
+using engine::Vec4;
+using Shape = FigureParts::Shape;
+namespace math = engine::math;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+const Vec4 kSkin = FigureParts::Colour(232, 184, 150);
+const Vec4 kBlack = FigureParts::Colour(25, 25, 30);
+const Vec4 kGold = FigureParts::Colour(250, 210, 60);
+const Vec4 kSoot = FigureParts::Colour(45, 40, 38);
+
+engine::Weak<engine::Transform> WeakTransform(GameObject* o) {
+    return engine::Weak<engine::Transform>(&o->transform(), o->lifetime());
+}
+
+// A body that physics lets alone while it runs: kinematic, weightless.
+void CarriedBody(GameObject* o) {
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+}
+
+// Three faces on one head; the officer shows exactly one.
+void Heads(engine::World& world, GameObject* model, game::Police* p, float y) {
+    auto head = [&](const char* name, const Vec4& mouth, float mouth_h) {
+        GameObject* h = FigureParts::Add(world, model, name, Shape::Sphere, kSkin, Vec3(0.42f),
+                                         {0.0f, y, 0.0f});
+        FigureParts::Add(world, h, "Mouth", Shape::Box, mouth, {0.16f, mouth_h, 0.05f},
+                         {0.0f, -0.08f, -0.2f});
+        return h;
+    };
+    GameObject* neutral = head("HeadNeutral", FigureParts::Colour(150, 70, 60), 0.03f);
+    GameObject* shout = head("HeadShout", FigureParts::Colour(90, 20, 20), 0.12f);
+    GameObject* dead = head("HeadDeath", kBlack, 0.02f);
+    for (int side = -1; side <= 1; side += 2) {
+        // Crossed-out eyes read at a distance as "down".
+        FigureParts::Add(world, dead, "Eye", Shape::Box, kBlack, {0.09f, 0.02f, 0.03f},
+                         {side * 0.09f, 0.05f, -0.2f})
+            ->transform()
+            .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    }
+    p->head_neutral = neutral->weak();
+    p->head_shout = shout->weak();
+    p->head_death = dead->weak();
+}
+
+struct OfficerLook {
+    Vec4 uniform;
+    Vec4 vest;   // over the uniform; the river officer's is orange
+    float girth; // broader officers are the heavy kind
+    float gain;  // move_speed
+    float anim;  // playback speed of the run
+    std::vector<int> cries;
+    bool river;
+};
+
+// The run cycle swings arms and legs about the hips and shoulders; "Random"
+// picks one of four strides so a crowd does not move in step.
+void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l, GameObject* arm_r,
+                       GameObject* leg_l, GameObject* leg_r) {
+    engine::Transform* m = &model->transform();
+    engine::Transform* al = &arm_l->transform();
+    engine::Transform* ar = &arm_r->transform();
+    engine::Transform* ll = &leg_l->transform();
+    engine::Transform* lr = &leg_r->transform();
+    // The stride is read once: "Random" is set when the officer is made and
+    // never changes, and a crowd of officers poses every frame.
+    auto stride_of = std::make_shared<int>(-1);
+    a->AddState("Run", AnimationClip("Run", 0.5f, true, [=](float, float n) {
+                    if (*stride_of < 0) {
+                        *stride_of = a->GetInteger("Random");
+                    }
+                    const int stride = *stride_of;
+                    const float swing = 30.0f + 8.0f * static_cast<float>(stride);
+                    const float s = std::sin(n * 2.0f * kPi);
+                    al->SetLocalEulerAngles({s * swing, 0.0f, 0.0f});
+                    ar->SetLocalEulerAngles({-s * swing, 0.0f, 0.0f});
+                    ll->SetLocalEulerAngles({-s * swing * 0.8f, 0.0f, 0.0f});
+                    lr->SetLocalEulerAngles({s * swing * 0.8f, 0.0f, 0.0f});
+                    m->SetLocalPosition({0.0f, std::abs(s) * 0.08f, 0.0f});
+                    m->SetLocalEulerAngles({-8.0f - 2.0f * static_cast<float>(stride), 0.0f, 0.0f});
+                }));
+    // The dive: forward and flat onto the ground, arms out ahead, and he stays.
+    a->PlayOnTrigger(
+        "Tackle", AnimationClip("Tackle", 0.45f, false, [=](float, float n) {
+            const float k = std::min(1.0f, n);
+            m->SetLocalEulerAngles({-8.0f - 80.0f * k, 0.0f, 0.0f});
+            m->SetLocalPosition({0.0f, 0.3f * std::sin(k * kPi) + 0.25f * k, -0.6f * k});
+            al->SetLocalEulerAngles({-160.0f * k, 0.0f, 0.0f});
+            ar->SetLocalEulerAngles({-160.0f * k, 0.0f, 0.0f});
+            ll->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+            lr->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        }));
+    // Knocked down: he falls back, arms flung wide.
+    a->PlayOnTrigger("Death", AnimationClip("Death", 0.5f, false, [=](float, float n) {
+                         const float k = std::min(1.0f, n * n * 1.2f);
+                         m->SetLocalEulerAngles({85.0f * k, 0.0f, 0.0f});
+                         m->SetLocalPosition({0.0f, 0.25f * k, 0.5f * k});
+                         al->SetLocalEulerAngles({0.0f, 0.0f, -100.0f * k});
+                         ar->SetLocalEulerAngles({0.0f, 0.0f, 100.0f * k});
+                     }));
+}
+
+GameObject* Officer(engine::World& world, const char* name, const OfficerLook& look) {
+    GameObject* root = world.CreateObject(name);
+    root->SetTag("Enemy");
+    CarriedBody(root);
+    root->AddComponent<engine::CapsuleCollider>(
+            0.4f * look.girth, 2.0f, engine::CapsuleCollider::Axis::Y, Vec3(0.0f, 1.0f, 0.0f))
+        ->SetTrigger(true);
+
+    GameObject* model = world.CreateObject("Model", root);
+    const float g = look.girth;
+    GameObject* leg_l = world.CreateObject("HipL", model);
+    leg_l->transform().SetLocalPosition({-0.12f * g, 0.8f, 0.0f});
+    FigureParts::Add(world, leg_l, "Leg", Shape::Box, kBlack, {0.2f * g, 0.8f, 0.25f},
+                     {0.0f, -0.4f, 0.0f});
+    GameObject* leg_r = world.CreateObject("HipR", model);
+    leg_r->transform().SetLocalPosition({0.12f * g, 0.8f, 0.0f});
+    FigureParts::Add(world, leg_r, "Leg", Shape::Box, kBlack, {0.2f * g, 0.8f, 0.25f},
+                     {0.0f, -0.4f, 0.0f});
+    FigureParts::Add(world, model, "Body", Shape::Capsule, look.uniform, {0.6f * g, 0.9f, 0.4f * g},
+                     {0.0f, 1.15f, 0.0f});
+    FigureParts::Add(world, model, "Vest", Shape::Box, look.vest, {0.62f * g, 0.45f, 0.42f * g},
+                     {0.0f, 1.2f, 0.0f});
+    FigureParts::Add(world, model, "Badge", Shape::Box, kGold, {0.12f, 0.12f, 0.05f},
+                     {0.15f, 1.38f, -0.22f * g});
+    GameObject* arm_l = world.CreateObject("ShoulderL", model);
+    arm_l->transform().SetLocalPosition({-0.38f * g, 1.5f, 0.0f});
+    FigureParts::Add(world, arm_l, "Arm", Shape::Capsule, look.uniform, {0.16f, 0.7f, 0.16f},
+                     {0.0f, -0.32f, 0.0f});
+    GameObject* arm_r = world.CreateObject("ShoulderR", model);
+    arm_r->transform().SetLocalPosition({0.38f * g, 1.5f, 0.0f});
+    FigureParts::Add(world, arm_r, "Arm", Shape::Capsule, look.uniform, {0.16f, 0.7f, 0.16f},
+                     {0.0f, -0.32f, 0.0f});
+    FigureParts::Add(world, model, "Cap", Shape::Cylinder, look.uniform, {0.46f, 0.14f, 0.46f},
+                     {0.0f, 2.03f, 0.0f});
+    FigureParts::Add(world, model, "Peak", Shape::Box, kBlack, {0.36f, 0.04f, 0.2f},
+                     {0.0f, 1.98f, -0.22f});
+    GameObject* centre = world.CreateObject("Center", model);
+    centre->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+
+    auto* animator = model->AddComponent<engine::Animator>();
+    OfficerAnimations(animator, model, arm_l, arm_r, leg_l, leg_r);
+
+    auto* p = root->AddComponent<game::Police>();
+    p->move_speed = look.gain;
+    p->anim_speed = look.anim;
+    p->dust_prefab = PoliceTemplates::kDust;
+    p->center_bone = WeakTransform(centre);
+    Heads(world, model, p, 1.8f);
+    p->death_audio = GameSounds::Cries(look.cries);
+    p->is_river_level = look.river;
+    return root;
+}
+
+// A rider sits at the passenger window, facing the hero; on "Jump" he crouches
+// and springs out, arms up.
+GameObject* Rider(engine::World& world, GameObject* car, const Vec3& seat) {
+    GameObject* r = world.CreateObject("Rider", car);
+    r->transform().SetLocalPosition(seat);
+    CarriedBody(r);
+    r->AddComponent<engine::CapsuleCollider>(0.3f, 1.6f, engine::CapsuleCollider::Axis::Y,
+                                             Vec3(0.0f, 0.8f, 0.0f));
+    GameObject* figure = world.CreateObject("Figure", r);
+    const Vec4 navy = FigureParts::Colour(30, 45, 110);
+    FigureParts::Add(world, figure, "Body", Shape::Capsule, navy, {0.5f, 0.9f, 0.35f},
+                     {0.0f, 0.75f, 0.0f});
+    FigureParts::Add(world, figure, "Head", Shape::Sphere, kSkin, Vec3(0.38f), {0.0f, 1.4f, 0.0f});
+    FigureParts::Add(world, figure, "Cap", Shape::Cylinder, navy, {0.42f, 0.12f, 0.42f},
+                     {0.0f, 1.62f, 0.0f});
+    GameObject* arms = FigureParts::Add(world, figure, "Arms", Shape::Box, navy,
+                                        {0.8f, 0.14f, 0.14f}, {0.0f, 1.05f, 0.0f});
+    engine::Transform* f = &figure->transform();
+    engine::Transform* a = &arms->transform();
+    auto* animator = r->AddComponent<engine::Animator>();
+    animator->AddState("Ride", AnimationClip("Ride", 0.6f, true, [=](float, float n) {
+                           f->SetLocalPosition({0.0f, 0.03f * std::sin(n * 2.0f * kPi), 0.0f});
+                       }));
+    animator->PlayOnTrigger("Jump", AnimationClip("Jump", 0.5f, false, [=](float, float n) {
+                                f->SetLocalPosition({0.0f, 0.6f * std::sin(n * kPi), 0.0f});
+                                f->SetLocalEulerAngles({-20.0f * n, 0.0f, 0.0f});
+                                a->SetLocalPosition({0.0f, 1.05f + 0.55f * n, 0.0f});
+                            }));
+    auto* rider = r->AddComponent<game::PoliceOnCar>();
+    rider->dust_prefab = PoliceTemplates::kDust;
+    rider->center_bone = WeakTransform(figure);
+    return r;
+}
+
+// The body jolts up and settles charred on "Explode"; on "FlyUp" it climbs and
+// tumbles for the three seconds before it bursts.
+void CarAnimations(engine::Animator* a, GameObject* body) {
+    engine::Transform* b = &body->transform();
+    std::vector<engine::ShapeRenderer*> paint;
+    body->GetComponentsInChildren(paint, true);
+    a->AddState("Drive", AnimationClip("Drive", 0.3f, true, [=](float, float n) {
+                    b->SetLocalPosition({0.0f, 0.02f * std::sin(n * 2.0f * kPi), 0.0f});
+                }));
+    a->PlayOnTrigger(
+        "Explode", AnimationClip("Explode", 0.7f, false, [=](float, float n) {
+            b->SetLocalPosition({0.0f, 1.2f * std::sin(std::min(1.0f, n) * kPi), 0.0f});
+            b->SetLocalEulerAngles({0.0f, 0.0f, 12.0f * std::min(1.0f, n)});
+            for (engine::ShapeRenderer* r : paint) {
+                const float k = std::min(1.0f, n * 2.0f);
+                r->colour = glm::mix(r->colour, kSoot, k * 0.5f);
+            }
+        }));
+    a->PlayOnTrigger("FlyUp", AnimationClip("FlyUp", 3.0f, false, [=](float t, float) {
+                         b->SetLocalPosition({0.0f, 9.0f * t - 1.2f * t * t, -4.0f * t});
+                         b->SetLocalEulerAngles({-140.0f * t, 0.0f, 60.0f * t});
+                     }));
+}
+
+GameObject* Vehicle(engine::World& world, const char* name, const Vec3& size, float speed) {
+    GameObject* root = world.CreateObject(name);
+    root->SetTag("Car");
+    root->AddComponent<engine::BoxCollider>(Vec3(size.x, size.y + 0.9f, size.z),
+                                            Vec3(0.0f, (size.y + 0.9f) / 2.0f, 0.0f))
+        ->SetTrigger(true);
+    GameObject* body = world.CreateObject("Body", root);
+    const Vec4 white = FigureParts::Colour(240, 240, 245);
+    const float base = 0.35f + size.y / 2;
+    FigureParts::Add(world, body, "Chassis", Shape::Box, white, size, {0.0f, base, 0.0f});
+    FigureParts::Add(world, body, "Doors", Shape::Box, FigureParts::Colour(30, 60, 160),
+                     {size.x + 0.02f, size.y * 0.5f, size.z * 0.35f}, {0.0f, base, 0.0f});
+    const float top = 0.35f + size.y;
+    FigureParts::Add(world, body, "Cabin", Shape::Box, FigureParts::Colour(120, 170, 210),
+                     {size.x * 0.85f, 0.6f, size.z * 0.45f}, {0.0f, top + 0.3f, 0.1f});
+    FigureParts::Add(world, body, "SirenBlue", Shape::Box, FigureParts::Colour(40, 90, 255),
+                     {0.35f, 0.15f, 0.25f}, {-0.2f, top + 0.68f, 0.1f});
+    FigureParts::Add(world, body, "SirenRed", Shape::Box, FigureParts::Colour(235, 40, 40),
+                     {0.35f, 0.15f, 0.25f}, {0.2f, top + 0.68f, 0.1f});
+    for (int side = -1; side <= 1; side += 2) {
+        for (int axle = -1; axle <= 1; axle += 2) {
+            FigureParts::Add(world, body, "Wheel", Shape::Cylinder, kBlack, {0.6f, 0.25f, 0.6f},
+                             {static_cast<float>(side) * size.x / 2, 0.3f,
+                              static_cast<float>(axle) * size.z * 0.33f})
+                ->transform()
+                .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        }
+    }
+    CarAnimations(body->AddComponent<engine::Animator>(), body);
+    Rider(world, root, {size.x * 0.5f + 0.35f, top - 0.9f, 0.2f});
+    root->AddComponent<game::PoliceCar>()->move_speed = speed;
+    return root;
+}
+
+// A puff or a blast: spheres that swell and thin out, then the object goes.
+GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4>& colours,
+                  float size, float seconds) {
+    GameObject* root = world.CreateObject(name);
+    std::vector<engine::Transform*> parts;
+    std::vector<engine::ShapeRenderer*> shapes;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        GameObject* puff = FigureParts::Add(world, root, "Puff", Shape::Sphere, colours[i],
+                                            Vec3(size * 0.5f), Vec3(0.0f));
+        parts.push_back(&puff->transform());
+        shapes.push_back(puff->GetComponent<engine::ShapeRenderer>());
+    }
+    auto* a = root->AddComponent<engine::Animator>();
+    const size_t n = colours.size();
+    a->AddState("Burst", AnimationClip("Burst", seconds, false, [=](float, float k) {
+                    for (size_t i = 0; i < n; ++i) {
+                        const float angle =
+                            static_cast<float>(i) * 2.0f * kPi / static_cast<float>(n);
+                        const float reach = size * 0.6f * std::sqrt(k);
+                        parts[i]->SetLocalPosition({std::cos(angle) * reach, size * 0.3f * k + 0.2f,
+                                                    std::sin(angle) * reach});
+                        parts[i]->SetLocalScale(Vec3(1.0f + 1.5f * k));
+                        shapes[i]->colour.a = colours[i].a * (1.0f - k);
+                    }
+                }));
+    world.Destroy(root, seconds);
+    return root;
+}
+
+} // namespace
+
+void PoliceTemplates::Register(engine::World& world) {
+    GameSounds::Register();
+    world.RegisterTemplate(kRunner, [](engine::World& w) {
+        return Officer(w, kRunner,
+                       {FigureParts::Colour(30, 45, 110),
+                        FigureParts::Colour(25, 35, 80),
+                        1.0f,
+                        4.0f,
+                        1.0f,
+                        {0, 2},
+                        false});
+    });
+    world.RegisterTemplate(kRunnerHeavy, [](engine::World& w) {
+        return Officer(w, kRunnerHeavy,
+                       {FigureParts::Colour(80, 85, 95),
+                        FigureParts::Colour(40, 42, 48),
+                        1.35f,
+                        3.5f,
+                        0.85f,
+                        {1, 3},
+                        false});
+    });
+    world.RegisterTemplate(kRunnerRiver, [](engine::World& w) {
+        return Officer(w, kRunnerRiver,
+                       {FigureParts::Colour(30, 45, 110),
+                        FigureParts::Colour(255, 120, 20),
+                        1.0f,
+                        4.0f,
+                        1.0f,
+                        {2, 0},
+                        true});
+    });
+    world.RegisterTemplate(kCar, [](engine::World& w) {
+        return Vehicle(w, kCar, {1.8f, 0.7f, 4.0f}, 10.0f);
+    });
+    world.RegisterTemplate(kTruck, [](engine::World& w) {
+        return Vehicle(w, kTruck, {2.4f, 1.4f, 6.0f}, 8.0f);
+    });
+    const Vec4 dust = FigureParts::Colour(190, 175, 150, 0.8f);
+    world.RegisterTemplate(kDust, [dust](engine::World& w) {
+        return Burst(w, kDust, {dust, dust, dust, dust, dust}, 0.7f, 0.8f);
+    });
+    const std::vector<Vec4> fire = {
+        FigureParts::Colour(255, 150, 40, 0.95f), FigureParts::Colour(255, 220, 120, 0.95f),
+        FigureParts::Colour(240, 90, 30, 0.9f),   FigureParts::Colour(60, 55, 50, 0.8f),
+        FigureParts::Colour(255, 180, 60, 0.95f), FigureParts::Colour(70, 65, 60, 0.8f),
+    };
+    world.RegisterTemplate(
+        kExplosion, [fire](engine::World& w) { return Burst(w, kExplosion, fire, 3.0f, 1.0f); });
+    world.RegisterTemplate(kExplosionSilent, [fire](engine::World& w) {
+        return Burst(w, kExplosionSilent, fire, 2.0f, 0.8f);
+    });
+}
+
+} // namespace content
