@@ -1,8 +1,7 @@
-#include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/templates/FigureParts.h"
-#include "content/templates/RunSpawnTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

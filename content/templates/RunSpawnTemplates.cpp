@@ -1,6 +1,6 @@
-#include "content/opponents/PoliceTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
 
+#include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "engine/core/GameObject.h"
