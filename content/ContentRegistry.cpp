@@ -7,6 +7,8 @@
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
 #include "content/templates/AbilityTemplates.h"
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "engine/core/World.h"
@@ -26,6 +28,8 @@ void RegisterAll(engine::World& world) {
     AbilityTemplates::Register(world);
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
+    HeroTemplate::Register(world);
+    CameraRigTemplate::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

@@ -2,10 +2,13 @@
 
 #include "content/scenes/CourseBuilder.h"
 #include "content/templates/AbilityTemplates.h"
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
-#include "engine/camera/Camera.h"
+#include "content/ui/RunHudTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/PlayerControls.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AssetStore.h"
@@ -36,17 +39,17 @@ void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
 
     CourseBuilder::Build(world);
 
-    engine::GameObject* view = world.CreateObject("View");
-    view->SetTag(engine::Camera::kMainCameraTag);
-    view->transform().SetPosition({0.0f, 8.0f, 14.0f});
-    view->transform().LookAt({0.0f, 0.0f, -6.0f});
-    view->AddComponent<engine::Camera>()->background = {0.55f, 0.75f, 0.95f, 1.0f};
+    // The hero sets off from the origin; the camera rig frames him from there.
+    world.CreateObject("Controls")->AddComponent<game::PlayerControls>();
+    world.Instantiate(HeroTemplate::kName, kHeroStart);
+    CameraRigTemplate::PlaceFor(world, kHeroStart);
 
     // The aiming markers wait, unseen, ahead of where the run starts.
     world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});
     world.Instantiate(AbilityTemplates::kTargetCross, {0.0f, 3.0f, -6.0f});
 
     PanelTemplates::BuildCurtain(world);
+    RunHudTemplate::Build(world);
 }
 
 } // namespace content

@@ -212,6 +212,22 @@ std::vector<float> ClipSynth::WinSting() {
     return out;
 }
 
+std::vector<float> ClipSynth::MenuPop() {
+    // Two quick sine plucks a fifth apart: short enough to sit under a tap.
+    const size_t n = static_cast<size_t>(0.18f * kRate);
+    std::vector<float> out(n, 0.0f);
+    for (size_t k = 0; k < n; ++k) {
+        const float t = static_cast<float>(k) / kRate;
+        const float hz = t < 0.06f ? MidiToHz(79.0f) : MidiToHz(86.0f);
+        const float local = t < 0.06f ? t : t - 0.06f;
+        const float env = std::min(1.0f, local / 0.004f) * std::exp(-local * 30.0f);
+        out[k] = std::sin(kTwoPi * hz * t) * env;
+    }
+    Normalise(out, 0.7f);
+    FadeEnds(out, 0.005f);
+    return out;
+}
+
 std::vector<float> ClipSynth::LoseSting() {
     // Three falling brass notes and a long last one that sags and wobbles.
     struct Note {

@@ -32,6 +32,8 @@ public:
     // the dull thump of something heavy set down on the road.
     static std::vector<float> ThrowSwish();
     static std::vector<float> PlaceThump();
+    // The in-run menu's soft two-note pop, played as it opens and closes.
+    static std::vector<float> MenuPop();
 
 private:
     static float Noise(uint32_t index);

@@ -7,7 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "game/abilities/Barrel.h"
 #include "game/abilities/TNT.h"
-#include "game/core/AbilitySlots.h"
+#include "game/core/AbilityButtonGame.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerControls.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
@@ -241,8 +242,9 @@ const AbilityData* FirstReadyThrow(const PlayerCharacter& hero) {
     return nullptr;
 }
 
-AbilitySlots::Slot* ButtonFor(AbilityType type) {
-    return AbilitySlots::Find(type);
+AbilityButtonGame* ButtonFor(AbilityType type) {
+    const GameplayUI* ui = GameplayUI::Get();
+    return ui ? ui->GetAbilityButton(type) : nullptr;
 }
 } // namespace
 
@@ -327,7 +329,7 @@ void PlayerCharacter::ThrowToward(const engine::math::Ray& ray) {
     if (!a) {
         return;
     }
-    if (AbilitySlots::Slot* button = ButtonFor(a->type)) {
+    if (AbilityButtonGame* button = ButtonFor(a->type)) {
         button->ResetCooldown();
     }
     prev_aim_dir = ray.direction;
@@ -342,7 +344,7 @@ void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
     if (!a) {
         return;
     }
-    if (AbilitySlots::Slot* button = ButtonFor(a->type)) {
+    if (AbilityButtonGame* button = ButtonFor(a->type)) {
         button->ResetCooldown();
     }
     DoAbility(a->type, target->transform().position() - transform().position(), false);
@@ -402,7 +404,7 @@ bool PlayerCharacter::HasAbilityReady(AbilityType type) const {
     if (!game || !game->HasAbility(type)) {
         return false;
     }
-    const AbilitySlots::Slot* button = ButtonFor(type);
+    const AbilityButtonGame* button = ButtonFor(type);
     return button && button->CanUse();
 }
 
@@ -413,7 +415,7 @@ bool PlayerCharacter::HasThrowReady() const {
 float PlayerCharacter::GetNextAbilityCooldown() const {
     float best = 0.0f;
     for (const AbilityData* a : AbilityData::abilities) {
-        if (const AbilitySlots::Slot* button = ButtonFor(a->type)) {
+        if (const AbilityButtonGame* button = ButtonFor(a->type)) {
             best = std::max(best, button->GetThrowTimerPercent());
         }
     }

@@ -1,16 +1,21 @@
 #include "game/core/TheGame.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/AbilitySelectPanel.h"
+#include "game/meta/EndGamePanel.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/PoliceCar.h"
 #include "game/services/Analytics.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
@@ -96,16 +101,35 @@ void TheGame::Start() {
 void TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
+    // More than three selector abilities is too many to take at once: the
+    // player picks which go along, and the run waits for the choice.
+    AbilitySelectPanel* picker = AbilitySelectPanel::Get();
+    const bool choose = picker && profile->CountSelectorAbilities() > kFreeSelectorAbilities;
     for (const auto& entry : profile->GetAbilities()) {
-        if (AbilityData::Get(entry.key) && !level->IsBanned(entry.key)) {
-            AddAbility(entry.key, entry.value);
+        const AbilityData* data = AbilityData::Get(entry.key);
+        if (!data || level->IsBanned(entry.key) || (choose && data->selector_ability)) {
+            continue;
         }
+        AddAbility(entry.key, entry.value);
     }
-    StartGameplay();
+    if (choose) {
+        picker->ShowPanel();
+        paused = true;
+    } else {
+        StartGameplay();
+    }
 }
 
 void TheGame::StartGameplay() {
     paused = false;
+    // The intro shot plays over a run that has already begun.
+    TheCamera* camera = TheCamera::Get();
+    const LevelData* level = TheLevel::GetLevel();
+    if (camera && level && level->show_intro) {
+        camera->StartIntroCamera();
+    } else if (camera) {
+        camera->StartGameCamera();
+    }
 }
 
 void TheGame::AddAbility(AbilityType type, int32_t level) {
@@ -114,32 +138,33 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     }
     InitAbility(type, level);
     added_abilities.insert(type);
+    if (GameplayUI* hud = GameplayUI::Get()) {
+        hud->AddAbilityButton(type);
+    }
 }
 
 void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
-    // What a grant's level means is the shop's and the panels' business; in a
-    // run an ability does the same at any level.
     PlayerCharacter* hero = PlayerCharacter::Get();
+    const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
-    const GameData* data = GameData::Get();
     switch (type) {
     case AbilityType::RunFast:
-        hero->move_speed += kRunFastBonus;
+        hero->move_speed += 2.0f;
         break;
     case AbilityType::Dodge:
-        hero->life += kDodgeLives;
+        hero->life += 2;
         break;
+    // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:
-        // One vehicle a run: the first granted wins.
         if (data && !HasAbility(AbilityType::CarVehicle)) {
-            SwapInVehicle(*hero, data->scooter_perfab);
+            SpawnVehicle(data->scooter_perfab);
         }
         break;
     case AbilityType::CarVehicle:
         if (data && !HasAbility(AbilityType::ScooterVehicle)) {
-            SwapInVehicle(*hero, data->fancy_car_prefab);
+            SpawnVehicle(data->fancy_car_prefab);
         }
         break;
     default:
@@ -147,12 +172,16 @@ void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
     }
 }
 
-void TheGame::SwapInVehicle(PlayerCharacter& hero, const std::string& prefab) {
-    // The vehicle carries its own hero, who registers himself as it is created.
-    // Should the template be missing, the hero on foot stays in the run.
-    const engine::Transform& t = hero.transform();
+void TheGame::SpawnVehicle(const std::string& prefab) {
+    PlayerCharacter* hero = PlayerCharacter::Get();
+    if (prefab.empty() || !hero) {
+        return;
+    }
+    // The vehicle carries its own hero, who registers himself as it is made
+    // and from then on is the one everybody follows.
+    const engine::Transform& t = hero->transform();
     if (world().Instantiate(prefab, t.position(), t.rotation())) {
-        hero.gameObject().SetActive(false);
+        hero->gameObject().SetActive(false);
     }
 }
 
@@ -160,7 +189,30 @@ void TheGame::Update() {
     if (ended || paused) {
         return;
     }
+    CheckEnd();
+    // The spawns still run in the frame that ended the run.
     AdvanceSpawns(world().time().deltaTime());
+}
+
+void TheGame::CheckEnd() {
+    const LevelData* level = TheLevel::GetLevel();
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!level || !hero) {
+        return;
+    }
+    if (hero->GetDistance() > level->win_distance) {
+        EndGame();
+        StartRoutine(VictoryRoutine());
+    }
+    // A hero caught on the very frame he crossed the line has still escaped.
+    if (!ended && hero->death) {
+        cash_collected = 0;
+        star_collected = 0;
+        zorbel_collected = 0;
+        EndGame();
+        ShowEndGame(false);
+        PlayEndSting(false);
+    }
 }
 
 void TheGame::AdvanceSpawns(float dt) {
@@ -175,6 +227,100 @@ void TheGame::AdvanceSpawns(float dt) {
     loot_cash_spawn_timer += dt * level->loot_cash_spawn_speed;
     loot_zorbel_spawn_timer += dt * level->loot_zorbel_spawn_speed;
     bubble_spawn_timer += dt * level->bubble_spawn_speed;
+
+    const GameData* data = GameData::Get();
+    if (runner_spawn_timer > kSpawnThreshold) {
+        runner_spawn_timer = 0.0f;
+        SpawnRunner();
+    }
+    // Without cars the accumulator keeps growing but never fires.
+    if (level->car_on && car_spawn_timer > kSpawnThreshold) {
+        car_spawn_timer = 0.0f;
+        SpawnCar();
+    }
+    if (loot_cash_spawn_timer > kSpawnThreshold) {
+        loot_cash_spawn_timer = 0.0f;
+        if (data) {
+            SpawnLootBox(data->lootbox_cash_prefab);
+        }
+    }
+    if (loot_zorbel_spawn_timer > kSpawnThreshold) {
+        loot_zorbel_spawn_timer = 0.0f;
+        if (data) {
+            SpawnLootBox(data->lootbox_ZORBEL_prefab);
+        }
+    }
+    if (bubble_spawn_timer > kSpawnThreshold) {
+        bubble_spawn_timer = 0.0f;
+        if (!level->bubbles.empty()) {
+            const int pick =
+                engine::Services::Random().Range(0, static_cast<int>(level->bubbles.size()));
+            SpawnBubble(level->bubbles[static_cast<size_t>(pick)]);
+        }
+    }
+}
+
+void TheGame::SpawnRunner() {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    const GameData* data = GameData::Get();
+    if (!hero || !data) {
+        return;
+    }
+    engine::Random& random = engine::Services::Random();
+    const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
+    const std::string* prefab = &data->runner_prefab;
+    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
+        prefab = &data->runner2_prefab;
+    }
+    const engine::Vec3 h = hero->transform().position();
+    // Officers come from the pavements behind him and catch up.
+    Spawn(*prefab, {side, 0.0f, h.z + kRunnerBehind}, false);
+}
+
+void TheGame::SpawnCar() {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    const GameData* data = GameData::Get();
+    const LevelData* level = TheLevel::GetLevel();
+    if (!hero || !data || !level) {
+        return;
+    }
+    engine::Random& random = engine::Services::Random();
+    const float side = random.Value() > 0.5f ? -1.0f : 1.0f;
+    const bool truck = random.Value() < level->truck_probability;
+    const float radius = truck ? level->truck_spawn_radius : level->car_spawn_radius;
+    const engine::Vec3 h = hero->transform().position();
+    Spawn(truck ? data->truck_prefab : data->car_prefab, {side * radius, 0.0f, h.z + kCarBehind},
+          false);
+}
+
+void TheGame::SpawnLootBox(const std::string& prefab) {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!hero) {
+        return;
+    }
+    const float x = engine::Services::Random().Range(-hero->move_radius, hero->move_radius);
+    Spawn(prefab, {x, 0.0f, hero->transform().position().z - kLootAhead}, true);
+}
+
+void TheGame::SpawnBubble(const std::string& prefab) {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!hero) {
+        return;
+    }
+    const float x = engine::Services::Random().Range(-hero->move_radius, hero->move_radius);
+    Spawn(prefab, {x, kBubbleHeight, hero->transform().position().z - kLootAhead}, true);
+}
+
+void TheGame::Spawn(const std::string& prefab, const engine::Vec3& at, bool upright) {
+    // An optional template left empty in the data spawns nothing.
+    if (prefab.empty()) {
+        return;
+    }
+    if (upright) {
+        world().Instantiate(prefab, at, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    } else {
+        world().Instantiate(prefab, at);
+    }
 }
 
 void TheGame::GainLoot(LootType type, int32_t value) {
@@ -216,6 +362,64 @@ void TheGame::EndGame() {
     state = GameState::Ended;
 }
 
+engine::Routine TheGame::VictoryRoutine() {
+    // Each step is due at a fixed time after the win, so the frames' rounding
+    // does not pile up over fifty steps.
+    const double won_at = world().time().time();
+    const auto until = [this, won_at](double seconds_after_win) {
+        return engine::WaitSeconds{
+            static_cast<float>(won_at + seconds_after_win - world().time().time())};
+    };
+
+    world().time().SetTimeScale(0.5f);
+    if (TheCamera* camera = TheCamera::Get()) {
+        camera->ZoomIn();
+    }
+    co_await until(kVictoryFanfare);
+
+    PlayEndSting(true);
+    Vibration::TriggerSuccess();
+
+    engine::Random& random = engine::Services::Random();
+    engine::Vec3 h{0.0f};
+    for (int i = 0; i < kVictorySteps; ++i) {
+        co_await until(kVictoryFanfare + kVictoryStep * (i + 1));
+        // The hero runs on through all of this; the blasts follow him.
+        PlayerCharacter* hero = PlayerCharacter::Get();
+        if (hero) {
+            h = hero->transform().position();
+        }
+        const float dx = random.Range(-5.0f, 5.0f);
+        const float dy = random.Range(1.0f, 5.0f);
+        const float dz = random.Range(6.0f, 20.0f);
+        const engine::Vec3 p = h + engine::Vec3(dx, dy, dz);
+        if (const GameData* data = GameData::Get()) {
+            Spawn(data->explosion_silent_prefab, p, true);
+        }
+        if (i % 5 == 0) {
+            const float range = static_cast<float>(i);
+            Police::ExplodeInRange(p, range);
+            PoliceCar::ExplodeInRange(p, range);
+        }
+        if (i == kVictoryJumpStep) {
+            if (hero) {
+                hero->JumpEnding();
+            }
+            // He runs on out of the frozen view.
+            if (TheCamera* camera = TheCamera::Get()) {
+                camera->stopped = true;
+            }
+        }
+        if (i == kVictoryReportStep) {
+            Police::ExplodeInRange(h, 999.0f);
+            PoliceCar::ExplodeInRange(h, 999.0f);
+            cash_collected = Add(cash_collected, GetZorbelCashBonus());
+            star_collected = Add(star_collected, GetZorbelStarBonus());
+            ShowEndGame(true);
+        }
+    }
+}
+
 void TheGame::ShowEndGame(bool win) {
     won_game = win;
     const std::string id = GetLevelTag();
@@ -234,7 +438,11 @@ void TheGame::PlayEndSting(bool win) {
     audio->PlaySound(kEndChannel, win ? data->audio_win : data->audio_lose, kEndVolume, true);
 }
 
-void TheGame::AfterEndGame() {}
+void TheGame::AfterEndGame() {
+    if (EndGamePanel* panel = EndGamePanel::Get()) {
+        panel->ShowPanel(won_game);
+    }
+}
 
 void TheGame::GoToNextLevel() {
     // The panels may call this twice before the next scene arrives; the run is

@@ -13,8 +13,6 @@
 
 namespace game {
 
-class PlayerCharacter;
-
 // One chase run. When the scene starts it grants the run's abilities; each frame
 // it watches for the win (the hero has covered the level's distance) and the
 // loss (the hero is down), and spawns officers, police cars, loot boxes and
@@ -27,12 +25,24 @@ class TheGame : public engine::Behaviour {
 public:
     // Each accumulator fires when it passes this, and starts again from 0.
     static constexpr float kSpawnThreshold = 100.0f;
-    static constexpr float kRunFastBonus = 2.0f;   // speed shoes
-    static constexpr int32_t kDodgeLives = 2;      // tackles more survived
     static constexpr float kCarTimerStart = -5.0f; // the first car comes a little later
     static constexpr float kMusicVolume = 0.4f;
+    static constexpr int32_t kFreeSelectorAbilities = 3;  // more, and the player chooses
     static constexpr const char* kEndChannel = "victory"; // both stings, interrupting
     static constexpr float kEndVolume = 0.8f;
+    // Where spawns appear relative to the hero (+z is behind him).
+    static constexpr float kRunnerSide = 10.0f;
+    static constexpr float kRunnerBehind = 10.0f;
+    static constexpr float kCarBehind = 100.0f;
+    static constexpr float kLootAhead = 20.0f;
+    static constexpr float kBubbleHeight = 2.0f;
+    // The victory sequence: steps 0.1 s apart, the hero's closing jump, the
+    // end report.
+    static constexpr double kVictoryFanfare = 1.0; // scaled seconds before the steps
+    static constexpr double kVictoryStep = 0.1;
+    static constexpr int kVictorySteps = 50;
+    static constexpr int kVictoryJumpStep = 20;
+    static constexpr int kVictoryReportStep = 30;
 
     GameState state = GameState::Normal;
     bool ended = false; // never cleared
@@ -58,9 +68,15 @@ public:
 
     // Abilities of this run; a second grant of the same type does nothing.
     void AddAbility(AbilityType type, int32_t level);
-    // What granting does to the hero: speed, life, a vehicle.
+    // What a grant changes in the hero: speed, life, or a vehicle in his place.
     void InitAbility(AbilityType type, int32_t level);
     bool HasAbility(AbilityType type) const { return added_abilities.contains(type); }
+
+    // Spawning, around the registered hero (who may be a vehicle).
+    void SpawnRunner();
+    void SpawnCar();
+    void SpawnLootBox(const std::string& prefab);
+    void SpawnBubble(const std::string& prefab);
 
     // Loot and counters.
     void GainLoot(LootType type, int32_t value);
@@ -76,6 +92,8 @@ public:
 
     // The end of the run.
     void EndGame();
+    // Slow motion, fireworks over the chasers, the end report, then the panel.
+    engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);
     void AfterEndGame();
     // Pays a won run into the profile, saves it and loads the next scene.
@@ -98,11 +116,14 @@ public:
     void OnDestroy() override;
 
 private:
-    void SwapInVehicle(PlayerCharacter& hero, const std::string& prefab);
     void GrantProfileAbilities();
+    void CheckEnd();
     void AdvanceSpawns(float dt);
     // The music gives way to the escape's or the arrest's sting.
     void PlayEndSting(bool win);
+    void SpawnVehicle(const std::string& prefab);
+    // With the template's own rotation, or upright.
+    void Spawn(const std::string& prefab, const engine::Vec3& at, bool upright);
 
     bool paid_ = false; // the run has been paid into the profile
 };

@@ -14,6 +14,8 @@
 #include "game/abilities/Donut.h"
 #include "game/abilities/LootBox.h"
 #include "game/abilities/TNT.h"
+#include "game/core/AbilityButtonGame.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -23,7 +25,6 @@
 #include "game/opponents/LureQuery.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
-#include "tests/game/abilities/TestHud.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@
 namespace game::testing {
 
 // A run cut down to what the abilities touch: the level context with its
-// templates, the run controller, the HUD's ability buttons, a hero standing
+// templates, the run controller, a HUD with six ability slots, a hero standing
 // still at the origin with a hand and a trigger volume, and small templates for
 // every thrown and placed object. Officers, cars and boxes are added on demand
 // with the volumes their templates give them. The catalogue is the test's own.
@@ -45,7 +46,7 @@ protected:
     using GameObject = engine::GameObject;
     using Vec3 = engine::Vec3;
     static constexpr float kDt = 0.02f;
-    static constexpr int kSlots = TestHud::kSlots;
+    static constexpr int kSlots = 6;
 
     void SetUp() override {
         saved_catalogue = AbilityData::abilities;
@@ -90,7 +91,12 @@ protected:
             context->game_data = &data;
             context->test_level = &level;
             game = world.CreateObject("Game")->AddComponent<TheGame>();
-            ui = world.CreateObject("Hud")->AddComponent<TestHud>();
+            GameObject* hud = world.CreateObject("Hud");
+            ui = hud->AddComponent<GameplayUI>();
+            for (int i = 0; i < kSlots; ++i) {
+                GameObject* slot = world.CreateObject("Slot" + std::to_string(i), hud);
+                ui->ability_btns.push_back(slot->AddComponent<AbilityButtonGame>());
+            }
             hero = BuildHero(world, "Hero", with_bat);
         });
     }
@@ -113,15 +119,12 @@ protected:
     }
 
     // Grants an ability as the run does: set-up, then its button.
-    void Grant(AbilityType type) {
-        game->AddAbility(type, 1);
-        ui->AddAbilityButton(type);
-    }
+    void Grant(AbilityType type) { game->AddAbility(type, 1); }
 
     // Lets every granted button's cooldown run out.
     void MakeReady() {
-        for (TestHud::Button& b : ui->buttons) {
-            b.timer = b.cooldown + 1.0f;
+        for (AbilityButtonGame* b : ui->ability_btns) {
+            b->timer = b->cooldown + 1.0f;
         }
     }
 
@@ -202,7 +205,7 @@ protected:
     GameData data;
     LevelData level;
     TheGame* game = nullptr;
-    TestHud* ui = nullptr;
+    GameplayUI* ui = nullptr;
     PlayerCharacter* hero = nullptr;
     std::map<std::string, int> spawned;
     std::deque<AbilityData> entries;

@@ -104,13 +104,17 @@ TEST_F(LootAndBubblesTest, LootFliesToTheHeroAndCountsOnceWhenItArrives) {
 TEST_F(LootAndBubblesTest, LootReachingACaughtHeroCountsForNothing) {
     LootBox* box = AddBox(Vec3(0.0f, 0.0f, -10.0f), LootType::Cash, "Loot");
     LootBox* plain = AddBox(Vec3(1.0f, 0.0f, -10.0f), LootType::Cash);
+    game->cash_collected = 300;
     box->Explode();
     hero->Kill();
-    const int32_t cash = game->cash_collected;
+    Frames(1);
+    ASSERT_TRUE(game->ended);
+    ASSERT_EQ(game->cash_collected, 0) << "a lost run's takings are wiped";
+    // Loot still in the air, and a box burst by a stick still flying, add nothing.
     plain->Explode();
     Seconds(2.0f);
     EXPECT_TRUE(Made("Loot").empty());
-    EXPECT_EQ(game->cash_collected, cash);
+    EXPECT_EQ(game->cash_collected, 0);
 }
 
 TEST_F(LootAndBubblesTest, BubbleClockStopsWhilePausedAndEndsAfterTwentySecondsOfPlay) {

@@ -36,9 +36,9 @@ TEST_F(PlayerAbilitiesTest,
     Grant(AbilityType::Donut);
     Grant(AbilityType::Bomb);
     MakeReady();
-    TestHud::Button* donut = ui->GetAbilityButton(AbilityType::Donut);
-    TestHud::Button* tnt = ui->GetAbilityButton(AbilityType::Tnt);
-    TestHud::Button* bomb = ui->GetAbilityButton(AbilityType::Bomb);
+    AbilityButtonGame* donut = ui->GetAbilityButton(AbilityType::Donut);
+    AbilityButtonGame* tnt = ui->GetAbilityButton(AbilityType::Tnt);
+    AbilityButtonGame* bomb = ui->GetAbilityButton(AbilityType::Bomb);
     const float tnt_timer = tnt->timer;
     const float bomb_timer = bomb->timer;
 
@@ -87,7 +87,7 @@ TEST_F(PlayerAbilitiesTest, ButtonThrowLeavesTheHandBackwardAndUpWithAutoAimAfte
     Frames(1);
     Grant(AbilityType::Tnt);
     MakeReady();
-    TestHud::Button* button = ui->GetAbilityButton(AbilityType::Tnt);
+    AbilityButtonGame* button = ui->GetAbilityButton(AbilityType::Tnt);
     button->OnClick();
     Seconds(0.36f);
     EXPECT_EQ(Spawned("Tnt"), 0) << "the wind-up takes 0.4 s";

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace content {
+
+// The interface of a run scene: the HUD with its ability slots, the in-run menu
+// and its opening control, the ability choice panels and the end-of-run panel,
+// on one portrait canvas. The run scene builds it once.
+class RunHudTemplate {
+public:
+    static engine::GameObject* Build(engine::World& world);
+    static constexpr int kAbilitySlots = 3;
+    static constexpr int kSelectSlots = 4;
+};
+
+} // namespace content

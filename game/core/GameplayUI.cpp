@@ -1,0 +1,172 @@
+#include "game/core/GameplayUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/AbilityButtonGame.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/PlayerControls.h"
+#include "game/core/TheCamera.h"
+#include "game/core/TheGame.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AbilityData.h"
+#include "game/data/LevelData.h"
+#include "game/ui/IconBar.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/RollValueFX.h"
+#include "game/ui/UIPanel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace game {
+
+GameplayUI* GameplayUI::_instance = nullptr;
+
+namespace {
+std::string UpperCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+} // namespace
+
+void GameplayUI::OnCreate() {
+    _instance = this;
+    if (gameplay_ui) {
+        gameplay_ui->SetAlpha(0.0f);
+    }
+    if (breaking_news) {
+        breaking_news->SetAlpha(1.0f);
+    }
+}
+
+void GameplayUI::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void GameplayUI::Start() {
+    const LevelData* level = TheLevel::GetLevel();
+    if (!level) {
+        return;
+    }
+    show_tuto = level->show_tuto;
+    if (cash_txt) {
+        cash_txt->SetValueInstant(level->cash_reward);
+    }
+}
+
+void GameplayUI::Update() {
+    const LevelData* level = TheLevel::GetLevel();
+    TheGame* game = TheGame::Get();
+    if (!level || !game) {
+        return;
+    }
+    PlayerCharacter* hero = PlayerCharacter::Get();
+    TheCamera* camera = TheCamera::Get();
+    const bool intro = camera && camera->IsCameraIntro();
+
+    if (level_txt) {
+        level_txt->text = UpperCase(level->title);
+    }
+    if (distance_bar) {
+        distance_bar->value = hero ? hero->GetDistance() : 0.0f;
+        distance_bar->value_max = level->win_distance;
+    }
+    const int32_t cash = game->GetCashCollected();
+    if (cash_icon) {
+        cash_icon->SetEnabled(cash > 0);
+    }
+    if (cash_txt) {
+        cash_txt->SetVisible(cash > 0);
+        cash_txt->target_value = cash;
+    }
+    if (star_txt) {
+        star_txt->text = std::to_string(game->GetStarCollected());
+    }
+    if (zorbel_bar) {
+        zorbel_bar->value = game->GetZorbelCollected();
+        zorbel_bar->max_value = kZorbelMax;
+    }
+    const bool jet = game->IsJetMode();
+    if (jet_title) {
+        jet_title->gameObject().SetActive(jet);
+    }
+    if (button_group) {
+        button_group->SetActive(!jet);
+    }
+    if (joystick_center) {
+        if (PlayerControls* controls = PlayerControls::Get()) {
+            joystick_center->anchored_position =
+                engine::Vec2(controls->move.x * kKnobTravel, controls->move.y * kKnobTravel);
+        }
+    }
+    if (!started && !intro) {
+        started = true;
+        if (breaking_news) {
+            breaking_news->SetAlpha(0.0f);
+        }
+        if (gameplay_ui) {
+            gameplay_ui->SetAlpha(1.0f);
+        }
+    }
+    // The hint shows while the finger is up, so it never covers what the
+    // player is steering towards.
+    const bool hint = !world().input().mouseHeld() && !intro && !game->HasEnded();
+    if (show_tuto == 1 && tutorial1) {
+        tutorial1->SetVisible(hint);
+    } else if (show_tuto == 2 && tutorial2) {
+        tutorial2->SetVisible(hint);
+    }
+
+    const engine::Input& in = world().input();
+    if (in.keyWentDown(engine::Key::Space) || in.keyWentDown(engine::Key::Num1)) {
+        PressSlot(0);
+    }
+    if (in.keyWentDown(engine::Key::Num2)) {
+        PressSlot(1);
+    }
+    if (in.keyWentDown(engine::Key::Num3)) {
+        PressSlot(2);
+    }
+}
+
+void GameplayUI::PressSlot(size_t slot) {
+    // Keys skip the button's own refusal: a key fires even while cooling down.
+    if (slot < ability_btns.size() && ability_btns[slot] && ability_btns[slot]->ability) {
+        ability_btns[slot]->OnClick();
+    }
+}
+
+void GameplayUI::AddAbilityButton(AbilityType type) {
+    if (HasAbilityButton(type)) {
+        return;
+    }
+    const AbilityData* entry = AbilityData::Get(type);
+    if (!entry || !entry->activate_ability) {
+        return;
+    }
+    if (ability_index < static_cast<int32_t>(ability_btns.size())) {
+        if (AbilityButtonGame* b = ability_btns[static_cast<size_t>(ability_index)]) {
+            b->SetAbility(entry);
+        }
+        ++ability_index;
+    }
+}
+
+AbilityButtonGame* GameplayUI::GetAbilityButton(AbilityType type) const {
+    for (AbilityButtonGame* b : ability_btns) {
+        if (b && b->ability && b->ability->type == type) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace game

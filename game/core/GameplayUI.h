@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/data/AbilityType.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class AlphaGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class AbilityButtonGame;
+class IconBar;
+class ProgressBar;
+class RollValueFX;
+class UIPanel;
+
+// The run's heads-up display: level title, distance to the finish, the run's
+// cash, stars and Zorbel tokens, the jet title, the steering knob, the tutorial
+// hint and the ability buttons. It reads the run each frame and writes its
+// widgets; the intro overlay covers it until the camera's intro is over.
+class GameplayUI : public engine::Behaviour {
+public:
+    engine::Text* level_txt = nullptr;
+    ProgressBar* distance_bar = nullptr;
+    engine::Image* cash_icon = nullptr;
+    RollValueFX* cash_txt = nullptr;
+    engine::Text* star_txt = nullptr;
+    IconBar* zorbel_bar = nullptr;
+    engine::Image* jet_title = nullptr;
+    engine::GameObject* button_group = nullptr; // hidden during jet mode
+    engine::RectTransform* joystick_center = nullptr;
+    engine::AlphaGroup* gameplay_ui = nullptr;
+    engine::AlphaGroup* breaking_news = nullptr; // the intro overlay
+    UIPanel* tutorial1 = nullptr;
+    UIPanel* tutorial2 = nullptr;
+    std::vector<AbilityButtonGame*> ability_btns; // slot 0 is filled first
+    int32_t ability_index = 0;                    // next free slot
+    bool started = false;                         // the overlay has given way
+    int32_t show_tuto = 0;                        // 1 and 2 pick a tutorial panel
+
+    static constexpr float kKnobTravel = 20.0f; // how far the knob slides per unit of steering
+    static constexpr int32_t kZorbelMax = 3;
+
+    static GameplayUI* _instance;
+    static GameplayUI* Get() { return _instance; }
+
+    void AddAbilityButton(AbilityType type);
+    bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
+    AbilityButtonGame* GetAbilityButton(AbilityType type) const;
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void PressSlot(size_t slot);
+};
+
+} // namespace game

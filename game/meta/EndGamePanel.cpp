@@ -1,0 +1,119 @@
+#include "game/meta/EndGamePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/TheGame.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AbilityData.h"
+#include "game/data/GlobalData.h"
+#include "game/data/LevelData.h"
+#include "game/data/PlayerData.h"
+#include "game/meta/AbilityNewPanel.h"
+#include "game/ui/IconBar.h"
+
+#include <string>
+
+namespace game {
+
+EndGamePanel* EndGamePanel::_instance = nullptr;
+
+namespace {
+constexpr int32_t kZorbelMax = 3;
+}
+
+void EndGamePanel::OnCreate() {
+    UIPanel::OnCreate();
+    _instance = this;
+}
+
+void EndGamePanel::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void EndGamePanel::ShowPanel(bool victory) {
+    if (title) {
+        title->text = victory ? kWinTitle : kLoseTitle;
+    }
+    if (box) {
+        box->sprite = victory ? win_box : fail_box;
+    }
+    // During the introduction an arrested player can only try again.
+    size_t intro_count = 0;
+    if (const GlobalData* global = GlobalData::Get()) {
+        intro_count = global->intro_levels.size();
+    }
+    const PlayerData* profile = PlayerData::Get();
+    const bool intro_done =
+        profile && profile->level >= 0 && static_cast<size_t>(profile->level) >= intro_count;
+    if (map_button) {
+        map_button->SetActive(!victory && intro_done);
+    }
+    if (restart_button) {
+        restart_button->SetActive(!victory);
+    }
+    if (next_button) {
+        next_button->SetActive(victory);
+    }
+    RefreshPanel();
+    Show(false);
+}
+
+void EndGamePanel::RefreshPanel() {
+    const TheGame* game = TheGame::Get();
+    if (!game) {
+        return;
+    }
+    if (cash_gain) {
+        cash_gain->text = std::to_string(game->GetCashCollected());
+    }
+    if (star_gain) {
+        star_gain->text = std::to_string(game->GetStarCollected());
+    }
+    if (zorbel_bar) {
+        zorbel_bar->value = game->GetZorbelCollected();
+        zorbel_bar->max_value = kZorbelMax;
+    }
+}
+
+void EndGamePanel::OnClickContinue() {
+    if (continued_) {
+        return;
+    }
+    continued_ = true;
+    const LevelData* level = TheLevel::GetLevel();
+    if (level) {
+        // Removal first, so that an ability the level both takes and offers can
+        // be offered again at once.
+        if (PlayerData* profile = PlayerData::Get()) {
+            for (const AbilityData* entry : level->ability_remove) {
+                if (entry) {
+                    profile->RemoveAbility(entry->type);
+                }
+            }
+        }
+        if (!level->ability_choices.empty()) {
+            if (AbilityNewPanel* panel = AbilityNewPanel::Get()) {
+                panel->ShowPanel(level);
+                return;
+            }
+        }
+    }
+    if (TheGame* game = TheGame::Get()) {
+        game->GoToNextLevel();
+    }
+}
+
+void EndGamePanel::OnClickRestart() {
+    // The level context keeps its level to load, so the same run starts over.
+    world().LoadScene(world().activeSceneName());
+}
+
+void EndGamePanel::OnClickQuit() {
+    world().LoadScene("Map");
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/UIPanel.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class IconBar;
+
+// Closes every run: names the outcome, shows what the run won and offers the
+// ways on - the next level after an escape; a restart, and the map once the
+// introductory levels are done, after an arrest.
+class EndGamePanel : public UIPanel {
+public:
+    engine::Text* title = nullptr;
+    engine::Image* box = nullptr; // the panel's background
+    std::string win_box;          // background sprites
+    std::string fail_box;
+    engine::Text* cash_gain = nullptr;
+    engine::Text* star_gain = nullptr;
+    IconBar* zorbel_bar = nullptr;
+    engine::GameObject* restart_button = nullptr;
+    engine::GameObject* map_button = nullptr;
+    engine::GameObject* next_button = nullptr;
+
+    static constexpr const char* kWinTitle = "Escaped!";
+    static constexpr const char* kLoseTitle = "Busted!";
+
+    static EndGamePanel* _instance;
+    static EndGamePanel* Get() { return _instance; }
+
+    void ShowPanel(bool victory);
+    void RefreshPanel();
+    void OnClickContinue();
+    void OnClickRestart();
+    void OnClickQuit();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    // Continuing pays the run into the profile; a second tap while the next
+    // scene is on its way must not pay it again.
+    bool continued_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/ui/GameMenuPanel.h"
+
+#include "engine/core/World.h"
+#include "game/services/TheAudio.h"
+
+namespace game {
+
+GameMenuPanel* GameMenuPanel::_instance = nullptr;
+
+namespace {
+constexpr float kMenuVolume = 0.8f;
+}
+
+void GameMenuPanel::OnCreate() {
+    UIPanel::OnCreate();
+    _instance = this;
+}
+
+void GameMenuPanel::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void GameMenuPanel::Start() {
+    UIPanel::Start();
+}
+
+void GameMenuPanel::Update() {
+    UIPanel::Update();
+}
+
+void GameMenuPanel::PlayMenuSound() {
+    if (TheAudio* audio = TheAudio::Get()) {
+        audio->PlaySound("ui", menu_sound, kMenuVolume, false);
+    }
+}
+
+void GameMenuPanel::Show(bool instant) {
+    UIPanel::Show(instant);
+    PlayMenuSound();
+}
+
+void GameMenuPanel::OnClickResume() {
+    Hide(false);
+    PlayMenuSound();
+}
+
+void GameMenuPanel::OnClickRestart() {
+    // The level context keeps its level to load, so the same run starts over.
+    world().LoadScene(world().activeSceneName());
+}
+
+void GameMenuPanel::OnClickQuit() {
+    world().LoadScene("Start");
+}
+
+} // namespace game
