@@ -7,8 +7,5 @@ namespace engine {
 Transform& Component::transform() const {
     return object_->transform();
 }
-World& Component::world() const {
-    return object_->world();
-}
 
 } // namespace engine

@@ -12,6 +12,12 @@ class GameObject;
 class Transform;
 class World;
 
+namespace detail {
+// The one live world (the World asserts there is only one), so that reaching it
+// from a component costs a load instead of a call.
+inline World* g_world = nullptr;
+} // namespace detail
+
 // Anything attached to a game object. Components live exactly as long as their
 // object; the object owns them.
 class Component {
@@ -34,7 +40,7 @@ public:
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
-    World& world() const;
+    World& world() const { return *detail::g_world; }
 
     // A weak reference to this component that reads as null once its object is gone.
     template <typename T> Weak<T> WeakAs(T* self) const;

@@ -12,11 +12,17 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
+// Frame times arrive as floats, so fifty frames of 0.02 s add up to a hair under
+// one second. A due time this close counts as reached, so that a 1 s wait at
+// 0.02 s frames ends on frame 50, not 51.
+constexpr double kDueTolerance = 1e-5;
 } // namespace
 
 World::World() {
     assert(!g_current && "World: only one world may exist at a time");
     g_current = this;
+    detail::g_world = this;
     timed_calls_.reserve(64);
     due_calls_.reserve(64);
     routines_.reserve(64);
@@ -31,6 +37,7 @@ World::~World() {
     systems_.clear();
     if (g_current == this) {
         g_current = nullptr;
+        detail::g_world = nullptr;
     }
 }
 
@@ -200,7 +207,7 @@ GameObject* World::Find(const std::string& name) const {
 void World::FlushDestroyed() {
     if (!delayed_destroys_.empty()) {
         for (auto& [due, target] : delayed_destroys_) {
-            if (due <= time_.time_ && target) {
+            if (due <= time_.time_ + kDueTolerance && target) {
                 Destroy(target.get());
                 target.reset();
             }
@@ -410,7 +417,7 @@ void World::RunTimedCalls() {
     const uint64_t limit = next_call_seq_;
     due_calls_.clear();
     for (size_t i = 0; i < timed_calls_.size();) {
-        if (timed_calls_[i].due <= time_.time_ + 1e-9 && timed_calls_[i].seq < limit) {
+        if (timed_calls_[i].due <= time_.time_ + kDueTolerance && timed_calls_[i].seq < limit) {
             due_calls_.push_back(std::move(timed_calls_[i]));
             timed_calls_[i] = std::move(timed_calls_.back());
             timed_calls_.pop_back();
@@ -480,8 +487,8 @@ void World::RunRoutines() {
             continue;
         }
         const auto& p = r.handle.promise();
-        if (p.wait_frame < time_.frame_count_ && time_.time_ + 1e-9 >= p.wait_until &&
-            time_.unscaled_time_ + 1e-9 >= p.wait_until_unscaled) {
+        if (p.wait_frame < time_.frame_count_ && time_.time_ + kDueTolerance >= p.wait_until &&
+            time_.unscaled_time_ + kDueTolerance >= p.wait_until_unscaled) {
             Resume(i);
         }
     }

@@ -37,6 +37,28 @@ TEST_F(TimedTest, InvokeWaitsScaledSecondsAtHalfSpeed) {
     EXPECT_FALSE(owner->IsInvoking("AfterTackle"));
 }
 
+TEST_F(TimedTest, AWaitEndsOnTheFrameThatReachesItDespiteFloatFrames) {
+    auto* obj = world.CreateObject("o");
+    auto* owner = obj->AddComponent<Owner>();
+    int call_frame = 0, routine_frame = 0;
+    owner->Invoke("Later", 1.0f, [&] { call_frame = static_cast<int>(world.time().frameCount()); });
+    owner->StartRoutine([](World& w, int& f) -> Routine {
+        co_await engine::WaitSeconds{1.0f};
+        f = static_cast<int>(w.time().frameCount());
+    }(world, routine_frame));
+    auto* doomed = world.CreateObject("doomed");
+    world.Destroy(doomed, 1.0f);
+    auto life = doomed->weak();
+    for (int i = 0; i < 49; ++i) {
+        world.Step(0.02f);
+    }
+    EXPECT_TRUE(life);
+    world.Step(0.02f);
+    EXPECT_EQ(call_frame, 50);
+    EXPECT_EQ(routine_frame, 50);
+    EXPECT_FALSE(life);
+}
+
 TEST_F(TimedTest, CallsRunInDueOrderAndCanBeCancelled) {
     auto* owner = world.CreateObject("o")->AddComponent<Owner>();
     std::vector<int> order;

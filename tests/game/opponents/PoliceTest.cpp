@@ -113,19 +113,33 @@ TEST_F(PoliceTest, RiverOfficersStayOnTheirBankAndNeverHurt) {
         AddOfficer({-7.5f, 0.0f, 4.0f}, true),
     };
     AddLure({0.0f, 0.0f, 2.0f}); // pulls the third toward the river, which he may not enter
+    // Fallen officers are removed once the hero is far off, so follow them
+    // through weak references and keep what was last seen of each.
+    std::vector<engine::Weak<Police>> live;
+    for (Police* p : officers) {
+        live.push_back(p->WeakAs(p));
+    }
+    std::vector<float> last_x(officers.size(), 0.0f);
+    std::vector<bool> went_down(officers.size(), false);
     for (int i = 0; i < static_cast<int>(16.0f / kDt); ++i) {
         world.Step(kDt);
-        for (size_t k = 0; k < officers.size(); ++k) {
-            const float x = officers[k]->transform().position().x;
+        for (size_t k = 0; k < live.size(); ++k) {
+            Police* p = live[k].get();
+            if (!p) {
+                continue;
+            }
+            const float x = p->transform().position().x;
             ASSERT_FALSE(x > Police::kRiverLeft && x < Police::kRiverRight)
                 << "officer " << k << " at x = " << x << " in frame " << i;
+            last_x[k] = x;
+            went_down[k] = went_down[k] || p->death;
         }
     }
     // Each has gone down on his bank, left or right as he came.
-    EXPECT_FLOAT_EQ(officers[0]->transform().position().x, Police::kRiverLeft);
-    EXPECT_FLOAT_EQ(officers[1]->transform().position().x, Police::kRiverRight);
-    for (Police* p : officers) {
-        EXPECT_TRUE(p->death);
+    EXPECT_FLOAT_EQ(last_x[0], Police::kRiverLeft);
+    EXPECT_FLOAT_EQ(last_x[1], Police::kRiverRight);
+    for (size_t k = 0; k < went_down.size(); ++k) {
+        EXPECT_TRUE(went_down[k]) << "officer " << k;
     }
     Seconds(1.0f);
     EXPECT_EQ(hero->tackle_count, 0);
