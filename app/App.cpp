@@ -238,9 +238,10 @@ int App::RunWindowed(engine::World& world) {
         // would see nothing and wonder, so say so and show what does work.
         err_ << "getaway: there is no display to open a window on.\n"
              << "Run without a window:\n"
-             << "  getaway --headless --seconds 10 --events --stats\n"
+             << "  " << options_.program << " --headless --seconds 10 --events --stats\n"
              << "or draw a picture without a display:\n"
-             << "  SDL_VIDEODRIVER=offscreen getaway --seconds 3 --screenshot shot.png\n";
+             << "  SDL_VIDEODRIVER=offscreen " << options_.program
+             << " --seconds 3 --screenshot shot.png\n";
         return 1;
     }
 

@@ -13,6 +13,7 @@ struct AppOptions {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
+    std::string program = "getaway"; // how the game was started, for messages
     bool help = false;
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time

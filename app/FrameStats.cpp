@@ -6,7 +6,11 @@
 void FrameStats::AddFrame(double seconds, bool drawn, int draw_calls) {
     ++frames_;
     total_seconds_ += seconds;
-    worst_seconds_ = std::max(worst_seconds_, seconds);
+    if (frames_ == 1) {
+        first_seconds_ = seconds;
+    } else {
+        worst_seconds_ = std::max(worst_seconds_, seconds);
+    }
     if (drawn) {
         ++drawn_;
         total_calls_ += static_cast<uint64_t>(std::max(draw_calls, 0));
@@ -20,9 +24,10 @@ std::string FrameStats::Report() const {
     char text[320];
     std::snprintf(text, sizeof text,
                   "frames: %llu (drawn %llu)\n"
-                  "frame time: mean %.3f ms (%.1f fps), worst %.3f ms\n"
+                  "frame time: mean %.3f ms (%.1f fps), worst %.3f ms, first %.3f ms\n"
                   "draw calls per frame: mean %.1f, max %d\n",
                   static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(drawn_),
-                  mean_ms, fps, worst_seconds_ * 1000.0, meanDrawCalls(), max_calls_);
+                  mean_ms, fps, worst_seconds_ * 1000.0, first_seconds_ * 1000.0, meanDrawCalls(),
+                  max_calls_);
     return text;
 }

@@ -16,7 +16,10 @@ public:
     double meanFrameSeconds() const {
         return frames_ ? total_seconds_ / static_cast<double>(frames_) : 0.0;
     }
+    // The slowest frame after the first, which also pays for compiling shaders
+    // and drawing every glyph and sprite into the atlas, and is reported apart.
     double worstFrameSeconds() const { return worst_seconds_; }
+    double firstFrameSeconds() const { return first_seconds_; }
     double meanDrawCalls() const {
         return drawn_ ? static_cast<double>(total_calls_) / static_cast<double>(drawn_) : 0.0;
     }
@@ -29,6 +32,7 @@ private:
     uint64_t drawn_ = 0;
     double total_seconds_ = 0.0;
     double worst_seconds_ = 0.0;
+    double first_seconds_ = 0.0;
     uint64_t total_calls_ = 0;
     int max_calls_ = 0;
 };

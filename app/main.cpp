@@ -19,8 +19,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     AppOptions& options = std::get<AppOptions>(parsed);
+    if (argc > 0 && argv[0] && *argv[0]) {
+        options.program = argv[0];
+    }
     if (options.help) {
-        std::cout << AppOptions::Usage("getaway");
+        std::cout << AppOptions::Usage(options.program);
         return 0;
     }
     App app(

@@ -6,9 +6,11 @@
 #include "content/scenes/StartSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
+#include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
+#include "content/templates/VehicleTemplates.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
 
@@ -23,6 +25,8 @@ void RegisterAll(engine::World& world) {
     SpriteFactory::RegisterAll();
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
+    AbilityTemplates::Register(world);
+    VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
     HeroTemplate::Register(world);
     CameraRigTemplate::Register(world);

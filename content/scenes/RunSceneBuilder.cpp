@@ -1,6 +1,7 @@
 #include "content/scenes/RunSceneBuilder.h"
 
 #include "content/scenes/CourseBuilder.h"
+#include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
@@ -22,15 +23,16 @@ namespace content {
 
 void RunSceneBuilder::Register(engine::World& world) {
     world.RegisterScene(kName, [](engine::World& w) { Build(w); });
+    world.RegisterScene(kTrialName, [](engine::World& w) { Build(w, kTrialLevel); });
 }
 
-void RunSceneBuilder::Build(engine::World& world) {
+void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
     world.CreateObject("TheData")->AddComponent<game::TheData>()->data = game::GlobalData::Asset();
 
     engine::GameObject* run = world.CreateObject("Run");
     auto* level = run->AddComponent<game::TheLevel>();
     level->game_data = game::GameData::Asset(kGameData);
-    level->test_level = game::AssetStore::Find<game::LevelData>(kTestLevel);
+    level->test_level = game::AssetStore::Find<game::LevelData>(test_level);
     run->AddComponent<game::TheGame>();
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
     world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
@@ -41,6 +43,10 @@ void RunSceneBuilder::Build(engine::World& world) {
     world.CreateObject("Controls")->AddComponent<game::PlayerControls>();
     world.Instantiate(HeroTemplate::kName, kHeroStart);
     CameraRigTemplate::PlaceFor(world, kHeroStart);
+
+    // The aiming markers wait, unseen, ahead of where the run starts.
+    world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});
+    world.Instantiate(AbilityTemplates::kTargetCross, {0.0f, 3.0f, -6.0f});
 
     PanelTemplates::BuildCurtain(world);
     RunHudTemplate::Build(world);

@@ -10,17 +10,21 @@ namespace content {
 
 // The city run scene, "Run_City": the level context with the run's templates
 // and sounds, the run controller, the street, the hero with his controls and
-// camera rig, and the curtain. Played for every level whose run scene it names; opened
-// directly it plays the first introductory level.
+// camera rig, the aiming markers, and the curtain. Played for every level
+// whose run scene it names; opened directly it plays the first introductory
+// level. The same street opened as "Run_Trial" plays a level that hands out a
+// bag of abilities to try.
 class RunSceneBuilder {
 public:
     static constexpr const char* kName = "Run_City";
     static constexpr const char* kGameData = "run"; // the GameData asset
     static constexpr const char* kTestLevel = "intro_1";
+    static constexpr const char* kTrialName = "Run_Trial";
+    static constexpr const char* kTrialLevel = "ability_trial";
     static constexpr engine::Vec3 kHeroStart{0.0f, 0.0f, 0.0f};
 
     static void Register(engine::World& world);
-    static void Build(engine::World& world);
+    static void Build(engine::World& world, const char* test_level = kTestLevel);
 };
 
 } // namespace content

@@ -267,4 +267,36 @@ std::vector<float> ClipSynth::LoseSting() {
     return out;
 }
 
+std::vector<float> ClipSynth::ThrowSwish() {
+    // Noise that swells and dies as the arm goes over, through a wide band
+    // that keeps it airy rather than hissing.
+    const size_t n = static_cast<size_t>(0.35f * kRate);
+    std::vector<float> out(n, 0.0f);
+    Resonator band(1500.0f, 900.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(n);
+        const float swell = std::sin(std::numbers::pi_v<float> * u);
+        out[i] = band.Process(Noise(static_cast<uint32_t>(i) * 7u) * swell * swell);
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+std::vector<float> ClipSynth::PlaceThump() {
+    // A low drum body with a short knock of noise on top.
+    const size_t n = static_cast<size_t>(0.3f * kRate);
+    std::vector<float> out(n, 0.0f);
+    Resonator body(90.0f, 40.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float knock = Noise(static_cast<uint32_t>(i) * 13u) * std::exp(-t * 60.0f);
+        const float drum = std::sin(kTwoPi * (70.0f + 40.0f * std::exp(-t * 30.0f)) * t);
+        out[i] = body.Process(knock) * 4.0f + drum * std::exp(-t * 14.0f);
+    }
+    FadeEnds(out, 0.004f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
 } // namespace content

@@ -28,6 +28,10 @@ public:
     static std::vector<float> WinSting();
     static std::vector<float> LoseSting();
 
+    // The hero's abilities: the swish of something thrown past the ear, and
+    // the dull thump of something heavy set down on the road.
+    static std::vector<float> ThrowSwish();
+    static std::vector<float> PlaceThump();
     // The in-run menu's soft two-note pop, played as it opens and closes.
     static std::vector<float> MenuPop();
 

@@ -24,6 +24,8 @@ void GameSounds::Register() {
     }
     ClipLibrary::Register(kWin, Make(kWin, ClipSynth::WinSting()));
     ClipLibrary::Register(kLose, Make(kLose, ClipSynth::LoseSting()));
+    ClipLibrary::Register(kThrow, Make(kThrow, ClipSynth::ThrowSwish()));
+    ClipLibrary::Register(kPlace, Make(kPlace, ClipSynth::PlaceThump()));
     ClipLibrary::Register(kMenu, Make(kMenu, ClipSynth::MenuPop()));
     for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
         ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCry(i)));

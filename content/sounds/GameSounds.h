@@ -14,6 +14,8 @@ public:
     static constexpr const char* kMusic[] = {"music_chase_1", "music_chase_2"};
     static constexpr const char* kWin = "sfx_escaped";
     static constexpr const char* kLose = "sfx_busted";
+    static constexpr const char* kThrow = "sfx_throw";
+    static constexpr const char* kPlace = "sfx_place";
     static constexpr const char* kMenu = "ui_menu";
     static constexpr const char* kCries[] = {"cry_officer_1", "cry_officer_2", "cry_officer_3",
                                              "cry_officer_4"};

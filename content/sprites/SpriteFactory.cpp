@@ -272,6 +272,10 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
 
 void SpriteFactory::RegisterAll() {
     for (const auto& [name, paint] : Catalogue()) {
+        // Painting takes a moment; a second world in the same process reuses it.
+        if (engine::SpriteLibrary::Has(name)) {
+            continue;
+        }
         SpritePainter painter(kSpriteSize);
         paint(painter);
         engine::SpriteLibrary::Register(name, painter.Take());

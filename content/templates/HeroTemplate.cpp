@@ -1,5 +1,6 @@
 #include "content/templates/HeroTemplate.h"
 
+#include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,7 @@ const Vec4 kSack = FigureParts::Colour(196, 162, 102);
 const Vec4 kSackTie = FigureParts::Colour(150, 116, 64);
 const Vec4 kCash = FigureParts::Colour(70, 170, 80);
 const Vec4 kMouth = FigureParts::Colour(120, 30, 30);
+const Vec4 kBatWood = FigureParts::Colour(185, 135, 80);
 
 // The model faces its local +z; the template turns it to run toward -z.
 constexpr float kHeadHeight = 1.72f;
@@ -198,6 +200,10 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
     // The right hand, where thrown things leave from.
     GameObject* hand = Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
+    // The baseball bat in his left hand, shown while it has swings left.
+    GameObject* bat = FigureParts::Add(w, &rig.shoulders[1]->gameObject(), "Bat", Shape::Cylinder,
+                                       kBatWood, {0.09f, 0.9f, 0.09f}, {0.0f, -0.62f, 0.35f});
+    bat->transform().SetLocalEulerAngles({70.0f, 0.0f, 0.0f});
     AddMotion(*body->AddComponent<engine::Animator>(), rig);
 
     // Officers and cars find him through his trigger volume.
@@ -215,9 +221,12 @@ GameObject* HeroTemplate::Build(World& w) {
     hero->rotate_speed = 10.0f;
     hero->life = 3;
     hero->money_fx = kMoneyBurst;
+    hero->throw_sound = GameSounds::kThrow;
+    hero->ability_sound = GameSounds::kPlace;
     hero->grind_head = grin->weak();
     hero->surprise_head = gasp->weak();
     hero->tnt_throw_root = engine::Weak<engine::Transform>(&hand->transform(), hand->lifetime());
+    hero->bat = bat->weak();
     return root;
 }
 

@@ -1,8 +1,14 @@
 #include "content/templates/RunSpawnTemplates.h"
 
+#include "content/opponents/PoliceTemplates.h"
+#include "content/templates/AbilityTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/abilities/AbilityBubble.h"
+#include "game/abilities/LootBox.h"
 
 namespace content {
 
@@ -12,23 +18,43 @@ using Shape = FigureParts::Shape;
 
 namespace {
 
-// A crate on the course: green for cash, violet for Zorbel tokens.
+// A crate on the course: green for cash, violet for Zorbel tokens. Running
+// into it does nothing; blasts, barrels and splashes burst it.
 engine::GameObject* LootBox(engine::World& world, const char* name, const Vec4& colour,
-                            const Vec4& band) {
+                            const Vec4& band, game::LootType type, const char* flying_loot) {
     engine::GameObject* root = world.CreateObject(name);
     root->SetTag("LootBox");
     FigureParts::Add(world, root, "Crate", Shape::Box, colour, Vec3(0.9f), {0.0f, 0.45f, 0.0f});
     FigureParts::Add(world, root, "Band", Shape::Box, band, {0.95f, 0.2f, 0.95f},
                      {0.0f, 0.45f, 0.0f});
+    root->AddComponent<engine::BoxCollider>(Vec3(0.9f), Vec3(0.0f, 0.45f, 0.0f))->SetTrigger(true);
+    auto* box = root->AddComponent<game::LootBox>();
+    box->type = type;
+    box->explode_fx = PoliceTemplates::kExplosionSilent;
+    box->collect_fx = flying_loot;
     return root;
 }
 
-// A see-through bubble with the colour of what it releases at its heart.
-engine::GameObject* Bubble(engine::World& world, const char* name, const Vec4& core) {
+// A see-through bubble with the colour of what it releases at its heart, and
+// an arrow over it for its first seconds. A tap on its volume pops it.
+engine::GameObject* Bubble(engine::World& world, const char* name, const Vec4& core,
+                           game::BubbleEffect effect, const char* release = "", int32_t value = 0) {
     engine::GameObject* root = world.CreateObject(name);
-    FigureParts::Add(world, root, "Shell", Shape::Sphere, FigureParts::Colour(200, 230, 255, 0.35f),
-                     Vec3(1.6f), Vec3(0.0f));
-    FigureParts::Add(world, root, "Core", Shape::Sphere, core, Vec3(0.7f), Vec3(0.0f));
+    engine::GameObject* shell =
+        FigureParts::Add(world, root, "Shell", Shape::Sphere,
+                         FigureParts::Colour(200, 230, 255, 0.35f), Vec3(1.6f), Vec3(0.0f));
+    FigureParts::Add(world, shell, "Core", Shape::Sphere, core, Vec3(0.7f), Vec3(0.0f));
+    engine::GameObject* arrow =
+        FigureParts::Add(world, root, "Arrow", Shape::Box, FigureParts::Colour(255, 220, 40),
+                         {0.25f, 0.6f, 0.25f}, {0.0f, 1.6f, 0.0f});
+    root->AddComponent<engine::SphereCollider>(0.9f)->SetTrigger(true);
+    auto* bubble = root->AddComponent<game::AbilityBubble>();
+    bubble->effect = effect;
+    bubble->value = value;
+    bubble->ability_prefab = release;
+    bubble->bubble = shell->weak();
+    bubble->arrow = arrow->weak();
+    bubble->pop_fx = AbilityTemplates::kBubblePop;
     return root;
 }
 
@@ -37,29 +63,40 @@ engine::GameObject* Bubble(engine::World& world, const char* name, const Vec4& c
 void RunSpawnTemplates::Register(engine::World& world) {
     world.RegisterTemplate(kLootCash, [](engine::World& w) {
         return LootBox(w, kLootCash, FigureParts::Colour(60, 170, 80),
-                       FigureParts::Colour(250, 220, 70));
+                       FigureParts::Colour(250, 220, 70), game::LootType::Cash,
+                       AbilityTemplates::kLootCash);
     });
     world.RegisterTemplate(kLootZorbel, [](engine::World& w) {
-        return LootBox(w, kLootZorbel, FigureParts::Colour(140, 70, 200),
-                       FigureParts::Colour(240, 240, 255));
+        auto* box = LootBox(w, kLootZorbel, FigureParts::Colour(140, 70, 200),
+                            FigureParts::Colour(240, 240, 255), game::LootType::ZORBEL,
+                            AbilityTemplates::kLootZorbel);
+        // One token a box: three make the run's bonus.
+        auto* loot = box->GetComponent<game::LootBox>();
+        loot->value_min = 1;
+        loot->value_max = 1;
+        return box;
     });
     world.RegisterTemplate(kBubbleCash, [](engine::World& w) {
-        return Bubble(w, kBubbleCash, FigureParts::Colour(80, 200, 90));
+        return Bubble(w, kBubbleCash, FigureParts::Colour(80, 200, 90), game::BubbleEffect::Money,
+                      "", kBubbleCashValue);
     });
     world.RegisterTemplate(kBubbleBomb, [](engine::World& w) {
-        return Bubble(w, kBubbleBomb, FigureParts::Colour(30, 30, 30));
+        return Bubble(w, kBubbleBomb, FigureParts::Colour(30, 30, 30), game::BubbleEffect::Bomb,
+                      AbilityTemplates::kBigBomb);
     });
     world.RegisterTemplate(kBubbleBodyguards, [](engine::World& w) {
-        return Bubble(w, kBubbleBodyguards, FigureParts::Colour(230, 120, 30));
+        return Bubble(w, kBubbleBodyguards, FigureParts::Colour(230, 120, 30),
+                      game::BubbleEffect::Guards);
     });
     world.RegisterTemplate(kBubbleHelicopter, [](engine::World& w) {
-        return Bubble(w, kBubbleHelicopter, FigureParts::Colour(40, 90, 255));
+        return Bubble(w, kBubbleHelicopter, FigureParts::Colour(40, 90, 255),
+                      game::BubbleEffect::Helico);
     });
     world.RegisterTemplate(kBubbleJet, [](engine::World& w) {
-        return Bubble(w, kBubbleJet, FigureParts::Colour(180, 190, 200));
+        return Bubble(w, kBubbleJet, FigureParts::Colour(180, 190, 200), game::BubbleEffect::Jet);
     });
     world.RegisterTemplate(kBubbleBull, [](engine::World& w) {
-        return Bubble(w, kBubbleBull, FigureParts::Colour(150, 60, 30));
+        return Bubble(w, kBubbleBull, FigureParts::Colour(150, 60, 30), game::BubbleEffect::Toro);
     });
 }
 

@@ -8,8 +8,9 @@ namespace content {
 
 // What a run spawns on its own schedule besides the police (whose templates
 // are the opponents' own): the two kinds of loot box and the bubbles the levels
-// list. These are the figures and their tags; the boxes' and bubbles' own
-// behaviours join them as they are built.
+// list. A box bursts into loot that flies to the hero; a bubble pops on a tap
+// and pays or lets go of what it carries (the actors some bubbles release come
+// with those actors' own templates).
 class RunSpawnTemplates {
 public:
     static constexpr const char* kLootCash = "lootbox_cash";
@@ -20,6 +21,9 @@ public:
     static constexpr const char* kBubbleHelicopter = "bubble_helicopter";
     static constexpr const char* kBubbleJet = "bubble_jet";
     static constexpr const char* kBubbleBull = "bubble_bull";
+
+    // Cash paid by the cash bubble.
+    static constexpr int kBubbleCashValue = 100;
 
     static void Register(engine::World& world);
 };

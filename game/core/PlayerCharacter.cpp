@@ -2,18 +2,27 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/abilities/Barrel.h"
+#include "game/abilities/TNT.h"
+#include "game/core/AbilityButtonGame.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerControls.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
+#include "game/data/AbilityData.h"
 #include "game/data/CameraAngle.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelData.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
+#include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -201,11 +210,6 @@ void PlayerCharacter::JumpEnding() {
     }
 }
 
-void PlayerCharacter::DoAbility(AbilityType /*ability*/, const engine::Vec3& /*throw_dir*/,
-                                bool /*auto_aim*/) {}
-
-void PlayerCharacter::ThrowToward(const engine::math::Ray& /*ray*/) {}
-
 void PlayerCharacter::OnTriggerEnter(engine::GameObject& other) {
     if (!other.CompareTag("Car")) {
         return;
@@ -213,6 +217,231 @@ void PlayerCharacter::OnTriggerEnter(engine::GameObject& other) {
     const PoliceCar* car = other.GetComponentInParent<PoliceCar>();
     if (car && !car->IsExploded()) {
         Kill();
+    }
+}
+
+// Abilities: what each one does when fired, and whether one is ready to fire.
+// The cooldowns are the HUD buttons' own; the hero only asks them.
+
+namespace {
+const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+void PlayAbilitySound(const std::string& clip) {
+    if (TheAudio* audio = TheAudio::Get(); audio && !clip.empty()) {
+        audio->PlaySound("character_ability", clip, 0.8f, false);
+    }
+}
+
+// The first aimed ability, in catalogue order, that can fire now.
+const AbilityData* FirstReadyThrow(const PlayerCharacter& hero) {
+    for (const AbilityData* a : AbilityData::abilities) {
+        if (a->throw_aim && hero.HasAbilityReady(a->type)) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+AbilityButtonGame* ButtonFor(AbilityType type) {
+    const GameplayUI* ui = GameplayUI::Get();
+    return ui ? ui->GetAbilityButton(type) : nullptr;
+}
+} // namespace
+
+void PlayerCharacter::Start() {
+    // The bat shows only while it has swings left, and only a hero who carries
+    // one gets them.
+    if (engine::GameObject* b = bat.get()) {
+        b->SetActive(false);
+        const TheGame* game = TheGame::Get();
+        if (game && game->HasAbility(AbilityType::Basebat)) {
+            bat_lives = kBatUses;
+            b->SetActive(true);
+        }
+    }
+}
+
+void PlayerCharacter::DoAbility(AbilityType ability, const Vec3& throw_dir, bool auto_aim) {
+    if (death) {
+        return;
+    }
+    const GameData* data = GameData::Get();
+    const Vec3 p = transform().position();
+    // Placed abilities appear unturned where they are laid, with their sound.
+    const auto place = [&](std::string GameData::*prefab, const Vec3& at) -> engine::GameObject* {
+        engine::GameObject* o =
+            data ? world().Instantiate(data->*prefab, at, kNoRotation) : nullptr;
+        if (o) {
+            PlayAbilitySound(ability_sound);
+        }
+        return o;
+    };
+    switch (ability) {
+    case AbilityType::Tnt:
+        ThrowTNT(throw_dir, auto_aim);
+        break;
+    case AbilityType::Bomb:
+        place(&GameData::big_bomb_prefab, p);
+        break;
+    case AbilityType::CarRamp:
+        // Laid a unit behind him, in the path of the cars that come up from behind.
+        if (engine::GameObject* ramp = place(&GameData::ramp_prefab, p + Vec3(0.0f, 0.0f, 1.0f))) {
+            world().Destroy(ramp, kRampSeconds);
+        }
+        break;
+    case AbilityType::Donut:
+        ThrowDonut(throw_dir, auto_aim);
+        break;
+    case AbilityType::Barrel:
+    case AbilityType::ToiletBarrel:
+        if (engine::GameObject* o = place(&GameData::barrel_prefab, p)) {
+            if (Barrel* barrel = o->GetComponentInChildren<Barrel>(true)) {
+                barrel->throw_dir = throw_dir;
+            }
+        }
+        break;
+    case AbilityType::Molotov:
+        ThrowMolotov(throw_dir, auto_aim);
+        break;
+    case AbilityType::HighJump:
+        BeginHighJump();
+        PlayAbilitySound(ability_sound);
+        break;
+    case AbilityType::TntTriple:
+        ThrowTNT3(throw_dir, auto_aim);
+        break;
+    case AbilityType::SanitizerSplash:
+        place(&GameData::alcohol_splash, p);
+        break;
+    default:
+        // Passive or profile-only: they did their work when granted.
+        break;
+    }
+}
+
+void PlayerCharacter::ThrowToward(const engine::math::Ray& ray) {
+    Vec3 d = ray.direction;
+    // Never down into the road, and a little sideways aim goes a long way.
+    d.y = std::clamp(d.y + 0.5f, 0.0f, 1.0f);
+    d.x *= 1.5f;
+    d = math::SafeNormalize(d);
+    const AbilityData* a = FirstReadyThrow(*this);
+    if (!a) {
+        return;
+    }
+    if (AbilityButtonGame* button = ButtonFor(a->type)) {
+        button->ResetCooldown();
+    }
+    prev_aim_dir = ray.direction;
+    DoAbility(a->type, d, false);
+}
+
+void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
+    if (!target) {
+        return;
+    }
+    const AbilityData* a = FirstReadyThrow(*this);
+    if (!a) {
+        return;
+    }
+    if (AbilityButtonGame* button = ButtonFor(a->type)) {
+        button->ResetCooldown();
+    }
+    DoAbility(a->type, target->transform().position() - transform().position(), false);
+}
+
+void PlayerCharacter::ThrowTNT(const Vec3& throw_dir, bool auto_aim) {
+    if (const GameData* data = GameData::Get()) {
+        StartRoutine(ThrowRun(data->tnt_prefab, throw_dir, auto_aim));
+    }
+}
+
+void PlayerCharacter::ThrowMolotov(const Vec3& throw_dir, bool auto_aim) {
+    if (const GameData* data = GameData::Get()) {
+        StartRoutine(ThrowRun(data->molotov_prefab, throw_dir, auto_aim));
+    }
+}
+
+void PlayerCharacter::ThrowDonut(const Vec3& throw_dir, bool auto_aim) {
+    if (const GameData* data = GameData::Get()) {
+        StartRoutine(ThrowRun(data->donut_prefab, throw_dir, auto_aim));
+    }
+}
+
+void PlayerCharacter::ThrowTNT3(const Vec3& throw_dir, bool auto_aim) {
+    ThrowTNT(throw_dir, auto_aim);
+    // The extra sticks follow the last hand-aimed direction, and, like any
+    // hand-aimed throw, do not shorten themselves for a nearby officer.
+    Invoke("ThrowExtraTNT", 0.7f, [this] { ThrowExtraTNT(false); });
+    Invoke("ThrowExtraTNT", 1.4f, [this] { ThrowExtraTNT(false); });
+}
+
+void PlayerCharacter::ThrowExtraTNT(bool auto_aim) {
+    ThrowTNT(prev_aim_dir, auto_aim);
+}
+
+engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bool auto_aim) {
+    if (engine::Animator* girl = volley_girl.get()) {
+        girl->SetTrigger("Throw");
+    }
+    if (animator) {
+        animator->SetTrigger("Throw");
+    }
+    co_await engine::WaitSeconds{kWindUpSeconds};
+    const engine::Transform* hand = tnt_throw_root.get();
+    const Vec3 at = hand ? hand->position() : transform().position();
+    if (engine::GameObject* o = world().Instantiate(prefab, at)) {
+        if (TNT* stick = o->GetComponentInChildren<TNT>(true)) {
+            stick->throw_dir = throw_dir;
+            stick->auto_aim = auto_aim;
+        }
+    }
+    PlayAbilitySound(throw_sound);
+}
+
+bool PlayerCharacter::HasAbilityReady(AbilityType type) const {
+    const TheGame* game = TheGame::Get();
+    if (!game || !game->HasAbility(type)) {
+        return false;
+    }
+    const AbilityButtonGame* button = ButtonFor(type);
+    return button && button->CanUse();
+}
+
+bool PlayerCharacter::HasThrowReady() const {
+    return FirstReadyThrow(*this) != nullptr;
+}
+
+float PlayerCharacter::GetNextAbilityCooldown() const {
+    float best = 0.0f;
+    for (const AbilityData* a : AbilityData::abilities) {
+        if (const AbilityButtonGame* button = ButtonFor(a->type)) {
+            best = std::max(best, button->GetThrowTimerPercent());
+        }
+    }
+    return best;
+}
+
+void PlayerCharacter::UseBat(Police* police) {
+    if (bat_lives <= 0) {
+        return;
+    }
+    --bat_lives;
+    StartRoutine(BatRun(police ? police->WeakAs(police) : engine::Weak<Police>()));
+}
+
+engine::Routine PlayerCharacter::BatRun(engine::Weak<Police> police) {
+    if (engine::Animator* girl = volley_girl.get()) {
+        girl->SetTrigger("Attack");
+    }
+    co_await engine::WaitSeconds{kBatSwingSeconds};
+    if (Police* officer = police.get()) {
+        officer->Kill();
+    }
+    if (bat_lives <= 0) {
+        if (engine::GameObject* b = bat.get()) {
+            b->SetActive(false);
+        }
     }
 }
 

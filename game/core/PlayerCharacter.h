@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 #include "game/data/AbilityType.h"
@@ -16,6 +17,8 @@ class Transform;
 } // namespace engine
 
 namespace game {
+
+class Police;
 
 // The robber of a run: he runs down the course on his own, steers inside his
 // corridor when the controls say so, turns toward where he is heading, and is
@@ -34,6 +37,8 @@ public:
     float cam_offset_bonus_z = 0.0f; // extra run-camera distance along the back direction
     float cam_offset_bonus_y = 0.0f; // extra run-camera height
     std::string money_fx;            // template spawned on each tackle
+    std::string throw_sound;         // clip: a thrown object leaves the hand
+    std::string ability_sound;       // clip: a placed ability fires
     engine::Weak<engine::Animator> volley_girl;     // optional companion
     engine::Weak<engine::GameObject> grind_head;    // optional: the usual face
     engine::Weak<engine::GameObject> surprise_head; // optional: officers are close
@@ -66,17 +71,29 @@ public:
     // reached. The ability that sets it off adds its own sound.
     void BeginHighJump();
 
-    // Fires one ability of the run, as a HUD button or its key asks. The
-    // abilities fill this in; until they do, a press only restarts the
-    // button's cooldown.
+    // Abilities. Cooldowns live on the HUD buttons; these only fire and ask.
     void DoAbility(AbilityType ability, const engine::Vec3& throw_dir, bool auto_aim);
-
-    // An aimed release of the controls: fires the first ready aimed ability
-    // along the ray. The abilities fill this in; until they do, no ability is
-    // ever ready and a release throws nothing.
     void ThrowToward(const engine::math::Ray& ray);
+    void ThrowAt(const engine::GameObject* target);
+    void ThrowTNT(const engine::Vec3& throw_dir, bool auto_aim);
+    void ThrowMolotov(const engine::Vec3& throw_dir, bool auto_aim);
+    void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
+    void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
+    void ThrowExtraTNT(bool auto_aim);
+    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim);
+    bool HasAbilityReady(AbilityType type) const;
+    bool HasThrowReady() const;
+    float GetNextAbilityCooldown() const;
+    void UseBat(Police* police);
+    bool HasBat() const { return bat_lives > 0; }
+
+    static constexpr int32_t kBatUses = 3;
+    static constexpr float kWindUpSeconds = 0.4f;
+    static constexpr float kBatSwingSeconds = 0.5f;
+    static constexpr float kRampSeconds = 10.0f;
 
     void OnCreate() override;
+    void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::GameObject& other) override;
     void OnDestroy() override;
@@ -86,6 +103,7 @@ public:
     static constexpr float kJumpPace = 0.6f; // half-turns of the sine per second
 
 private:
+    engine::Routine BatRun(engine::Weak<Police> police);
     void Steer(float dt, engine::Vec3& look_dir);
     void UpdateJump(float dt);
     void UpdateSurprise(float dt);

@@ -137,10 +137,10 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
         return;
     }
     InitAbility(type, level);
-    added_abilities.insert(type);
     if (GameplayUI* hud = GameplayUI::Get()) {
         hud->AddAbilityButton(type);
     }
+    added_abilities.insert(type);
 }
 
 void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
@@ -358,6 +358,8 @@ int32_t TheGame::GetStarTotal() const {
 }
 
 void TheGame::EndGame() {
+    // A jet in flight is to hand the view back here (Jet::EndJet) once jet
+    // mode can end itself; for now a jet only registers, and nothing flies.
     ended = true;
     state = GameState::Ended;
 }
@@ -413,6 +415,7 @@ engine::Routine TheGame::VictoryRoutine() {
         if (i == kVictoryReportStep) {
             Police::ExplodeInRange(h, 999.0f);
             PoliceCar::ExplodeInRange(h, 999.0f);
+            // The helicopter goes down here too (Helico::Kill) once runs have one.
             cash_collected = Add(cash_collected, GetZorbelCashBonus());
             star_collected = Add(star_collected, GetZorbelStarBonus());
             ShowEndGame(true);

@@ -1,6 +1,7 @@
 #include "game/core/TheLevel.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
@@ -55,9 +56,17 @@ void TheLevel::GoToLevel(const LocationData* location, const LevelData* level) {
     }
     if (level->scene_puzzle.empty()) {
         GoToRunLevel(location, level);
-    } else {
-        ThePuzzleLevel::GoToPuzzleLevel(location, level);
+        return;
     }
+    // A heist this build cannot stage must not leave the player in front of a
+    // closed curtain: he goes straight to the chase.
+    if (!engine::World::Current().HasScene(level->scene_puzzle)) {
+        engine::Services::Log().Write("Level '" + level->level_id + "': no puzzle scene '" +
+                                      level->scene_puzzle + "', playing its run");
+        GoToRunLevel(location, level);
+        return;
+    }
+    ThePuzzleLevel::GoToPuzzleLevel(location, level);
 }
 
 void TheLevel::GoToNextLevel() {

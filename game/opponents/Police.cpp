@@ -9,7 +9,6 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityType.h"
-#include "game/opponents/HeroBat.h"
 #include "game/opponents/LureQuery.h"
 #include "game/services/TheAudio.h"
 
@@ -107,8 +106,9 @@ void Police::Update() {
     // Diving onto a donut put him down already; only an officer still up may
     // spend one of the hero's bat lives.
     if (!death && distance_progress > 1.0f && !bat) {
-        if (hero->bat_lives >= 1 && HeroBat::Swing(*hero, *this)) {
+        if (hero->bat_lives >= 1) {
             bat = true;
+            hero->UseBat(this);
         } else {
             KillTackle(!is_river_level);
         }

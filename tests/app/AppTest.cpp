@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -145,6 +146,23 @@ TEST_F(AppRun, UnusableInputsStopTheRunWithAMessage) {
     App app(std::get<AppOptions>(parsed), Register, out_, err_);
     EXPECT_EQ(app.Run(), 2);
     EXPECT_NE(err_.str().find("as the data folder"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppRun, WithNoDisplayTheWindowedGameSaysSoAndShowsTheHeadlessCommand) {
+    // SDL falls back to a driver that draws nowhere when it finds no display;
+    // the dummy driver stands in for that here, whatever this machine has.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = chosen ? chosen : "";
+    unsetenv("SDL_VIDEODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const int code = Run({"--scene", "First", "--frames", "3"});
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err_.str().find("no display"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("getaway --headless"), std::string::npos) << err_.str();
 }
 
 TEST_F(AppRun, HeadlessScreenshotsShowTheLastFrame) {

@@ -2,6 +2,10 @@
 // itself when it has no assets folder; DIR is "content" when not given).
 // Prints one line per problem, with file and field, and exits non-zero when
 // there is any.
+#include "content/checks/TemplateCheck.h"
+#include "content/opponents/PoliceTemplates.h"
+#include "content/sounds/GameSounds.h"
+#include "engine/core/World.h"
 #include "game/data/AbilityData.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/LevelData.h"
@@ -29,9 +33,21 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) {
         std::printf("%s\n", p.Text().c_str());
     }
-    if (!problems.empty()) {
-        std::fprintf(stderr, "contentcheck: %zu problem%s in %s\n", problems.size(),
-                     problems.size() == 1 ? "" : "s", root.string().c_str());
+
+    // Templates are built in code; building the officers shows what they carry.
+    engine::World world;
+    content::GameSounds::Register();
+    content::PoliceTemplates::Register(world);
+    const auto template_problems =
+        content::TemplateCheck::CheckOfficers(world, content::PoliceTemplates::kOfficerTemplates);
+    for (const auto& p : template_problems) {
+        std::printf("%s\n", p.c_str());
+    }
+
+    const size_t count = problems.size() + template_problems.size();
+    if (count > 0) {
+        std::fprintf(stderr, "contentcheck: %zu problem%s in %s\n", count, count == 1 ? "" : "s",
+                     root.string().c_str());
         return 1;
     }
     std::printf("content OK: %zu levels, %zu locations, %zu abilities, %zu shop items\n",

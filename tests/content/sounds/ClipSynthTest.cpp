@@ -28,6 +28,8 @@ std::vector<Made> EveryClip() {
     }
     all.push_back({"win", [] { return ClipSynth::WinSting(); }, 1.0f, 3.0f});
     all.push_back({"lose", [] { return ClipSynth::LoseSting(); }, 1.5f, 4.0f});
+    all.push_back({"throw", [] { return ClipSynth::ThrowSwish(); }, 0.2f, 0.6f});
+    all.push_back({"place", [] { return ClipSynth::PlaceThump(); }, 0.2f, 0.6f});
     return all;
 }
 

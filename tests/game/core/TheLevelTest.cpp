@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                              t.Frame();
                          },
                          "Run", "plain", "authored"},
+                    Edge{"AHeistThisBuildCannotStageGoesStraightToTheRun",
+                         [](SceneGraphTest& t) {
+                             t.puzzled.scene_puzzle = "NotBuilt";
+                             TheLevel::GoToLevel(&t.map_location, &t.puzzled);
+                             t.Frame();
+                         },
+                         "Run", "puzzled", "harbour"},
                     Edge{"NoLevelGoesNowhere",
                          [](SceneGraphTest& t) {
                              TheLevel::GoToLevel(&t.map_location, nullptr);

@@ -1,12 +1,16 @@
 #include "game/meta/StartScene.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/World.h"
+#include "game/core/PlayerCharacter.h"
 #include "game/core/TheLevel.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/TheData.h"
+#include "game/meta/AbilityButton.h"
+#include "game/meta/AbilityNewPanel.h"
+#include "game/meta/EndGamePanel.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +160,38 @@ TEST_F(StartSceneTest, ComingBackToStartReArmsTheReminderButRegistersTheChannelO
     EXPECT_EQ(count("cancelled "), 2);
     EXPECT_EQ(count("scheduled "), 2);
     EXPECT_EQ(game.services.notifications.Pending().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace game;
+
+TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
+    Launch();
+    for (const char* id : {"intro_1", "intro_2"}) {
+        ASSERT_EQ(world->activeSceneName(), "Run_City") << id;
+        ASSERT_EQ(TheLevel::GetLevel()->level_id, id);
+        // Past the line at once; the victory sequence then takes its time.
+        PlayerCharacter::Get()->transform().Translate({0.0f, 0.0f, -1000.0f});
+        game.Frames(*world, 60 * 12);
+        ASSERT_NE(EndGamePanel::Get(), nullptr);
+        ASSERT_TRUE(EndGamePanel::Get()->IsVisible()) << id;
+        EndGamePanel::Get()->OnClickContinue();
+        // A level that offers abilities asks for a pick before going on.
+        if (AbilityNewPanel* pick = AbilityNewPanel::Get(); pick && pick->IsVisible()) {
+            pick->button1->Select();
+            pick->OnClickConfirm();
+        }
+        game.Frames(*world, 2);
+    }
+    EXPECT_EQ(world->activeSceneName(), "Map");
+    // As the next launch finds it.
+    test::FreshGame::NewProcess();
+    PlayerData::Load();
+    EXPECT_EQ(PlayerData::Get()->level, 2);
+    EXPECT_GE(PlayerData::Get()->cash, 500 + 800);
 }
 
 } // namespace

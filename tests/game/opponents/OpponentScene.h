@@ -9,7 +9,6 @@
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
-#include "game/opponents/HeroBat.h"
 #include "game/opponents/LureQuery.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -55,7 +54,6 @@ protected:
     }
     void TearDown() override {
         LureQuery::SetFinder(nullptr);
-        HeroBat::SetSwing(nullptr);
         lures.clear();
     }
 

@@ -1,6 +1,5 @@
 #include "game/opponents/Police.h"
 
-#include "game/opponents/HeroBat.h"
 #include "game/opponents/OpponentScene.h"
 
 #include <cmath>
@@ -49,23 +48,7 @@ TEST_F(PoliceTest, ScheduleTacklesAfterTheTimeTheHerosAbilitiesSet) {
     }
 }
 
-// The hero's side of the bat as the abilities give it: one life per swing, the
-// officer down half a second later.
-void SwingAsTheHeroDoes(PlayerCharacter& hero, Police& officer) {
-    if (hero.bat_lives <= 0) {
-        return;
-    }
-    --hero.bat_lives;
-    engine::Weak<Police> target = officer.WeakAs(&officer);
-    hero.Invoke("BatHit", 0.5f, [target] {
-        if (Police* p = target.get()) {
-            p->Kill();
-        }
-    });
-}
-
 TEST_F(PoliceTest, BatLivesAreSpentOncePerOfficerThenOfficersTackle) {
-    HeroBat::SetSwing(&SwingAsTheHeroDoes);
     hero->bat_lives = 2;
     // Staggered so each reaches the end of his schedule on his own.
     Police* first = AddOfficer({10.0f, 0.0f, 10.0f});
@@ -93,16 +76,6 @@ TEST_F(PoliceTest, BatLivesAreSpentOncePerOfficerThenOfficersTackle) {
     EXPECT_EQ(TriggerCount(AnimatorOf(third), "Tackle"), 1);
     Seconds(0.5f);
     EXPECT_EQ(hero->tackle_count, 1);
-    HeroBat::SetSwing(nullptr);
-}
-
-TEST_F(PoliceTest, WithoutABatToSwingAnOfficerTacklesWhateverTheLivesSay) {
-    hero->bat_lives = 3;
-    Police* p = AddOfficer({10.0f, 0.0f, 10.0f});
-    p->distance_progress = 1.0f;
-    Frames(2);
-    EXPECT_FALSE(p->bat);
-    EXPECT_EQ(TriggerCount(AnimatorOf(p), "Tackle"), 1);
 }
 
 TEST_F(PoliceTest, RiverOfficersStayOnTheirBankAndNeverHurt) {
@@ -328,7 +301,6 @@ TEST_F(PoliceTest, ADonutLuresHimAndHisDiveNeverHurtsTheHero) {
     EXPECT_EQ(hero->tackle_count, 0);
 
     // Lured when his schedule runs out: no bat is wasted on a man already down.
-    HeroBat::SetSwing(&SwingAsTheHeroDoes);
     hero->bat_lives = 1;
     Police* late = AddOfficer({-3.0f, 0.0f, 3.5f});
     late->distance_progress = 1.2f;
@@ -337,7 +309,6 @@ TEST_F(PoliceTest, ADonutLuresHimAndHisDiveNeverHurtsTheHero) {
     EXPECT_TRUE(late->death);
     EXPECT_FALSE(late->bat);
     EXPECT_EQ(hero->bat_lives, 1);
-    HeroBat::SetSwing(nullptr);
 }
 
 } // namespace

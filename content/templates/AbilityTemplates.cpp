@@ -1,0 +1,207 @@
+#include "content/templates/AbilityTemplates.h"
+
+#include "content/opponents/PoliceTemplates.h"
+#include "content/templates/FigureParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Image.h"
+#include "game/abilities/AimCross.h"
+#include "game/abilities/AlcoholSplash.h"
+#include "game/abilities/Barrel.h"
+#include "game/abilities/BigBomb.h"
+#include "game/abilities/CollectFX.h"
+#include "game/abilities/CollectLootFX.h"
+#include "game/abilities/Donut.h"
+#include "game/abilities/TNT.h"
+#include "game/abilities/TargetCross.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::Vec4;
+using engine::World;
+using Shape = FigureParts::Shape;
+
+namespace {
+
+const Vec4 kDynamite = FigureParts::Colour(200, 40, 40);
+const Vec4 kFuse = FigureParts::Colour(240, 220, 180);
+const Vec4 kGlassGreen = FigureParts::Colour(70, 150, 70, 0.85f);
+const Vec4 kRag = FigureParts::Colour(250, 140, 40);
+const Vec4 kDough = FigureParts::Colour(220, 160, 90);
+const Vec4 kIcing = FigureParts::Colour(250, 130, 190);
+const Vec4 kIron = FigureParts::Colour(35, 35, 40);
+const Vec4 kWood = FigureParts::Colour(150, 100, 55);
+const Vec4 kHoop = FigureParts::Colour(90, 90, 95);
+const Vec4 kSanitizer = FigureParts::Colour(150, 220, 255, 0.6f);
+const Vec4 kCash = FigureParts::Colour(70, 170, 80);
+const Vec4 kToken = FigureParts::Colour(150, 80, 210);
+const Vec4 kMarker = FigureParts::Colour(255, 255, 255);
+const Vec4 kTargetRed = FigureParts::Colour(255, 60, 50);
+
+// A short-lived flash of the given colours; gone after the blasts' flash time.
+GameObject* Flash(World& w, const char* name, const Vec4& outer, const Vec4& inner, float size) {
+    GameObject* root = w.CreateObject(name);
+    FigureParts::Add(w, root, "Outer", Shape::Sphere, outer, Vec3(size), Vec3(0.0f));
+    FigureParts::Add(w, root, "Inner", Shape::Sphere, inner, Vec3(size * 0.55f), Vec3(0.0f));
+    w.Destroy(root, AbilityTemplates::kFlashSeconds);
+    return root;
+}
+
+GameObject* Dynamite(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kTnt);
+    FigureParts::Add(w, root, "Stick", Shape::Cylinder, kDynamite, {0.16f, 0.5f, 0.16f},
+                     Vec3(0.0f));
+    FigureParts::Add(w, root, "Fuse", Shape::Cylinder, kFuse, {0.03f, 0.15f, 0.03f},
+                     {0.0f, 0.32f, 0.0f});
+    root->AddComponent<game::TNT>()->explosion = PoliceTemplates::kExplosion;
+    return root;
+}
+
+// The fire bottle flies and bursts like dynamite, in flames.
+GameObject* FireBottle(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kMolotov);
+    FigureParts::Add(w, root, "Bottle", Shape::Cylinder, kGlassGreen, {0.18f, 0.35f, 0.18f},
+                     Vec3(0.0f));
+    FigureParts::Add(w, root, "Rag", Shape::Sphere, kRag, Vec3(0.12f), {0.0f, 0.25f, 0.0f});
+    root->AddComponent<game::TNT>()->explosion = AbilityTemplates::kFireBurst;
+    return root;
+}
+
+GameObject* ThrownDonut(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kDonut);
+    GameObject* ring = FigureParts::Add(w, root, "Dough", Shape::Cylinder, kDough,
+                                        {0.5f, 0.14f, 0.5f}, {0.0f, 0.07f, 0.0f});
+    FigureParts::Add(w, ring, "Icing", Shape::Cylinder, kIcing, {0.46f, 0.04f, 0.46f},
+                     {0.0f, 0.07f, 0.0f});
+    // Backward and up: it lands about ten units behind the hand, among the
+    // chasers, or half as far when one is already close.
+    root->AddComponent<game::Donut>()->start_velocity = Vec3(0.0f, 1.0f, 1.6f);
+    return root;
+}
+
+GameObject* Bomb(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kBigBomb);
+    FigureParts::Add(w, root, "Shell", Shape::Sphere, kIron, Vec3(1.2f), {0.0f, 0.6f, 0.0f});
+    FigureParts::Add(w, root, "Fuse", Shape::Cylinder, kFuse, {0.08f, 0.3f, 0.08f},
+                     {0.0f, 1.3f, 0.0f});
+    root->AddComponent<engine::SphereCollider>(1.0f, Vec3(0.0f, 0.6f, 0.0f))->SetTrigger(true);
+    root->AddComponent<game::BigBomb>()->explode_prefab = AbilityTemplates::kBigBlast;
+    return root;
+}
+
+// A wedge that rises toward the hero: cars coming up from behind drive up it.
+GameObject* Ramp(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kRamp);
+    root->SetTag("Ramp");
+    GameObject* slope = FigureParts::Add(w, root, "Slope", Shape::Box, kWood, {3.0f, 0.2f, 3.2f},
+                                         {0.0f, 0.5f, 0.0f});
+    slope->transform().SetLocalEulerAngles({-18.0f, 0.0f, 0.0f});
+    root->AddComponent<engine::BoxCollider>(Vec3(3.0f, 1.2f, 3.0f), Vec3(0.0f, 0.6f, 0.0f))
+        ->SetTrigger(true);
+    return root;
+}
+
+GameObject* RollingBarrel(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kBarrel);
+    GameObject* body = FigureParts::Add(w, root, "Staves", Shape::Cylinder, kWood,
+                                        {0.9f, 1.1f, 0.9f}, {0.0f, 0.45f, 0.0f});
+    body->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    for (float x : {-0.35f, 0.35f}) {
+        FigureParts::Add(w, body, "Hoop", Shape::Cylinder, kHoop, {0.95f, 0.06f, 0.95f},
+                         {0.0f, x, 0.0f});
+    }
+    root->AddComponent<engine::SphereCollider>(0.6f, Vec3(0.0f, 0.45f, 0.0f))->SetTrigger(true);
+    root->AddComponent<game::Barrel>();
+    return root;
+}
+
+GameObject* Splash(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kSplash);
+    FigureParts::Add(w, root, "Puddle", Shape::Cylinder, kSanitizer, {3.5f, 0.04f, 3.5f},
+                     {0.0f, 0.02f, 0.0f});
+    root->AddComponent<engine::BoxCollider>(Vec3(3.5f, 1.0f, 3.5f), Vec3(0.0f, 0.5f, 0.0f))
+        ->SetTrigger(true);
+    root->AddComponent<game::AlcoholSplash>()->splash_particle = AbilityTemplates::kSplashDrops;
+    return root;
+}
+
+GameObject* FlyingLoot(World& w, const char* name, const Vec4& colour) {
+    GameObject* root = w.CreateObject(name);
+    FigureParts::Add(w, root, "Loot", Shape::Box, colour, {0.35f, 0.2f, 0.2f}, Vec3(0.0f));
+    root->AddComponent<game::CollectLootFX>()->collect_fx = AbilityTemplates::kCollectSparkle;
+    return root;
+}
+
+GameObject* Sparkle(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kCollectSparkle);
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * 90.0f;
+        GameObject* star =
+            FigureParts::Add(w, root, "Star", Shape::Box, FigureParts::Colour(255, 240, 120, 0.8f),
+                             Vec3(0.12f), Vec3(0.0f));
+        star->transform().SetLocalPosition(engine::math::Euler(0.0f, a, 0.0f) *
+                                           Vec3(0.0f, 1.6f, 0.5f));
+    }
+    root->AddComponent<game::CollectFX>();
+    return root;
+}
+
+GameObject* AimMarker(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kAimCross);
+    GameObject* sprite = w.CreateObject("Cross", root);
+    sprite->AddComponent<engine::ShapeRenderer>(Shape::Box, kMarker, Vec3(0.6f, 0.08f, 0.02f));
+    GameObject* ring = w.CreateObject("Ring", root);
+    auto* fill = ring->AddComponent<engine::Image>("ring_cooldown");
+    fill->fill_method = engine::Image::FillMethod::Radial360;
+    root->AddComponent<game::AimCross>()->cooldown_fill = fill;
+    return root;
+}
+
+GameObject* TargetMarker(World& w) {
+    GameObject* root = w.CreateObject(AbilityTemplates::kTargetCross);
+    GameObject* sprite = w.CreateObject("Sight", root);
+    sprite->AddComponent<engine::ShapeRenderer>(Shape::Cylinder, kTargetRed,
+                                                Vec3(0.8f, 0.02f, 0.8f));
+    sprite->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    root->AddComponent<game::TargetCross>();
+    return root;
+}
+
+} // namespace
+
+void AbilityTemplates::Register(World& world) {
+    world.RegisterTemplate(kTnt, [](World& w) { return Dynamite(w); });
+    world.RegisterTemplate(kMolotov, [](World& w) { return FireBottle(w); });
+    world.RegisterTemplate(kDonut, [](World& w) { return ThrownDonut(w); });
+    world.RegisterTemplate(kBigBomb, [](World& w) { return Bomb(w); });
+    world.RegisterTemplate(kRamp, [](World& w) { return Ramp(w); });
+    world.RegisterTemplate(kBarrel, [](World& w) { return RollingBarrel(w); });
+    world.RegisterTemplate(kSplash, [](World& w) { return Splash(w); });
+    world.RegisterTemplate(kFireBurst, [](World& w) {
+        return Flash(w, kFireBurst, FigureParts::Colour(255, 90, 20, 0.85f),
+                     FigureParts::Colour(255, 200, 60), 3.5f);
+    });
+    world.RegisterTemplate(kBigBlast, [](World& w) {
+        return Flash(w, kBigBlast, FigureParts::Colour(255, 150, 40, 0.9f),
+                     FigureParts::Colour(255, 240, 160), 6.0f);
+    });
+    world.RegisterTemplate(kSplashDrops, [](World& w) {
+        return Flash(w, kSplashDrops, kSanitizer, FigureParts::Colour(230, 250, 255, 0.8f), 1.2f);
+    });
+    world.RegisterTemplate(kBubblePop, [](World& w) {
+        return Flash(w, kBubblePop, FigureParts::Colour(200, 230, 255, 0.5f),
+                     FigureParts::Colour(255, 255, 255, 0.7f), 2.0f);
+    });
+    world.RegisterTemplate(kLootCash, [](World& w) { return FlyingLoot(w, kLootCash, kCash); });
+    world.RegisterTemplate(kLootZorbel,
+                           [](World& w) { return FlyingLoot(w, kLootZorbel, kToken); });
+    world.RegisterTemplate(kCollectSparkle, [](World& w) { return Sparkle(w); });
+    world.RegisterTemplate(kAimCross, [](World& w) { return AimMarker(w); });
+    world.RegisterTemplate(kTargetCross, [](World& w) { return TargetMarker(w); });
+}
+
+} // namespace content

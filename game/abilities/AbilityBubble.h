@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
+#include "game/abilities/BubbleEffect.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// A bubble floating over the course, popped by a tap. It pays cash or lets go
+// of whatever its template carries (a bomb, bodyguards, the bull, the jet, a
+// helicopter). An arrow points it out for its first seconds; after twenty
+// seconds of running it is gone, popped or not. Its clock stops while the run
+// is paused or over.
+class AbilityBubble : public engine::Behaviour {
+public:
+    BubbleEffect effect = BubbleEffect::None;
+    int32_t value = 0;                       // cash paid by a Money bubble
+    std::string ability_prefab;              // optional: released when popped
+    engine::Weak<engine::GameObject> bubble; // the shell
+    engine::Weak<engine::GameObject> arrow;
+    std::string pop_fx; // optional
+
+    float timer = 0.0f;
+    bool poped = false; // set once
+
+    static constexpr float kArrowSeconds = 7.0f;
+    static constexpr float kLifeSeconds = 20.0f;
+    // Flying bonuses come in high on the centre line, behind the hero.
+    static constexpr float kFlyInHeight = 8.0f;
+    static constexpr float kFlyInBehind = 40.0f;
+
+    void PopBubble();
+
+    void Update() override;
+    void OnTap() override;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/abilities/TNT.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/abilities/Blast.h"
+#include "game/core/TheCamera.h"
+#include "game/opponents/Police.h"
+#include "game/services/Vibration.h"
+
+#include <cmath>
+
+namespace game {
+
+using engine::Vec3;
+namespace math = engine::math;
+
+namespace {
+constexpr Vec3 kDown{0.0f, -1.0f, 0.0f};
+const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+} // namespace
+
+void TNT::Start() {
+    velocity = start_velocity;
+    const Vec3 p = transform().position();
+    const Police* nearest = Police::GetNearest(p, 999.0f);
+
+    const engine::GameObject* aim = target.get();
+    if (!aim && auto_aim && nearest) {
+        aim = &nearest->gameObject();
+    }
+
+    if (const engine::GameObject* t = target.get()) {
+        const Vec3 to = t->transform().position() - p;
+        const Vec3 flat = math::SafeNormalize(Vec3(to.x, 0.0f, to.z)) * std::abs(start_velocity.z);
+        velocity = Vec3(flat.x, start_velocity.y, flat.z);
+    } else {
+        // A zero direction stays zero: the stick then drops where it was thrown.
+        throw_dir = math::SafeNormalize(throw_dir);
+        velocity = throw_dir * throw_distance;
+    }
+
+    if (aim) {
+        const float d = math::Distance(aim->transform().position(), p);
+        if (d < 2.0f * explode_range) {
+            velocity /= 2.0f;
+        } else if (d < 3.0f * explode_range) {
+            velocity /= 1.5f;
+        }
+    }
+}
+
+void TNT::Update() {
+    // The flight ignores the pause: a stick in the air still lands.
+    if (gameObject().destroyed()) {
+        return;
+    }
+    const float dt = world().time().deltaTime();
+    velocity += kDown * gravity * dt;
+    transform().Translate(velocity * throw_speed * dt);
+    if (transform().position().y < 0.0f) {
+        Explode();
+    }
+}
+
+void TNT::Explode() {
+    if (gameObject().destroyed()) {
+        return;
+    }
+    const Vec3 p = transform().position();
+    world().Destroy(&gameObject());
+    if (!explosion.empty()) {
+        world().Instantiate(explosion, p + Vec3(0.0f, 1.0f, 0.0f), kNoRotation);
+    }
+    Blast::Apply(p, explode_range, kCarReach);
+    if (TheCamera* camera = TheCamera::Get()) {
+        camera->Shake(2.0f, 0.5f);
+    }
+    Vibration::TriggerLightImpact();
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Weak.h"
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+class GameObject;
+class ShapeRenderer;
+} // namespace engine
+
+namespace game {
+
+// The marker over the enemy a throw would go for: while a thrown ability is
+// ready it hangs half-way between the camera and the nearest officer or police
+// car still coming, so from the camera it sits over him, smaller the farther he
+// is. Like the aim cross it only shows.
+class TargetCross : public engine::Behaviour {
+public:
+    float move_speed = 4.0f;
+    engine::ShapeRenderer* render = nullptr; // found among the children; alpha is the fade
+
+    bool visible = false;
+    engine::Vec3 start_pos{0.0f};
+    engine::Vec3 start_scale{1.0f};
+    engine::Weak<engine::GameObject> target; // this frame's enemy, or none
+    bool is_active = false;                  // a thrown ability is ready
+
+    static constexpr float kFadePerSecond = 2.0f;
+    static constexpr float kScalePerSecond = 0.2f;
+    static constexpr float kRange = 20.0f;
+    static constexpr float kJetRange = 30.0f;
+
+    static TargetCross* _instance;
+    static TargetCross* Get() { return _instance; }
+    bool IsActive() const { return is_active; }
+    engine::GameObject* GetTarget() const { return target.get(); }
+
+    // The officer nearest to `pos` within `range` and the band |x| < `radius`,
+    // unless a police car still behind the hero is strictly nearer.
+    static engine::GameObject* GetNearestVisibleEnemy(const engine::Vec3& pos, float radius,
+                                                      float range);
+
+    void OnCreate() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
+} // namespace game
