@@ -14,7 +14,6 @@
 #include "game/opponents/PoliceOnCar.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -91,12 +90,14 @@ void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l
     engine::Transform* lr = &leg_r->transform();
     // The stride is read once: "Random" is set when the officer is made and
     // never changes, and a crowd of officers poses every frame.
-    auto stride_of = std::make_shared<int>(-1);
-    a->AddState("Run", AnimationClip("Run", 0.5f, true, [=](float, float n) {
-                    if (*stride_of < 0) {
-                        *stride_of = a->GetInteger("Random");
+    // Kept in the pose itself, next to the limbs it moves, rather than behind
+    // one more pointer.
+    a->AddState("Run",
+                AnimationClip("Run", 0.5f, true, [=, stride_of = -1](float, float n) mutable {
+                    if (stride_of < 0) {
+                        stride_of = a->GetInteger("Random");
                     }
-                    const int stride = *stride_of;
+                    const int stride = stride_of;
                     const float swing = 30.0f + 8.0f * static_cast<float>(stride);
                     const float s = std::sin(n * 2.0f * kPi);
                     al->SetLocalEulerAngles({s * swing, 0.0f, 0.0f});

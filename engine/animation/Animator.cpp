@@ -31,12 +31,19 @@ Animator::Condition Animator::WhenFloatBelow(const std::string& parameter, float
 
 Animator& Animator::AddState(const std::string& name, AnimationClip clip, const std::string& next) {
     assert(FindState(name) < 0 && "Animator::AddState: a state of that name exists already");
+    if (FindState(name) >= 0) {
+        duplicate_names_ = true;
+    }
     states_.push_back(State{name, std::move(clip), next});
     return *this;
 }
 
 Animator& Animator::AddTransition(const std::string& from, const std::string& to, Condition when) {
+    if (when.kind != Condition::Kind::Trigger) {
+        ++untriggered_transitions_;
+    }
     transitions_.push_back(Transition{from, to, std::move(when)});
+    all_targets_found_ = false;
     return *this;
 }
 
@@ -50,12 +57,20 @@ Animator& Animator::PlayOnTrigger(const std::string& trigger, AnimationClip clip
 // Parameters
 
 void Animator::SetTrigger(const std::string& name) {
-    triggers_[name] = true;
+    bool& set = triggers_[name];
+    if (!set) {
+        set = true;
+        ++armed_triggers_;
+    }
     ++trigger_counts_[name];
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    triggers_[name] = false;
+    bool& set = triggers_[name];
+    if (set) {
+        set = false;
+        --armed_triggers_;
+    }
 }
 
 bool Animator::GetTrigger(const std::string& name) const {
@@ -145,6 +160,7 @@ void Animator::Rebind() {
     for (auto& [name, set] : triggers_) {
         set = false;
     }
+    armed_triggers_ = 0;
     if (!states_.empty()) {
         Enter(0, 0.0f);
         states_.front().clip.Sample(0.0f);
@@ -158,12 +174,51 @@ void Animator::Start() {
     }
 }
 
+bool Animator::FromMatches(Transition& t) const {
+    if (t.from.empty()) {
+        return true;
+    }
+    if (duplicate_names_) {
+        return t.from == currentState();
+    }
+    // With every name unique, being in the state of that name is being at its index.
+    if (t.from_state < 0) {
+        t.from_state = FindState(t.from);
+    }
+    return t.from_state >= 0 && t.from_state == current_;
+}
+
+bool Animator::NothingCanFire() {
+    if (armed_triggers_ > 0 || untriggered_transitions_ > 0) {
+        return false;
+    }
+    // Only once every target exists, so a transition to a missing state is
+    // still caught where it is tried.
+    if (!all_targets_found_) {
+        bool all = true;
+        for (Transition& t : transitions_) {
+            if (t.to_state < 0) {
+                t.to_state = FindState(t.to);
+            }
+            all = all && t.to_state >= 0;
+        }
+        all_targets_found_ = all;
+    }
+    return all_targets_found_;
+}
+
 bool Animator::TryTransitions() {
+    if (NothingCanFire()) {
+        return false;
+    }
     for (Transition& t : transitions_) {
-        if (!t.from.empty() && t.from != currentState()) {
+        if (!FromMatches(t)) {
             continue;
         }
-        const int target = FindState(t.to);
+        if (t.to_state < 0) {
+            t.to_state = FindState(t.to);
+        }
+        const int target = t.to_state;
         assert(target >= 0 && "Animator: a transition leads to a state that was never added");
         if (target < 0) {
             continue;
@@ -174,6 +229,7 @@ bool Animator::TryTransitions() {
         case Condition::Kind::Trigger:
             if (GetTrigger(c.parameter)) {
                 triggers_[c.parameter] = false;
+                --armed_triggers_;
                 Enter(target, 0.0f);
                 return true;
             }

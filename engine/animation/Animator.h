@@ -83,9 +83,15 @@ private:
         std::string from;
         std::string to;
         Condition when;
+        // The states named, found once: states are only ever added, so the
+        // first of a name stays where it is. -1 until found.
+        int from_state = -1;
+        int to_state = -1;
     };
 
     int FindState(const std::string& name) const;
+    bool FromMatches(Transition& t) const;
+    bool NothingCanFire();
     void Enter(int state, float time);
     bool TryTransitions();
     void Advance(float dt);
@@ -101,6 +107,12 @@ private:
     int current_ = -1;
     float time_ = 0.0f;
     unsigned entries_ = 0; // counts state changes, to notice one made by an event
+    // What lets a frame skip the transitions: a crowd's animators mostly wait
+    // on triggers nobody has set.
+    int armed_triggers_ = 0;          // triggers set and not yet used
+    int untriggered_transitions_ = 0; // transitions on anything but a trigger
+    bool all_targets_found_ = true;   // every transition's target state exists
+    bool duplicate_names_ = false;    // two states share a name: compare names
 };
 
 } // namespace engine

@@ -126,15 +126,18 @@ private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
 
+    // What the frame reads of every object, the flags and the placement,
+    // comes first, so that it shares a cache line: a crowd is tens of
+    // thousands of objects, and the frame walks them all.
     World& world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool destroy_requested_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+    std::string name_;
+    std::string tag_ = "Untagged";
     double destroy_at_ = -1.0; // scaled time of a delayed destroy, or < 0
 };
 

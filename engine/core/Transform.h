@@ -63,11 +63,12 @@ public:
     Transform* Find(const std::string& child_name) const;
 
 private:
-    GameObject& owner_;
+    // The placement first and together: poses and physics read little else.
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 local_scale_{1.0f};
     Transform* parent_ = nullptr;
+    GameObject& owner_;
     std::vector<Transform*> children_;
 };
 

@@ -142,17 +142,6 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-Quat Euler(float x, float y, float z) {
-    const Quat qx = glm::angleAxis(x * kDegToRad, kRight);
-    const Quat qy = glm::angleAxis(y * kDegToRad, kUp);
-    const Quat qz = glm::angleAxis(z * kDegToRad, kForward);
-    return glm::normalize(qy * qx * qz);
-}
-
-Quat Euler(const Vec3& degrees) {
-    return Euler(degrees.x, degrees.y, degrees.z);
-}
-
 Vec3 EulerAngles(const Quat& q) {
     // m[col][row]; for R = Ry * Rx * Rz: m12 = -sin x, m02 / m22 give y, m10 / m11 give z.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));

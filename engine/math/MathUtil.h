@@ -48,7 +48,8 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 // Rotation whose +z points along `forward` and whose +y is as close to `up` as
 // possible; identity for a zero forward.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
-// Rotation about z, then x, then y, by the given degrees.
+// Rotation about z, then x, then y, by the given degrees. Inline: figures
+// pose their limbs with it every frame.
 Quat Euler(float x, float y, float z);
 Quat Euler(const Vec3& degrees);
 // The Euler angles of a rotation in that order, each in [0, 360).
@@ -73,6 +74,30 @@ struct Plane {
     // distance, or 0 when parallel).
     bool Raycast(const Ray& ray, float& enter) const;
 };
+
+namespace detail {
+// A turn by `radians` about a unit axis. No turn needs no sine: sin(+-0) is
+// +-0 and cos(+-0) is 1, so the quaternion comes out bit for bit the same.
+inline Quat AxisTurn(float radians, const Vec3& axis) {
+    const float half = radians * 0.5f;
+    if (half == 0.0f) {
+        return Quat(1.0f, axis * half);
+    }
+    return glm::angleAxis(radians, axis);
+}
+} // namespace detail
+
+inline Quat Euler(float x, float y, float z) {
+    constexpr float kDegToRad = 0.017453292519943295f;
+    const Quat qx = detail::AxisTurn(x * kDegToRad, kRight);
+    const Quat qy = detail::AxisTurn(y * kDegToRad, kUp);
+    const Quat qz = detail::AxisTurn(z * kDegToRad, kForward);
+    return glm::normalize(qy * qx * qz);
+}
+
+inline Quat Euler(const Vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 } // namespace math
 } // namespace engine

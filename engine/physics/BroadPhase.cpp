@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -114,10 +115,10 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
     }
 
     const size_t small = n - big_.size();
+    size_t cols = 0;
+    size_t rows = 0;
     if (small > 0) {
         // A sparse world gets coarser cells rather than a huge, empty table.
-        size_t cols = 0;
-        size_t rows = 0;
         const double span_u = static_cast<double>(hi_u) - lo_u;
         const double span_v = static_cast<double>(hi_v) - lo_v;
         for (;;) {
@@ -132,6 +133,7 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         }
         const float inv = 1.0f / cell;
         const size_t cells = cols * rows;
+        inv_cell_ = inv;
 
         // Counting sort by cell, carrying each box's extent along so that the
         // walk over the cells reads memory in order.
@@ -222,11 +224,76 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         pairs.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(hits));
     }
 
+    if (big_.empty()) {
+        return;
+    }
+    // A big box meets only the small boxes filed in the cells it spans, and
+    // those just before it by a cell's width, as no small box is wider; cars
+    // and walls are then no dearer than the few boxes around them.
+    auto index_of = [](float x, float lo, float inv, size_t count) {
+        const float f = (x - lo) * inv;
+        if (!(f > 0.0f)) {
+            return size_t{0};
+        }
+        return f >= static_cast<float>(count - 1) ? count - 1 : static_cast<size_t>(f);
+    };
     for (const uint32_t b : big_) {
-        const Aabb& box = boxes[b];
-        for (uint32_t i = 0; i < n; ++i) {
-            if (i != b && (!is_big[i] || i > b) && box.Overlaps(boxes[i])) {
-                pairs.emplace_back(b, i);
+        const Flat& a = flat_[b];
+        if (small == 0) {
+            break;
+        }
+        if (!std::isfinite(a.min_u + a.max_u + a.min_v + a.max_v)) {
+            // Nothing to place it by: test it the long way.
+            for (uint32_t i = 0; i < n; ++i) {
+                if (!is_big[i] && boxes[b].Overlaps(boxes[i])) {
+                    pairs.emplace_back(b, i);
+                }
+            }
+            continue;
+        }
+        // Two cells back rather than one, so rounding in a box's width never
+        // hides it.
+        const size_t c0 = index_of(a.min_u - 2.0f * cell, lo_u, inv_cell_, cols);
+        const size_t c1 = index_of(a.max_u, lo_u, inv_cell_, cols);
+        const size_t r0 = index_of(a.min_v - 2.0f * cell, lo_v, inv_cell_, rows);
+        const size_t r1 = index_of(a.max_v, lo_v, inv_cell_, rows);
+        for (size_t r = r0; r <= r1; ++r) {
+            const uint32_t from = cell_start_[r * cols + c0];
+            const uint32_t to = cell_start_[r * cols + c1 + 1];
+            for (uint32_t q = from; q < to; ++q) {
+                const Slot& o = slots_[q];
+                if (a.min_u <= o.f.max_u && o.f.min_u <= a.max_u && a.min_v <= o.f.max_v &&
+                    o.f.min_v <= a.max_v && a.min_w <= o.f.max_w && o.f.min_w <= a.max_w) {
+                    pairs.emplace_back(b, o.box);
+                }
+            }
+        }
+    }
+    // Big boxes among themselves: swept along v in order of their low edge, so
+    // a row of cars meets only its neighbours. Each pair keeps the lower index
+    // first.
+    by_v_.assign(big_.begin(), big_.end());
+    auto low_v = [&](uint32_t i) {
+        const float v = flat_[i].min_v;
+        return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v;
+    };
+    std::sort(by_v_.begin(), by_v_.end(), [&](uint32_t x, uint32_t y) {
+        const float vx = low_v(x);
+        const float vy = low_v(y);
+        return vx != vy ? vx < vy : x < y;
+    });
+    for (size_t k = 0; k < by_v_.size(); ++k) {
+        const uint32_t x = by_v_[k];
+        const Aabb& box = boxes[x];
+        const float reach = flat_[x].max_v;
+        const bool sweepable = !std::isnan(flat_[x].min_v) && !std::isnan(reach);
+        for (size_t l = k + 1; l < by_v_.size(); ++l) {
+            const uint32_t y = by_v_[l];
+            if (sweepable && !std::isnan(flat_[y].min_v) && flat_[y].min_v > reach) {
+                break;
+            }
+            if (box.Overlaps(boxes[y])) {
+                pairs.emplace_back(std::min(x, y), std::max(x, y));
             }
         }
     }

@@ -58,6 +58,8 @@ private:
     std::vector<uint32_t> cell_start_;
     std::vector<uint32_t> cell_fill_;
     std::vector<float> sizes_;
+    std::vector<uint32_t> by_v_;
+    float inv_cell_ = 1.0f;
 };
 
 } // namespace engine

@@ -20,6 +20,35 @@ float BoxSq(const Vec3& local, const Vec3& half, Vec3& closest) {
     return glm::dot(d, d);
 }
 
+constexpr int kSearchSteps = 40;
+
+// Where the ternary search below leaves `hi` when every step keeps the lower
+// third, worked out with the very same float steps.
+constexpr float NearEndHi() {
+    float hi = 1.0f;
+    const float lo = 0.0f;
+    for (int i = 0; i < kSearchSteps; ++i) {
+        hi = hi - (hi - lo) / 3.0f;
+    }
+    return hi;
+}
+constexpr float kNearEndHi = NearEndHi();
+
+// True when, along every axis, the segment from p0 stays still or only moves
+// away from the box (h: half extents, centred at the origin). The distance to
+// the box then never shrinks along it, in floats as well, because each step of
+// BoxSq rounds monotonically; a capsule standing on the ground is the usual case.
+bool NeverApproaches(const Vec3& p0, const Vec3& seg, const Vec3& h) {
+    for (int i = 0; i < 3; ++i) {
+        const bool away =
+            seg[i] == 0.0f || (seg[i] > 0.0f && p0[i] >= -h[i]) || (seg[i] < 0.0f && p0[i] <= h[i]);
+        if (!away) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Squared distance from a box (half extents h, centred at the origin) to the
 // segment p0 + seg * t, t in [0, 1], and the t where it is least. The distance
 // along a segment is convex, so a ternary search finds its minimum.
@@ -32,15 +61,21 @@ float SegmentBoxSq(const Vec3& p0, const Vec3& seg, const Vec3& h, float& best_t
     }
     float lo = 0.0f;
     float hi = 1.0f;
-    for (int i = 0; i < 40; ++i) {
-        const float m1 = lo + (hi - lo) / 3.0f;
-        const float m2 = hi - (hi - lo) / 3.0f;
-        Vec3 c1;
-        Vec3 c2;
-        if (BoxSq(p0 + seg * m1, h, c1) <= BoxSq(p0 + seg * m2, h, c2)) {
-            hi = m2;
-        } else {
-            lo = m1;
+    if (NeverApproaches(p0, seg, h)) {
+        // Every comparison would keep the near end: the search ends where it
+        // always ends then, without sampling the box.
+        hi = kNearEndHi;
+    } else {
+        for (int i = 0; i < kSearchSteps; ++i) {
+            const float m1 = lo + (hi - lo) / 3.0f;
+            const float m2 = hi - (hi - lo) / 3.0f;
+            Vec3 c1;
+            Vec3 c2;
+            if (BoxSq(p0 + seg * m1, h, c1) <= BoxSq(p0 + seg * m2, h, c2)) {
+                hi = m2;
+            } else {
+                lo = m1;
+            }
         }
     }
     for (const float t : {1.0f, (lo + hi) * 0.5f}) {

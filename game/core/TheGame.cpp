@@ -358,6 +358,8 @@ int32_t TheGame::GetStarTotal() const {
 }
 
 void TheGame::EndGame() {
+    // A jet in flight is to hand the view back here (Jet::EndJet) once jet
+    // mode can end itself; for now a jet only registers, and nothing flies.
     ended = true;
     state = GameState::Ended;
 }
@@ -413,6 +415,7 @@ engine::Routine TheGame::VictoryRoutine() {
         if (i == kVictoryReportStep) {
             Police::ExplodeInRange(h, 999.0f);
             PoliceCar::ExplodeInRange(h, 999.0f);
+            // The helicopter goes down here too (Helico::Kill) once runs have one.
             cash_collected = Add(cash_collected, GetZorbelCashBonus());
             star_collected = Add(star_collected, GetZorbelStarBonus());
             ShowEndGame(true);

@@ -114,8 +114,9 @@ void Police::Update() {
         }
     }
 
-    if (auto* neutral = head_neutral.get()) {
-        if (neutral->activeSelf() && distance_progress > 0.0f) {
+    // The schedule first: it is at hand, the head is one more object to fetch.
+    if (distance_progress > 0.0f) {
+        if (auto* neutral = head_neutral.get(); neutral && neutral->activeSelf()) {
             neutral->SetActive(false);
             if (auto* shout = head_shout.get()) {
                 shout->SetActive(true);

@@ -17,6 +17,8 @@ protected:
         Frames(1);
     }
 
+    static engine::Weak<LootBox> Held(LootBox* box) { return box->WeakAs(box); }
+
     // A stick as the thrower leaves it: placed, aimed, not yet started.
     TNT* Throw(const Vec3& at, const Vec3& dir, bool auto_aim) {
         GameObject* o = world.Instantiate("Tnt", at);
@@ -70,8 +72,9 @@ TEST_F(ThrowablesTest, ATntBlastReachesOfficersCarsAndBoxesEachByItsOwnMeasure) 
     Police* edge_officer = AddOfficer(Vec3(5.0f, 0.0f, 10.0f));
     PoliceCar* car = AddCar(Vec3(-6.9f, 0.0f, 10.0f));
     PoliceCar* far_car = AddCar(Vec3(0.0f, 0.0f, 17.1f));
-    LootBox* ahead = AddBox(Vec3(3.0f, 0.0f, -40.0f));
-    LootBox* behind = AddBox(Vec3(0.0f, 0.0f, 16.5f));
+    // A burst box is gone by the end of its frame, so the boxes are held weakly.
+    const auto ahead = Held(AddBox(Vec3(3.0f, 0.0f, -40.0f)));
+    const auto behind = Held(AddBox(Vec3(0.0f, 0.0f, 16.5f)));
     // Dropped from just above the ground, the stick goes off in its first frame.
     Throw(Vec3(0.0f, 0.001f, 10.0f), Vec3(0.0f), false);
     Frames(2);
@@ -80,8 +83,8 @@ TEST_F(ThrowablesTest, ATntBlastReachesOfficersCarsAndBoxesEachByItsOwnMeasure) 
     EXPECT_FALSE(edge_officer->IsDead()) << "5.0 away is not within 5";
     EXPECT_TRUE(car->IsExploded()) << "cars get two more: 6.9 is within 7";
     EXPECT_FALSE(far_car->IsExploded());
-    EXPECT_TRUE(ahead->IsDead()) << "ahead of the blast only the lateral offset counts";
-    EXPECT_FALSE(behind->IsDead()) << "6.5 behind counts as 5.5";
+    EXPECT_FALSE(ahead) << "ahead of the blast only the lateral offset counts";
+    EXPECT_TRUE(behind) << "6.5 behind counts as 5.5";
     EXPECT_TRUE(Made("Tnt").empty());
 }
 
@@ -190,7 +193,7 @@ TEST_F(ThrowablesTest, TheSplashTakesOfficersCarsOnTheirOwnVolumeAndBoxes) {
     Frames(1);
     Police* officer = AddOfficer(Vec3(0.5f, 0.0f, 0.0f));
     PoliceCar* car = AddCar(Vec3(-0.5f, 0.0f, 1.0f));
-    LootBox* box = AddBox(Vec3(0.0f, 0.0f, -1.0f));
+    const auto box = Held(AddBox(Vec3(0.0f, 0.0f, -1.0f)));
     // A car-tagged part without a car of its own does not count.
     GameObject* part = world.CreateObject("Bumper");
     part->SetTag("Car");
@@ -198,7 +201,7 @@ TEST_F(ThrowablesTest, TheSplashTakesOfficersCarsOnTheirOwnVolumeAndBoxes) {
     Frames(2);
     EXPECT_TRUE(officer->IsDead());
     EXPECT_TRUE(car->IsExploded());
-    EXPECT_TRUE(box->IsDead());
+    EXPECT_FALSE(box) << "burst and gone";
     EXPECT_EQ(Spawned("Drops"), 3);
     Seconds(12.0f);
     EXPECT_TRUE(Made("Splash").empty());
@@ -210,7 +213,7 @@ TEST_F(ThrowablesTest, AJetBombFliesStraightBurstsNearTheGroundAndHangsWhilePaus
     auto* missile = o->AddComponent<MissileBomb>();
     missile->explode_fx = "Explosion";
     missile->throw_dir = Vec3(0.0f, -8.0f, -6.0f); // length 10: 10 units/s is 1 per 0.1 s
-    LootBox* box = AddBox(Vec3(4.5f, 0.0f, -20.0f));
+    const auto box = Held(AddBox(Vec3(4.5f, 0.0f, -20.0f)));
     PoliceCar* car = AddCar(Vec3(5.5f, 0.0f, -6.0f));
 
     game->paused = true;
@@ -222,7 +225,7 @@ TEST_F(ThrowablesTest, AJetBombFliesStraightBurstsNearTheGroundAndHangsWhilePaus
     EXPECT_NEAR(o->transform().position().z, -3.0f, 0.01f);
     Seconds(0.6f);
     EXPECT_EQ(Spawned("Explosion"), 1);
-    EXPECT_TRUE(box->IsDead());
+    EXPECT_FALSE(box) << "burst and gone";
     EXPECT_TRUE(car->IsExploded()) << "cars get one more unit";
 }
 
