@@ -19,13 +19,6 @@ using Shape = engine::ShapeRenderer::Shape;
 
 namespace {
 
-// An empty child that other parts hang from.
-GameObject* Group(World& w, GameObject& parent, const std::string& name, const Vec3& at) {
-    GameObject* group = w.CreateObject(name, &parent);
-    group->transform().SetLocalPosition(at);
-    return group;
-}
-
 // Faint streaks at the edges of the picture that sell the speed of the run.
 void AddSpeedStreaks(World& w, GameObject& fx) {
     const engine::Vec4 streak = FigureParts::Colour(255, 255, 255, 0.22f);
@@ -47,7 +40,7 @@ void AddSpeedStreaks(World& w, GameObject& fx) {
 // street behind him, the view swoops down onto the gameplay framing. It rides on
 // the rig, so it keeps up with the hero while it plays.
 engine::Camera* AddIntroShot(World& w, GameObject& rig, const engine::Camera& gameplay) {
-    GameObject* shot = Group(w, rig, "IntroShot", Vec3(0.0f));
+    GameObject* shot = FigureParts::Group(w, rig, "IntroShot", Vec3(0.0f));
     auto* intro = shot->AddComponent<engine::Camera>();
     intro->field_of_view = 50.0f;
     intro->far_clip = gameplay.far_clip;
@@ -102,7 +95,7 @@ GameObject* CameraRigTemplate::Build(World& w) {
     look->bloom_threshold = 0.9f;
     cam->post_process = look;
 
-    GameObject* fx = Group(w, *root, "RunFX", Vec3(0.0f));
+    GameObject* fx = FigureParts::Group(w, *root, "RunFX", Vec3(0.0f));
     AddSpeedStreaks(w, *fx);
 
     engine::Camera* intro = AddIntroShot(w, *root, *cam);

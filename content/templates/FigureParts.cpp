@@ -22,4 +22,11 @@ engine::Vec4 FigureParts::Colour(int r, int g, int b, float alpha) {
     return {linear(r), linear(g), linear(b), alpha};
 }
 
+engine::GameObject* FigureParts::Group(engine::World& world, engine::GameObject& parent,
+                                       const std::string& name, const engine::Vec3& at) {
+    engine::GameObject* group = world.CreateObject(name, &parent);
+    group->transform().SetLocalPosition(at);
+    return group;
+}
+
 } // namespace content

@@ -22,6 +22,10 @@ public:
                                    const std::string& name, Shape shape, const engine::Vec4& colour,
                                    const engine::Vec3& size, const engine::Vec3& position);
 
+    // An empty child that other parts hang from.
+    static engine::GameObject* Group(engine::World& world, engine::GameObject& parent,
+                                     const std::string& name, const engine::Vec3& at);
+
     // A colour given as 0-255 display values, in the renderer's linear space.
     static engine::Vec4 Colour(int r, int g, int b, float alpha = 1.0f);
 };

@@ -24,13 +24,6 @@ using Shape = engine::ShapeRenderer::Shape;
 
 namespace {
 
-// An empty child that other parts hang from.
-GameObject* Group(World& w, GameObject& parent, const std::string& name, const Vec3& at) {
-    GameObject* group = w.CreateObject(name, &parent);
-    group->transform().SetLocalPosition(at);
-    return group;
-}
-
 const Vec4 kSkin = FigureParts::Colour(232, 176, 140);
 const Vec4 kBlack = FigureParts::Colour(22, 22, 26);
 const Vec4 kWhite = FigureParts::Colour(240, 240, 236);
@@ -61,8 +54,8 @@ void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
     }
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.37f : 0.37f;
-        GameObject* shoulder =
-            Group(w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
+        GameObject* shoulder = FigureParts::Group(
+            w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
         rig.shoulders[side] = &shoulder->transform();
         GameObject* arm = FigureParts::Add(w, shoulder, "Arm", Shape::Capsule, kWhite,
                                            {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
@@ -76,7 +69,8 @@ void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
 void AddLegs(World& w, GameObject& body, Rig& rig) {
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.14f : 0.14f;
-        GameObject* hip = Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
+        GameObject* hip =
+            FigureParts::Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
         rig.hips[side] = &hip->transform();
         GameObject* leg = FigureParts::Add(w, hip, "Leg", Shape::Box, kTrousers,
                                            {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
@@ -96,7 +90,7 @@ void AddSack(World& w, GameObject& body) {
 
 // A head with the robber's mask and beanie; the face itself tells the mood.
 GameObject* AddHead(World& w, GameObject& body, const char* name, bool surprised) {
-    GameObject* head = Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
+    GameObject* head = FigureParts::Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
     FigureParts::Add(w, head, "Skull", Shape::Sphere, kSkin, {0.42f, 0.44f, 0.42f}, Vec3(0.0f));
     FigureParts::Add(w, head, "Beanie", Shape::Sphere, kBlack, {0.45f, 0.3f, 0.45f},
                      {0.0f, 0.12f, 0.0f});
@@ -190,7 +184,7 @@ GameObject* HeroTemplate::Build(World& w) {
     root->SetTag("Player");
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
 
-    GameObject* body = Group(w, *root, "Body", Vec3(0.0f));
+    GameObject* body = FigureParts::Group(w, *root, "Body", Vec3(0.0f));
     Rig rig;
     rig.body = &body->transform();
     AddLegs(w, *body, rig);
@@ -199,7 +193,8 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* grin = AddHead(w, *body, "GrindHead", false);
     GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
     // The right hand, where thrown things leave from.
-    GameObject* hand = Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
+    GameObject* hand =
+        FigureParts::Group(w, rig.shoulders[0]->gameObject(), "ThrowRoot", {0.0f, -0.62f, 0.0f});
     // The baseball bat in his left hand, shown while it has swings left.
     GameObject* bat = FigureParts::Add(w, &rig.shoulders[1]->gameObject(), "Bat", Shape::Cylinder,
                                        kBatWood, {0.09f, 0.9f, 0.09f}, {0.0f, -0.62f, 0.35f});

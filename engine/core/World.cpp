@@ -310,23 +310,16 @@ bool World::HasTemplate(const std::string& name) const {
 }
 
 GameObject* World::Instantiate(const std::string& name, const Vec3& position) {
-    const auto it = templates_.find(name);
-    if (it == templates_.end()) {
-        Services::Log().Write("Instantiate: no template named '" + name + "'");
-        return nullptr;
-    }
-    GameObject* root = nullptr;
-    Build([&] {
-        root = it->second(*this);
-        if (root) {
-            root->transform().SetPosition(position);
-        }
-    });
-    return root;
+    return InstantiateAt(name, position, nullptr);
 }
 
 GameObject* World::Instantiate(const std::string& name, const Vec3& position,
                                const Quat& rotation) {
+    return InstantiateAt(name, position, &rotation);
+}
+
+GameObject* World::InstantiateAt(const std::string& name, const Vec3& position,
+                                 const Quat* rotation) {
     const auto it = templates_.find(name);
     if (it == templates_.end()) {
         Services::Log().Write("Instantiate: no template named '" + name + "'");
@@ -337,7 +330,9 @@ GameObject* World::Instantiate(const std::string& name, const Vec3& position,
         root = it->second(*this);
         if (root) {
             root->transform().SetPosition(position);
-            root->transform().SetRotation(rotation);
+            if (rotation) {
+                root->transform().SetRotation(*rotation);
+            }
         }
     });
     return root;

@@ -152,6 +152,8 @@ private:
         bool stop = false;
     };
 
+    // Without a rotation the template keeps its own.
+    GameObject* InstantiateAt(const std::string& name, const Vec3& position, const Quat* rotation);
     void ComponentAttached(Component& c);
     void RunPendingCreates();
     void RunPendingStarts();
