@@ -11,6 +11,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
+#include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
 
@@ -30,6 +31,7 @@ void RegisterAll(engine::World& world) {
     PoliceTemplates::Register(world);
     HeroTemplate::Register(world);
     CameraRigTemplate::Register(world);
+    WorldTextTemplate::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);

@@ -6,6 +6,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/RunHudTemplate.h"
+#include "content/ui/WorldTextTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/PlayerControls.h"
@@ -50,6 +51,7 @@ void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
 
     PanelTemplates::BuildCurtain(world);
     RunHudTemplate::Build(world);
+    WorldTextTemplate::PlaceMadFX(world);
 }
 
 } // namespace content
