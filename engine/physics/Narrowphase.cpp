@@ -136,20 +136,30 @@ ShapeContact Narrowphase::Test(const WorldShape& a, const WorldShape& b) {
     return a.rounded() ? Flipped(BoxRounded(b, a)) : BoxRounded(a, b);
 }
 
-ShapeContact Narrowphase::RoundedRounded(const WorldShape& a, const WorldShape& b) {
-    Vec3 d;
-    if (a.type == WorldShape::Type::Sphere && b.type == WorldShape::Type::Sphere) {
-        d = b.center - a.center;
-    } else {
-        float s = 0.0f;
-        float t = 0.0f;
-        const Vec3 a0 = a.segmentStart();
-        const Vec3 a1 = a.segmentEnd();
-        const Vec3 b0 = b.segmentStart();
-        const Vec3 b1 = b.segmentEnd();
-        ClosestSegmentPoints(a0, a1, b0, b1, s, t);
-        d = (b0 + (b1 - b0) * t) - (a0 + (a1 - a0) * s);
+bool Narrowphase::Touches(const WorldShape& a, const WorldShape& b) {
+    if (a.rounded() && b.rounded()) {
+        const float dist = glm::length(RoundedGap(a, b));
+        return a.radius + b.radius - dist >= 0.0f;
     }
+    return Test(a, b).touching();
+}
+
+Vec3 Narrowphase::RoundedGap(const WorldShape& a, const WorldShape& b) {
+    if (a.type == WorldShape::Type::Sphere && b.type == WorldShape::Type::Sphere) {
+        return b.center - a.center;
+    }
+    float s = 0.0f;
+    float t = 0.0f;
+    const Vec3 a0 = a.segmentStart();
+    const Vec3 a1 = a.segmentEnd();
+    const Vec3 b0 = b.segmentStart();
+    const Vec3 b1 = b.segmentEnd();
+    ClosestSegmentPoints(a0, a1, b0, b1, s, t);
+    return (b0 + (b1 - b0) * t) - (a0 + (a1 - a0) * s);
+}
+
+ShapeContact Narrowphase::RoundedRounded(const WorldShape& a, const WorldShape& b) {
+    const Vec3 d = RoundedGap(a, b);
     const float dist = glm::length(d);
     ShapeContact c;
     c.depth = a.radius + b.radius - dist;

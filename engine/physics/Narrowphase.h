@@ -18,6 +18,9 @@ struct ShapeContact {
 class Narrowphase {
 public:
     static ShapeContact Test(const WorldShape& a, const WorldShape& b);
+    // Test(a, b).touching(), without working out the normal where it takes
+    // extra work: triggers only ask whether.
+    static bool Touches(const WorldShape& a, const WorldShape& b);
 
     // Closest points of segments p1-q1 and p2-q2, as parameters along each.
     static void ClosestSegmentPoints(const Vec3& p1, const Vec3& q1, const Vec3& p2, const Vec3& q2,
@@ -25,6 +28,8 @@ public:
 
 private:
     static ShapeContact RoundedRounded(const WorldShape& a, const WorldShape& b);
+    // From the centre, or closest point, of a to that of b.
+    static Vec3 RoundedGap(const WorldShape& a, const WorldShape& b);
     // Normal from the box toward the rounded shape.
     static ShapeContact BoxRounded(const WorldShape& box, const WorldShape& r);
     static ShapeContact BoxBox(const WorldShape& a, const WorldShape& b);

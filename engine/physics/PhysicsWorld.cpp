@@ -396,7 +396,7 @@ PhysicsWorld::PairRecord PhysicsWorld::MakeRecord(size_t i, size_t j, PairKind k
 }
 
 bool PhysicsWorld::TriggerOverlaps(size_t i, size_t j) const {
-    if (TestPair(i, j).touching()) {
+    if (Narrowphase::Touches(PlacedShape(i), PlacedShape(j))) {
         return true;
     }
     // A fast body counts every trigger it passed through on its way.
@@ -417,7 +417,7 @@ bool PhysicsWorld::TriggerOverlaps(size_t i, size_t j) const {
             }
             WorldShape moved = shapes_[own];
             moved.Translate(-motion.sweep * (1.0f - s));
-            if (Narrowphase::Test(moved, other).touching()) {
+            if (Narrowphase::Touches(moved, other)) {
                 return true;
             }
         }
@@ -429,7 +429,7 @@ void PhysicsWorld::CollectPairs() {
     current_.clear();
     for (const auto& [i, j] : trigger_pairs_) {
         const bool still = !proxies_[i].dynamic() && !proxies_[j].dynamic();
-        if (still ? Narrowphase::Test(shapes_[i], shapes_[j]).touching() : TriggerOverlaps(i, j)) {
+        if (still ? Narrowphase::Touches(shapes_[i], shapes_[j]) : TriggerOverlaps(i, j)) {
             current_.push_back(MakeRecord(i, j, PairKind::Trigger));
         }
     }

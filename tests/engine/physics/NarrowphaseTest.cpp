@@ -1,6 +1,11 @@
 #include "engine/physics/Narrowphase.h"
 
+#include "engine/services/Random.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -193,6 +198,51 @@ TEST(Narrowphase, RaysEnterEachShapeAtItsSurface) {
             }
             EXPECT_FALSE(c.shape.Raycast(c.ray, c.distance - 0.01f, distance, normal)) << c.name;
         }
+    }
+}
+
+TEST(Narrowphase, TouchesAnswersAsTheFullTestDoes) {
+    // Shapes exactly touching, just apart and overlapping, then a scatter of
+    // every kind against every kind.
+    std::vector<std::pair<WorldShape, WorldShape>> pairs = {
+        {Sphere({0, 0, 0}, 0.5f), Sphere({1, 0, 0}, 0.5f)},
+        {Sphere({0, 0, 0}, 0.5f), Sphere({1.0001f, 0, 0}, 0.5f)},
+        {Capsule({0, 0.4f, 0}, {0, 1.6f, 0}, 0.4f),
+         Capsule({0.8f, 0.4f, 0}, {0.8f, 1.6f, 0}, 0.4f)},
+        {Capsule({0, 0.4f, 0}, {0, 1.6f, 0}, 0.4f),
+         Capsule({0.81f, 0.4f, 0}, {0.81f, 1.6f, 0}, 0.4f)},
+        {Box({0, -0.5f, 0}, {40, 0.5f, 2000}), Capsule({3, 0.4f, 7}, {3, 1.6f, 7}, 0.4f)},
+        {Box({0, -0.5f, 0}, {40, 0.5f, 2000}), Capsule({3, 0.41f, 7}, {3, 1.61f, 7}, 0.4f)},
+        {Box({0, 0, 0}, {1, 1, 1}), Box({2, 0, 0}, {1, 1, 1})},
+    };
+    engine::SeededRandom random(5);
+    auto point = [&] {
+        return Vec3(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f),
+                    random.Range(-2.0f, 2.0f));
+    };
+    auto shape = [&](int kind) {
+        const float r = random.Range(0.1f, 1.0f);
+        if (kind == 0) {
+            return Sphere(point(), r);
+        }
+        if (kind == 1) {
+            const Vec3 a = point();
+            return Capsule(a, a + point() * 0.5f, r);
+        }
+        return Box(point(), Vec3(r, random.Range(0.1f, 1.0f), random.Range(0.1f, 1.0f)),
+                   random.Range(0.0f, 90.0f));
+    };
+    for (int i = 0; i < 600; ++i) {
+        pairs.emplace_back(shape(i % 3), shape((i / 3) % 3));
+    }
+    // The hand-made pairs alternate: touching, then just apart.
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(Narrowphase::Test(pairs[k].first, pairs[k].second).touching(), k % 2 == 0)
+            << "pair " << k;
+    }
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(Narrowphase::Touches(a, b), Narrowphase::Test(a, b).touching())
+            << "a at " << a.center.x << "," << a.center.y << "," << a.center.z;
     }
 }
 
