@@ -26,6 +26,8 @@
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 
+#include "support/TestOfficer.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -137,19 +139,7 @@ protected:
 
     Police* AddOfficer(const Vec3& position) {
         Police* p = nullptr;
-        world.Build([&] {
-            GameObject* o = world.CreateObject("Officer");
-            o->SetTag("Enemy");
-            o->transform().SetPosition(position);
-            auto* body = o->AddComponent<engine::Rigidbody>();
-            body->SetKinematic(true);
-            body->SetUseGravity(false);
-            o->AddComponent<engine::CapsuleCollider>(0.4f, 1.8f, engine::CapsuleCollider::Axis::Y,
-                                                     Vec3(0.0f, 0.9f, 0.0f))
-                ->SetTrigger(true);
-            world.CreateObject("Model", o)->AddComponent<engine::Animator>();
-            p = o->AddComponent<Police>();
-        });
+        world.Build([&] { p = BuildTestOfficer(world, position); });
         return p;
     }
 

@@ -15,6 +15,8 @@
 #include "game/opponents/PoliceOnCar.h"
 #include "game/services/TheAudio.h"
 
+#include "support/TestOfficer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,20 +72,10 @@ protected:
     Police* AddOfficer(const Vec3& position, bool river = false) {
         Police* p = nullptr;
         world.Build([&] {
-            GameObject* o = world.CreateObject("Officer");
-            o->SetTag("Enemy");
-            o->transform().SetPosition(position);
-            auto* body = o->AddComponent<engine::Rigidbody>();
-            body->SetKinematic(true);
-            body->SetUseGravity(false);
-            o->AddComponent<engine::CapsuleCollider>(0.4f, 1.8f, engine::CapsuleCollider::Axis::Y,
-                                                     Vec3(0.0f, 0.9f, 0.0f))
-                ->SetTrigger(true);
-            GameObject* model = world.CreateObject("Model", o);
-            model->AddComponent<engine::Animator>();
+            GameObject* model = nullptr;
+            p = BuildTestOfficer(world, position, &model);
             GameObject* bone = world.CreateObject("Center", model);
             bone->transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-            p = o->AddComponent<Police>();
             p->dust_prefab = "Dust";
             p->center_bone = engine::Weak<engine::Transform>(&bone->transform(), bone->lifetime());
             p->head_neutral = world.CreateObject("HeadNeutral", model)->weak();
