@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
@@ -80,6 +81,9 @@ void BM_RunFrame(benchmark::State& state) {
     }
     state.counters["officers"] = static_cast<double>(game::Police::GetAll().size());
     state.counters["cars"] = static_cast<double>(game::PoliceCar::GetAll().size());
+    const engine::PhysicsWorld::StepStats& step = scene->world.physics().lastStep();
+    state.counters["volumes"] = static_cast<double>(step.volumes);
+    state.counters["pairs"] = static_cast<double>(step.candidate_pairs);
     state.SetComplexityN(officers);
 }
 BENCHMARK(BM_RunFrame)
