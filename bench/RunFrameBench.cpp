@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,6 +69,8 @@ void BM_RunFrame(benchmark::State& state) {
     const int officers = static_cast<int>(state.range(0));
     auto scene = std::make_unique<RunScene>(officers);
     int frames = 0;
+    double officers_seen = 0.0;
+    double cars_seen = 0.0;
     for (auto _ : state) {
         // Ten seconds of run, well before the first schedule ends at 13.6 s.
         if (++frames == 600) {
@@ -78,9 +81,15 @@ void BM_RunFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         scene->world.Step(RunScene::kFrame);
+        officers_seen += static_cast<double>(game::Police::GetAll().size());
+        cars_seen += static_cast<double>(game::PoliceCar::GetAll().size());
     }
-    state.counters["officers"] = static_cast<double>(game::Police::GetAll().size());
-    state.counters["cars"] = static_cast<double>(game::PoliceCar::GetAll().size());
+    // The crowd thins as cars run officers down; report what the timed frames
+    // really carried.
+    const double timed =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["officers"] = officers_seen / timed;
+    state.counters["cars"] = cars_seen / timed;
     const engine::PhysicsWorld::StepStats& step = scene->world.physics().lastStep();
     state.counters["volumes"] = static_cast<double>(step.volumes);
     state.counters["pairs"] = static_cast<double>(step.candidate_pairs);
