@@ -14,16 +14,28 @@ Mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
+// World-space values walk up the chain applying each level's placement in
+// turn (scale, then rotation, then offset), which is what the product of the
+// matrices does, without building any.
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+    Quat r = local_rotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        r = t->local_rotation_ * r;
+    }
+    return r;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_;
+    Vec3 s = local_scale_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        s = t->local_scale_ * s;
+    }
+    return s;
 }
 
 void Transform::SetPosition(const Vec3& p) {
@@ -35,11 +47,21 @@ void Transform::SetRotation(const Quat& r) {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorld() * Vec4(local, 1.0f));
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        p = t->local_position_ + t->local_rotation_ * (t->local_scale_ * p);
+    }
+    return p;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
+    const Vec3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 unrotated = glm::conjugate(local_rotation_) * (in_parent - local_position_);
+    // A flattened axis maps every point onto its plane; the point on it is the
+    // one at zero along that axis.
+    const Vec3& s = local_scale_;
+    return Vec3(s.x != 0.0f ? unrotated.x / s.x : 0.0f, s.y != 0.0f ? unrotated.y / s.y : 0.0f,
+                s.z != 0.0f ? unrotated.z / s.z : 0.0f);
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {
