@@ -89,13 +89,10 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
     if (parent && parent->IsChildOf(*this)) {
         return;
     }
-    const Vec3 world_pos = position();
-    const Quat world_rot = rotation();
-    const Vec3 world_scale = lossyScale();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    const Vec3 world_pos = keep_world ? position() : Vec3(0.0f);
+    const Quat world_rot = keep_world ? rotation() : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const Vec3 world_scale = keep_world ? lossyScale() : Vec3(1.0f);
+    Unlink();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -109,6 +106,14 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
                             ps.z != 0.0f ? world_scale.z / ps.z : world_scale.z);
     }
     owner_.RefreshActiveInHierarchy();
+}
+
+void Transform::Unlink() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    }
 }
 
 Transform* Transform::Find(const std::string& child_name) const {

@@ -66,6 +66,11 @@ public:
     Transform* Find(const std::string& child_name) const;
 
 private:
+    friend class World;
+    // Leaves the parent's children without touching anything else: for an
+    // object on its way out, whose placement and active state no longer matter.
+    void Unlink();
+
     // The placement first and together: poses and physics read little else.
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -247,6 +247,9 @@ void World::FlushDestroyed() {
     }
     destroy_requests_.clear();
 
+    // The hook lists lose the dying by key; only a behaviour that never started
+    // can still be waiting for its first frame.
+    bool unstarted = false;
     for (GameObject* o : dying) {
         o->life_->alive = false;
         for (auto& c : o->components_) {
@@ -254,20 +257,6 @@ void World::FlushDestroyed() {
             for (auto& s : systems_) {
                 s->OnComponentDetached(*c);
             }
-        }
-    }
-    // Detach survivors' links to the dying before anything is freed.
-    for (GameObject* o : dying) {
-        Transform* parent = o->transform().parent();
-        if (parent && !parent->gameObject().destroy_requested_) {
-            o->transform().SetParent(nullptr, false);
-        }
-    }
-    // The hook lists lose the dying by key; only a behaviour that never started
-    // can still be waiting for its first frame.
-    bool unstarted = false;
-    for (GameObject* o : dying) {
-        for (const auto& c : o->components_) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 if (b->hooks_ & Behaviour::kFixedUpdate) {
                     fixed_hooks_.Remove(b->order_);
@@ -280,6 +269,13 @@ void World::FlushDestroyed() {
                 }
                 unstarted = unstarted || !b->started_;
             }
+        }
+    }
+    // Detach survivors' links to the dying before anything is freed.
+    for (GameObject* o : dying) {
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().destroy_requested_) {
+            o->transform().Unlink();
         }
     }
     fixed_hooks_.CompactIfSparse();
