@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
@@ -146,6 +147,7 @@ void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l
 GameObject* Officer(engine::World& world, const char* name, const OfficerLook& look) {
     GameObject* root = world.CreateObject(name);
     root->SetTag("Enemy");
+    root->SetLayer(game::PhysicsLayers::kOfficer);
     CarriedBody(root);
     root->AddComponent<engine::CapsuleCollider>(
             0.4f * look.girth, 2.0f, engine::CapsuleCollider::Axis::Y, Vec3(0.0f, 1.0f, 0.0f))
@@ -321,6 +323,7 @@ GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4
 
 void PoliceTemplates::Register(engine::World& world) {
     GameSounds::Register();
+    game::PhysicsLayers::Configure(world.physics());
     world.RegisterTemplate(kRunner, [](engine::World& w) {
         return Officer(w, kRunner,
                        {FigureParts::Colour(30, 45, 110),

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include <cassert>
+
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name)
@@ -19,6 +21,14 @@ void GameObject::SetActive(bool active) {
     }
     active_self_ = active;
     RefreshActiveInHierarchy();
+}
+
+void GameObject::SetLayer(int layer) {
+    // A layer outside the table would alias another; keep the one it has.
+    assert(layer >= 0 && layer < kLayerCount && "GameObject: no such layer");
+    if (layer >= 0 && layer < kLayerCount) {
+        layer_ = static_cast<uint8_t>(layer);
+    }
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -64,8 +64,8 @@ private:
     bool is_trigger_ = false;
     uint32_t id_ = 0;
     size_t slot_ = 0; // position in the physics world's list
-    // The body found for a volume on a root object, valid while no body came
-    // or went since; volumes on children look theirs up each time.
+    // The body on the volume's own object, or null, valid while no body came
+    // or went since; a volume without one looks up its parents' each time.
     Rigidbody* cached_body_ = nullptr;
     uint64_t cached_body_generation_ = 0;
     // The behaviours on its object, for telling them what it touched; valid

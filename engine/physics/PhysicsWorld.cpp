@@ -57,8 +57,38 @@ bool RayHitsBox(const math::Ray& ray, const Aabb& box, float max_distance) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+    meets_.fill(~0u);
+}
 PhysicsWorld::~PhysicsWorld() = default;
+
+// ---------------------------------------------------------------------------
+// Layers
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+    constexpr int n = GameObject::kLayerCount;
+    assert(a >= 0 && a < n && b >= 0 && b < n && "PhysicsWorld: no such layer");
+    if (a < 0 || a >= n || b < 0 || b >= n) {
+        return;
+    }
+    const uint32_t bit_a = 1u << a;
+    const uint32_t bit_b = 1u << b;
+    if (meet) {
+        meets_[static_cast<size_t>(a)] |= bit_b;
+        meets_[static_cast<size_t>(b)] |= bit_a;
+    } else {
+        meets_[static_cast<size_t>(a)] &= ~bit_b;
+        meets_[static_cast<size_t>(b)] &= ~bit_a;
+    }
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+    constexpr int n = GameObject::kLayerCount;
+    if (a < 0 || a >= n || b < 0 || b >= n) {
+        return false;
+    }
+    return (meets_[static_cast<size_t>(a)] >> b) & 1u;
+}
 
 // ---------------------------------------------------------------------------
 // Membership
@@ -133,14 +163,17 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
 
 Rigidbody* PhysicsWorld::BodyOf(Collider& collider) const {
     const GameObject& object = collider.gameObject();
-    if (object.transform().parent()) {
-        return BodyOf(object);
-    }
+    // A body on the volume's own object is the nearest there can be, whatever
+    // the parents, and changes only when a body comes or goes.
     if (collider.cached_body_generation_ != body_generation_) {
-        collider.cached_body_ = BodyOf(object);
+        const auto it = body_of_.find(&object);
+        collider.cached_body_ = it != body_of_.end() ? it->second : nullptr;
         collider.cached_body_generation_ = body_generation_;
     }
-    return collider.cached_body_;
+    if (collider.cached_body_ || !object.transform().parent()) {
+        return collider.cached_body_;
+    }
+    return BodyOf(object.transform().parent()->gameObject());
 }
 
 // ---------------------------------------------------------------------------
@@ -161,7 +194,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
     Integrate(dt);
     Gather();
-    broad_phase_.FindPairs(boxes_, candidates_);
+    broad_phase_.FindPairs(boxes_, filters_, candidates_);
     stats_.volumes = proxies_.size();
     stats_.candidate_pairs = candidates_.size();
     Classify();
@@ -183,7 +216,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     motions_.clear();
-    for (Rigidbody* rb : bodies_) {
+    constexpr size_t kAhead = 8; // as in Gather: the bodies are strewn in memory
+    for (size_t k = 0; k < bodies_.size(); ++k) {
+        if (k + kAhead < bodies_.size()) {
+            __builtin_prefetch(bodies_[k + kAhead]);
+        }
+        Rigidbody* rb = bodies_[k];
         rb->motion_ = -1;
         if (rb->is_kinematic_) {
             continue; // kinematic bodies gather no pushes
@@ -205,7 +243,26 @@ void PhysicsWorld::Gather() {
     proxies_.clear();
     shapes_.clear();
     boxes_.clear();
-    for (Collider* c : colliders_) {
+    filters_.clear();
+    // The volumes' objects lie wherever their objects were made, and the frame
+    // has walked tens of thousands of others since: ask for them a few volumes
+    // ahead, so that the walk does not wait on each in turn.
+    constexpr size_t kAhead = 8;
+    const size_t count = colliders_.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count) {
+            __builtin_prefetch(colliders_[k + 2 * kAhead]);
+        }
+        if (k + kAhead < count) {
+            const Collider* next = colliders_[k + kAhead];
+            const auto* o = reinterpret_cast<const char*>(&next->gameObject());
+            __builtin_prefetch(o);
+            __builtin_prefetch(o + 64);
+            if (next->cached_body_generation_ == body_generation_ && next->cached_body_) {
+                __builtin_prefetch(next->cached_body_);
+            }
+        }
+        Collider* c = colliders_[k];
         GameObject& object = c->gameObject();
         if (!c->enabled_ || !object.activeInHierarchy() || object.destroyed()) {
             continue;
@@ -229,6 +286,8 @@ void PhysicsWorld::Gather() {
         proxies_.push_back(Proxy{c, &object, body, motion, c->id_, c->is_trigger_});
         shapes_.push_back(shape);
         boxes_.push_back(box.Expanded(kContactSkin * 0.5f));
+        const auto layer = static_cast<size_t>(object.layer());
+        filters_.push_back(BroadPhase::Filter{1u << layer, meets_[layer]});
     }
 }
 

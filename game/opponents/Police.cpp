@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Services.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityType.h"
@@ -151,6 +152,7 @@ bool Police::IsFar() const {
 
 void Police::FallDown() {
     death = true;
+    gameObject().SetLayer(PhysicsLayers::kFallenOfficer);
     if (collide) {
         collide->SetTrigger(false);
     }
@@ -236,6 +238,7 @@ void Police::Push(const Vec3& vector) {
 }
 
 void Police::Explode(const Vec3& source) {
+    gameObject().SetLayer(PhysicsLayers::kFallenOfficer);
     if (collide) {
         collide->SetTrigger(false);
     }

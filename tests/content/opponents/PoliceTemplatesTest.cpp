@@ -2,12 +2,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/Services.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
+#include "tests/support/PhysicsRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,41 @@ TEST_F(PoliceTemplatesTest, RunCycleSwingsTheLimbsByTheStride) {
         }
         world.Destroy(o);
         world.Step(1.0f / 60.0f);
+    }
+}
+
+// A crowd of officers costs no pairs among themselves, but each still meets the
+// floor and the cars, and once down they knock into one another again.
+TEST_F(PoliceTemplatesTest, OfficersPassThroughEachOtherButMeetTheFloorAndCars) {
+    world.Build([&] {
+        engine::GameObject* floor = world.CreateObject("Floor");
+        floor->SetTag("Floor");
+        floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<engine::BoxCollider>(Vec3(40.0f, 1.0f, 400.0f));
+    });
+    std::vector<engine::GameObject*> officers;
+    std::vector<engine::test::PhysicsRecorder*> logs;
+    for (const char* name : {PoliceTemplates::kRunner, PoliceTemplates::kRunnerHeavy}) {
+        officers.push_back(world.Instantiate(name, Vec3(0.0f, 0.0f, 0.2f * officers.size())));
+        logs.push_back(officers.back()->AddComponent<engine::test::PhysicsRecorder>());
+    }
+    Seconds(0.5f);
+    for (engine::test::PhysicsRecorder* log : logs) {
+        EXPECT_EQ(log->calls, std::vector<std::string>{"enter Floor (Floor)"});
+    }
+
+    engine::GameObject* car = world.Instantiate(PoliceTemplates::kCar, Vec3(0.0f, 0.0f, 0.1f));
+    Seconds(0.1f);
+    for (size_t i = 0; i < officers.size(); ++i) {
+        EXPECT_EQ(logs[i]->Count("enter", car->name()), 1) << i;
+        EXPECT_TRUE(officers[i]->GetComponent<game::Police>()->IsDead()) << i;
+    }
+    world.Destroy(car);
+    // Down and solid, they land on the floor and on each other.
+    Seconds(3.0f);
+    for (size_t i = 0; i < officers.size(); ++i) {
+        EXPECT_GE(logs[i]->Count("contact", "Floor"), 1) << i;
+        EXPECT_GE(logs[i]->Count("contact", officers[1 - i]->name()), 1) << i;
     }
 }
 
