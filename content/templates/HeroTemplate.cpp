@@ -67,6 +67,10 @@ void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
 }
 
 void AddLegs(World& w, GameObject& body, Rig& rig) {
+    // The seat of the trousers joins the legs at the top; without it the road
+    // shows through between them up to the waist.
+    FigureParts::Add(w, &body, "Seat", Shape::Box, kTrousers, {0.49f, 0.22f, 0.26f},
+                     {0.0f, 0.86f, 0.0f});
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.14f : 0.14f;
         GameObject* hip =

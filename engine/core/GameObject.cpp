@@ -3,6 +3,7 @@
 #include "engine/core/PoolAllocator.h"
 #include "engine/core/World.h"
 
+#include <cassert>
 #include <unordered_set>
 
 namespace engine {
@@ -46,6 +47,14 @@ void GameObject::SetActive(bool active) {
     }
     active_self_ = active;
     RefreshActiveInHierarchy();
+}
+
+void GameObject::SetLayer(int layer) {
+    // A layer outside the table would alias another; keep the one it has.
+    assert(layer >= 0 && layer < kLayerCount && "GameObject: no such layer");
+    if (layer >= 0 && layer < kLayerCount) {
+        layer_ = static_cast<uint8_t>(layer);
+    }
 }
 
 void GameObject::RefreshActiveInHierarchy() {

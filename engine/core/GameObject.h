@@ -52,6 +52,13 @@ public:
 
     // Set when Destroy was asked for; the object still exists until the frame ends.
     bool destroyed() const { return destroy_requested_; }
+
+    // The collision layer of this object's own volumes (not its children's):
+    // which layers meet is the physics world's table. A change counts from the
+    // next physics step.
+    static constexpr int kLayerCount = 32;
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
     Weak<GameObject> weak() { return Weak<GameObject>(this, life_); }
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
@@ -147,6 +154,7 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool destroy_requested_ = false;
+    uint8_t layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Lifetime> life_;

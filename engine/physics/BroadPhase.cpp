@@ -1,6 +1,8 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -16,26 +18,39 @@ constexpr size_t kCellsPerBox = 4;
 } // namespace
 
 void BroadPhase::FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+    all_meet_.resize(boxes.size());
+    FindPairs(boxes, all_meet_, pairs);
+}
+
+void BroadPhase::FindPairs(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+                           std::vector<Pair>& pairs) {
     pairs.clear();
+    assert(filters.size() == boxes.size() && "BroadPhase: one filter per box");
+    if (filters.size() != boxes.size()) {
+        // Nothing could say which pairs the missing filters allow.
+        return;
+    }
     if (method_ == Method::AllPairs) {
-        AllPairs(boxes, pairs);
+        AllPairs(boxes, filters, pairs);
     } else {
-        Grid(boxes, pairs);
+        Grid(boxes, filters, pairs);
     }
 }
 
-void BroadPhase::AllPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) const {
+void BroadPhase::AllPairs(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+                          std::vector<Pair>& pairs) const {
     const auto n = static_cast<uint32_t>(boxes.size());
     for (uint32_t i = 0; i < n; ++i) {
         for (uint32_t j = i + 1; j < n; ++j) {
-            if (boxes[i].Overlaps(boxes[j])) {
+            if (Meet(filters[i], filters[j]) && boxes[i].Overlaps(boxes[j])) {
                 pairs.emplace_back(i, j);
             }
         }
     }
 }
 
-void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+                      std::vector<Pair>& pairs) {
     const auto n = static_cast<uint32_t>(boxes.size());
     if (n < 2) {
         return;
@@ -136,11 +151,36 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         inv_cell_ = inv;
 
         // Counting sort by cell, carrying each box's extent along so that the
-        // walk over the cells reads memory in order.
+        // walk over the cells reads memory in order. Filed in order of layer,
+        // so that each cell lists its boxes grouped by layer and a group that
+        // cannot meet another is passed over whole: a crowd on a layer that
+        // does not meet itself costs no tests among its members.
+        order_.clear();
+        const uint32_t first_layer = filters[0].layer;
+        const bool one_layer = std::all_of(filters.begin(), filters.end(),
+                                           [&](const Filter& f) { return f.layer == first_layer; });
+        if (one_layer) {
+            for (uint32_t i = 0; i < n; ++i) {
+                order_.push_back(i);
+            }
+        } else {
+            constexpr size_t kKeys = 33; // the lowest layer bit, or none
+            size_t starts[kKeys + 1] = {};
+            for (uint32_t i = 0; i < n; ++i) {
+                ++starts[static_cast<size_t>(std::countr_zero(filters[i].layer)) + 1];
+            }
+            for (size_t k = 0; k < kKeys; ++k) {
+                starts[k + 1] += starts[k];
+            }
+            order_.resize(n);
+            for (uint32_t i = 0; i < n; ++i) {
+                order_[starts[static_cast<size_t>(std::countr_zero(filters[i].layer))]++] = i;
+            }
+        }
         entries_.resize(small);
         size_t filed = 0;
         cell_start_.assign(cells + 1, 0);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (const uint32_t i : order_) {
             if (!is_big[i]) {
                 const size_t c =
                     std::min(static_cast<size_t>((flat_[i].min_u - lo_u) * inv), cols - 1);
@@ -156,8 +196,24 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
         slots_.resize(entries_.size());
         cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
         for (const Entry& e : entries_) {
-            slots_[cell_fill_[e.cell]++] = Slot{flat_[e.box], e.box};
+            slots_[cell_fill_[e.cell]++] = Slot{flat_[e.box], e.box, filters[e.box]};
         }
+        // The groups: runs of one layer within a cell.
+        runs_.clear();
+        cell_runs_.resize(cells + 1);
+        for (size_t c = 0; c < cells; ++c) {
+            cell_runs_[c] = static_cast<uint32_t>(runs_.size());
+            for (uint32_t p = cell_start_[c]; p < cell_start_[c + 1]; ++p) {
+                const Filter& f = slots_[p].filter;
+                if (p == cell_start_[c] || f.layer != slots_[p - 1].filter.layer) {
+                    runs_.push_back(Run{p, p + 1, f});
+                } else {
+                    runs_.back().end = p + 1;
+                    runs_.back().filter.meets |= f.meets;
+                }
+            }
+        }
+        cell_runs_[cells] = static_cast<uint32_t>(runs_.size());
 
         // Each cell against itself and the four neighbours ahead of it, so
         // every pair is met once. Boxes there overlap or not about as often as
@@ -169,7 +225,8 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
                 const Slot& b = slots_[q];
                 const bool overlap = (a.f.min_u <= b.f.max_u) & (b.f.min_u <= a.f.max_u) &
                                      (a.f.min_v <= b.f.max_v) & (b.f.min_v <= a.f.max_v) &
-                                     (a.f.min_w <= b.f.max_w) & (b.f.min_w <= a.f.max_w);
+                                     (a.f.min_w <= b.f.max_w) & (b.f.min_w <= a.f.max_w) &
+                                     Meet(a.filter, b.filter);
                 buffer_[hits] = Pair{a.box, b.box};
                 hits += overlap ? 1 : 0;
             }
@@ -183,14 +240,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
                     continue;
                 }
                 // The neighbours ahead: right, and the three below.
-                uint32_t ranges[4][2];
+                uint32_t neighbours[4][2]; // ranges of runs
                 int count = 0;
                 size_t others = 0;
                 auto add = [&](size_t r, size_t k) {
                     const size_t d = r * cols + k;
                     if (cell_start_[d] != cell_start_[d + 1]) {
-                        ranges[count][0] = cell_start_[d];
-                        ranges[count][1] = cell_start_[d + 1];
+                        neighbours[count][0] = cell_runs_[d];
+                        neighbours[count][1] = cell_runs_[d + 1];
                         others += cell_start_[d + 1] - cell_start_[d];
                         ++count;
                     }
@@ -212,11 +269,35 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
                 if (buffer_.size() < hits + most) {
                     buffer_.resize(2 * (hits + most));
                 }
-                for (uint32_t p = begin; p < end; ++p) {
-                    const Slot& a = slots_[p];
-                    test_range(a, p + 1, end);
+                for (uint32_t r = cell_runs_[c]; r < cell_runs_[c + 1]; ++r) {
+                    const Run& run = runs_[r];
+                    // What this group's boxes are tested against: the later
+                    // groups of its cell and the neighbours' groups it meets.
+                    targets_.clear();
+                    for (uint32_t t = r + 1; t < cell_runs_[c + 1]; ++t) {
+                        if (Meet(run.filter, runs_[t].filter)) {
+                            targets_.push_back(t);
+                        }
+                    }
                     for (int k = 0; k < count; ++k) {
-                        test_range(a, ranges[k][0], ranges[k][1]);
+                        for (uint32_t t = neighbours[k][0]; t < neighbours[k][1]; ++t) {
+                            if (Meet(run.filter, runs_[t].filter)) {
+                                targets_.push_back(t);
+                            }
+                        }
+                    }
+                    const bool among_themselves = Meet(run.filter, run.filter);
+                    if (!among_themselves && targets_.empty()) {
+                        continue;
+                    }
+                    for (uint32_t p = run.begin; p < run.end; ++p) {
+                        const Slot& a = slots_[p];
+                        if (among_themselves) {
+                            test_range(a, p + 1, run.end);
+                        }
+                        for (const uint32_t t : targets_) {
+                            test_range(a, runs_[t].begin, runs_[t].end);
+                        }
                     }
                 }
             }
@@ -239,13 +320,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
     };
     for (const uint32_t b : big_) {
         const Flat& a = flat_[b];
+        const Filter& fa = filters[b];
         if (small == 0) {
             break;
         }
         if (!std::isfinite(a.min_u + a.max_u + a.min_v + a.max_v)) {
             // Nothing to place it by: test it the long way.
             for (uint32_t i = 0; i < n; ++i) {
-                if (!is_big[i] && boxes[b].Overlaps(boxes[i])) {
+                if (!is_big[i] && Meet(fa, filters[i]) && boxes[b].Overlaps(boxes[i])) {
                     pairs.emplace_back(b, i);
                 }
             }
@@ -263,7 +345,8 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
             for (uint32_t q = from; q < to; ++q) {
                 const Slot& o = slots_[q];
                 if (a.min_u <= o.f.max_u && o.f.min_u <= a.max_u && a.min_v <= o.f.max_v &&
-                    o.f.min_v <= a.max_v && a.min_w <= o.f.max_w && o.f.min_w <= a.max_w) {
+                    o.f.min_v <= a.max_v && a.min_w <= o.f.max_w && o.f.min_w <= a.max_w &&
+                    Meet(fa, o.filter)) {
                     pairs.emplace_back(b, o.box);
                 }
             }
@@ -292,7 +375,7 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) 
             if (sweepable && !std::isnan(flat_[y].min_v) && flat_[y].min_v > reach) {
                 break;
             }
-            if (box.Overlaps(boxes[y])) {
+            if (Meet(filters[x], filters[y]) && box.Overlaps(boxes[y])) {
                 pairs.emplace_back(std::min(x, y), std::max(x, y));
             }
         }

@@ -16,10 +16,18 @@ namespace engine {
 // linear in the number of boxes. Boxes far wider than the typical one (the
 // ground, long walls) stay out of the grid and are tested against everything.
 // All-pairs is kept as the reference the grid is measured and checked against.
+// Boxes may carry a collision filter; pairs it rules out are dropped in the same
+// test as the overlap, so they cost no more than two boxes far apart.
 class BroadPhase {
 public:
     enum class Method { UniformGrid, AllPairs };
     using Pair = std::pair<uint32_t, uint32_t>; // indices into two boxes, in either order
+    // A box's layer as a bit, and the layers it meets as bits: two boxes pair
+    // only when each meets the other's layer.
+    struct Filter {
+        uint32_t layer = 1;
+        uint32_t meets = ~0u;
+    };
 
     void SetMethod(Method m) { method_ = m; }
     Method method() const { return method_; }
@@ -27,6 +35,9 @@ public:
     // Replaces `pairs` with every overlapping pair, each once. The order of the
     // pairs is not meaningful; callers sort what they keep.
     void FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+    // The same, with one filter per box.
+    void FindPairs(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+                   std::vector<Pair>& pairs);
 
 private:
     // A box in one grid cell.
@@ -42,10 +53,24 @@ private:
     struct Slot {
         Flat f;
         uint32_t box;
+        Filter filter;
     };
 
-    void AllPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) const;
-    void Grid(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+    // Boxes of one layer side by side in one cell; its filter is the layer and
+    // every layer that any of them meets.
+    struct Run {
+        uint32_t begin;
+        uint32_t end;
+        Filter filter;
+    };
+
+    static bool Meet(const Filter& a, const Filter& b) {
+        return ((a.meets & b.layer) != 0) & ((b.meets & a.layer) != 0);
+    }
+    void AllPairs(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+                  std::vector<Pair>& pairs) const;
+    void Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
+              std::vector<Pair>& pairs);
 
     Method method_ = Method::UniformGrid;
     // Scratch kept between calls so a step allocates nothing.
@@ -59,6 +84,11 @@ private:
     std::vector<uint32_t> cell_fill_;
     std::vector<float> sizes_;
     std::vector<uint32_t> by_v_;
+    std::vector<Filter> all_meet_;
+    std::vector<uint32_t> order_;
+    std::vector<Run> runs_;
+    std::vector<uint32_t> cell_runs_;
+    std::vector<uint32_t> targets_;
     float inv_cell_ = 1.0f;
 };
 

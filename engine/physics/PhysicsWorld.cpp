@@ -57,8 +57,38 @@ bool RayHitsBox(const math::Ray& ray, const Aabb& box, float max_distance) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+    meets_.fill(~0u);
+}
 PhysicsWorld::~PhysicsWorld() = default;
+
+// ---------------------------------------------------------------------------
+// Layers
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+    constexpr int n = GameObject::kLayerCount;
+    assert(a >= 0 && a < n && b >= 0 && b < n && "PhysicsWorld: no such layer");
+    if (a < 0 || a >= n || b < 0 || b >= n) {
+        return;
+    }
+    const uint32_t bit_a = 1u << a;
+    const uint32_t bit_b = 1u << b;
+    if (meet) {
+        meets_[static_cast<size_t>(a)] |= bit_b;
+        meets_[static_cast<size_t>(b)] |= bit_a;
+    } else {
+        meets_[static_cast<size_t>(a)] &= ~bit_b;
+        meets_[static_cast<size_t>(b)] &= ~bit_a;
+    }
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+    constexpr int n = GameObject::kLayerCount;
+    if (a < 0 || a >= n || b < 0 || b >= n) {
+        return false;
+    }
+    return (meets_[static_cast<size_t>(a)] >> b) & 1u;
+}
 
 // ---------------------------------------------------------------------------
 // Membership
@@ -72,6 +102,9 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
         collider->id_ = next_id_++;
         collider->slot_ = colliders_.size();
         colliders_.push_back(collider);
+        collider_objects_.push_back(&collider->gameObject());
+        const auto it = body_of_.find(&collider->gameObject());
+        SetOwnBody(*collider, it != body_of_.end() ? it->second : nullptr);
         return;
     }
     if (auto* body = dynamic_cast<Rigidbody*>(&c)) {
@@ -82,9 +115,11 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
             return;
         }
         body_of_[owner] = body;
-        ++body_generation_;
         body->slot_ = bodies_.size();
+        body->world_ = this;
         bodies_.push_back(body);
+        body_kinematic_.push_back(body->is_kinematic_);
+        TellOwnVolumes(*body, body);
     }
 }
 
@@ -95,6 +130,8 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
         colliders_[slot] = colliders_.back();
         colliders_[slot]->slot_ = slot;
         colliders_.pop_back();
+        collider_objects_[slot] = collider_objects_.back();
+        collider_objects_.pop_back();
         // Its pairs go quietly at the start of the next step; until then nothing
         // reads them.
         removed_ids_.push_back(collider->id_);
@@ -106,10 +143,30 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
             return;
         }
         body_of_.erase(&body->gameObject());
-        ++body_generation_;
-        bodies_[slot] = bodies_.back();
-        bodies_[slot]->slot_ = slot;
+        body->world_ = nullptr;
+        TellOwnVolumes(*body, nullptr);
+        Rigidbody* moved = bodies_.back();
+        bodies_[slot] = moved;
+        moved->slot_ = slot;
         bodies_.pop_back();
+        body_kinematic_[slot] = body_kinematic_.back();
+        body_kinematic_.pop_back();
+        if (moved != body) {
+            TellOwnVolumes(*moved, moved);
+        }
+    }
+}
+
+void PhysicsWorld::SetOwnBody(Collider& collider, Rigidbody* body) {
+    collider.own_body_ = body;
+    collider.own_body_slot_ = body ? body->slot_ : 0;
+}
+
+void PhysicsWorld::TellOwnVolumes(Rigidbody& body, Rigidbody* now) {
+    for (const auto& component : body.gameObject().components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            SetOwnBody(*collider, now);
+        }
     }
 }
 
@@ -132,15 +189,13 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
 }
 
 Rigidbody* PhysicsWorld::BodyOf(Collider& collider) const {
+    // A body on the volume's own object is the nearest there can be, whatever
+    // the parents.
     const GameObject& object = collider.gameObject();
-    if (object.transform().parent()) {
-        return BodyOf(object);
+    if (collider.own_body_ || !object.transform().parent()) {
+        return collider.own_body_;
     }
-    if (collider.cached_body_generation_ != body_generation_) {
-        collider.cached_body_ = BodyOf(object);
-        collider.cached_body_generation_ = body_generation_;
-    }
-    return collider.cached_body_;
+    return BodyOf(object.transform().parent()->gameObject());
 }
 
 // ---------------------------------------------------------------------------
@@ -161,7 +216,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
     Integrate(dt);
     Gather();
-    broad_phase_.FindPairs(boxes_, candidates_);
+    broad_phase_.FindPairs(boxes_, filters_, candidates_);
     stats_.volumes = proxies_.size();
     stats_.candidate_pairs = candidates_.size();
     Classify();
@@ -183,11 +238,14 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     motions_.clear();
-    for (Rigidbody* rb : bodies_) {
-        rb->motion_ = -1;
-        if (rb->is_kinematic_) {
-            continue; // kinematic bodies gather no pushes
+    body_motion_.assign(bodies_.size(), -1);
+    for (size_t k = 0; k < bodies_.size(); ++k) {
+        // Kinematic bodies gather no pushes; the world keeps their flags at
+        // hand, so a crowd of them is passed over without visiting each.
+        if (body_kinematic_[k]) {
+            continue;
         }
+        Rigidbody* rb = bodies_[k];
         const GameObject& o = rb->gameObject();
         if (!o.activeInHierarchy() || o.destroyed()) {
             rb->acceleration_ = Vec3(0.0f);
@@ -196,7 +254,7 @@ void PhysicsWorld::Integrate(float dt) {
         const Vec3 g = rb->use_gravity_ ? gravity_ : Vec3(0.0f);
         rb->velocity_ += (g + rb->acceleration_) * dt;
         rb->acceleration_ = Vec3(0.0f);
-        rb->motion_ = static_cast<int>(motions_.size());
+        body_motion_[k] = static_cast<int>(motions_.size());
         motions_.push_back(Motion{rb, rb->velocity_ * dt});
     }
 }
@@ -205,13 +263,31 @@ void PhysicsWorld::Gather() {
     proxies_.clear();
     shapes_.clear();
     boxes_.clear();
-    for (Collider* c : colliders_) {
-        GameObject& object = c->gameObject();
+    filters_.clear();
+    // The volumes' objects lie wherever their objects were made, and the frame
+    // has walked tens of thousands of others since: ask for them a few volumes
+    // ahead, so that the walk does not wait on each in turn.
+    constexpr size_t kAhead = 8;
+    const size_t count = colliders_.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            __builtin_prefetch(colliders_[k + kAhead]);
+            const auto* o = reinterpret_cast<const char*>(collider_objects_[k + kAhead]);
+            __builtin_prefetch(o);
+            __builtin_prefetch(o + 64);
+        }
+        Collider* c = colliders_[k];
+        GameObject& object = *collider_objects_[k];
         if (!c->enabled_ || !object.activeInHierarchy() || object.destroyed()) {
             continue;
         }
         Rigidbody* body = BodyOf(*c);
-        const int motion = body ? body->motion_ : -1;
+        int motion = -1;
+        if (body) {
+            const size_t slot = body == c->own_body_ ? c->own_body_slot_ : body->slot_;
+            assert(slot < bodies_.size() && bodies_[slot] == body);
+            motion = body_motion_[slot];
+        }
         WorldShape shape = c->ComputeWorldShape();
         Aabb box = shape.Bounds();
         // A volume placed at a broken (infinite or NaN) position can touch
@@ -229,6 +305,8 @@ void PhysicsWorld::Gather() {
         proxies_.push_back(Proxy{c, &object, body, motion, c->id_, c->is_trigger_});
         shapes_.push_back(shape);
         boxes_.push_back(box.Expanded(kContactSkin * 0.5f));
+        const auto layer = static_cast<size_t>(object.layer());
+        filters_.push_back(BroadPhase::Filter{1u << layer, meets_[layer]});
     }
 }
 

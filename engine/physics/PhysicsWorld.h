@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/BroadPhase.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,7 +18,6 @@
 namespace engine {
 
 class Collider;
-class GameObject;
 class Rigidbody;
 
 // The world's physics: every collision volume and body, stepped on the fixed
@@ -31,6 +32,10 @@ class Rigidbody;
 // A pair reports again only after it has ended. Trigger pairs need no body.
 // The calls go to the volume's own object and, when the volume rides on a
 // parent's body, to that body's object too; `other` is the other volume's object.
+// Each object has a collision layer, and a table says which layers meet: two
+// volumes whose layers do not meet are never a pair, so they pass through each
+// other without a word. All layers meet until told otherwise; ray casts see
+// every layer.
 class PhysicsWorld : public WorldSystem {
 public:
     // Solid volumes closer than this still count as touching, so a body resting
@@ -57,6 +62,11 @@ public:
     const Vec3& gravity() const { return gravity_; }
     void SetGravity(const Vec3& g) { gravity_ = g; }
     void SetBroadPhaseMethod(BroadPhase::Method m) { broad_phase_.SetMethod(m); }
+
+    // Whether volumes on layers a and b meet, both ways; it counts from the next
+    // step, and pairs that it parts end as if one volume were disabled.
+    void SetLayersMeet(int a, int b, bool meet);
+    bool LayersMeet(int a, int b) const;
 
     // Ray casts against every live volume. A volume that holds the ray's origin
     // is not hit, so a camera inside a large trigger still sees past it.
@@ -110,8 +120,13 @@ private:
         PairRecord pair;
     };
 
+    friend class Rigidbody;
     Rigidbody* BodyOf(const GameObject& object) const;
     Rigidbody* BodyOf(Collider& collider) const;
+    static void SetOwnBody(Collider& collider, Rigidbody* body);
+    // Keeps the volumes on a body's object told of it: `now` is the body, or
+    // null when it goes.
+    static void TellOwnVolumes(Rigidbody& body, Rigidbody* now);
     void Integrate(float dt);
     void Gather();
     void Classify();
@@ -130,20 +145,24 @@ private:
     size_t FindPrevious(uint64_t key) const;
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, GameObject::kLayerCount> meets_; // per layer, the layers it meets
     BroadPhase broad_phase_;
     uint32_t next_id_ = 1;
     std::vector<Collider*> colliders_;
+    std::vector<GameObject*> collider_objects_; // each volume's object, by the same index
     std::vector<Rigidbody*> bodies_;
+    std::vector<uint8_t> body_kinematic_; // each body's flag, by the same index
     std::unordered_map<const GameObject*, Rigidbody*> body_of_;
-    uint64_t body_generation_ = 1;      // changes whenever a body comes or goes
     uint64_t behaviour_generation_ = 1; // changes whenever a behaviour joins
     std::vector<uint32_t> removed_ids_; // volumes gone since the last step
 
     // Per-step scratch, kept to avoid allocating every step.
     std::vector<Motion> motions_;
+    std::vector<int> body_motion_; // per body: index into motions_, or -1
     std::vector<Proxy> proxies_;
     std::vector<WorldShape> shapes_;
     std::vector<Aabb> boxes_;
+    std::vector<BroadPhase::Filter> filters_;
     std::vector<BroadPhase::Pair> candidates_;
     std::vector<BroadPhase::Pair> trigger_pairs_;
     std::vector<BroadPhase::Pair> dynamic_pairs_; // solid, at least one dynamic body

@@ -2,12 +2,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/Services.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
+#include "tests/support/PhysicsRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,82 @@ TEST_F(PoliceTemplatesTest, OfficersAreWiredAndFallFlatOnTackleAndDeath) {
             world.Destroy(o);
             Seconds(0.1f);
         }
+    }
+}
+
+// The run cycle: arms and legs swing against each other about x, wider with a
+// longer stride, and the body leans in by the stride, bobbing twice a round.
+TEST_F(PoliceTemplatesTest, RunCycleSwingsTheLimbsByTheStride) {
+    constexpr float kPi = 3.14159265358979f;
+    for (int stride = 0; stride < 4; ++stride) {
+        SCOPED_TRACE(stride);
+        engine::GameObject* o = world.Instantiate(PoliceTemplates::kRunner, Vec3(0.0f));
+        engine::Animator* a = o->GetComponent<game::Police>()->animator;
+        a->SetInteger("Random", stride);
+        engine::Transform& model = a->transform();
+        for (const int frames : {1, 7, 11}) {
+            for (int i = 0; i < frames; ++i) {
+                world.Step(1.0f / 60.0f);
+            }
+            ASSERT_EQ(a->currentState(), "Run");
+            const float s = std::sin(a->normalizedTime() * 2.0f * kPi);
+            const float swing = (30.0f + 8.0f * static_cast<float>(stride)) * s;
+            const struct {
+                const char* part;
+                float degrees;
+            } limbs[] = {{"ShoulderL", swing},
+                         {"ShoulderR", -swing},
+                         {"HipL", -0.8f * swing},
+                         {"HipR", 0.8f * swing}};
+            for (const auto& limb : limbs) {
+                const engine::Transform* t = model.Find(limb.part);
+                ASSERT_NE(t, nullptr) << limb.part;
+                const engine::Quat want = engine::math::Euler(limb.degrees, 0.0f, 0.0f);
+                EXPECT_NEAR(std::abs(glm::dot(t->localRotation(), want)), 1.0f, 1e-6f)
+                    << limb.part << " " << limb.degrees;
+            }
+            const engine::Quat lean =
+                engine::math::Euler(-8.0f - 2.0f * static_cast<float>(stride), 0.0f, 0.0f);
+            EXPECT_NEAR(std::abs(glm::dot(model.localRotation(), lean)), 1.0f, 1e-6f);
+            EXPECT_NEAR(model.localPosition().y, std::abs(s) * 0.08f, 1e-6f);
+        }
+        world.Destroy(o);
+        world.Step(1.0f / 60.0f);
+    }
+}
+
+// A crowd of officers costs no pairs among themselves, but each still meets the
+// floor and the cars, and once down they knock into one another again.
+TEST_F(PoliceTemplatesTest, OfficersPassThroughEachOtherButMeetTheFloorAndCars) {
+    world.Build([&] {
+        engine::GameObject* floor = world.CreateObject("Floor");
+        floor->SetTag("Floor");
+        floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<engine::BoxCollider>(Vec3(40.0f, 1.0f, 400.0f));
+    });
+    std::vector<engine::GameObject*> officers;
+    std::vector<engine::test::PhysicsRecorder*> logs;
+    for (const char* name : {PoliceTemplates::kRunner, PoliceTemplates::kRunnerHeavy}) {
+        officers.push_back(world.Instantiate(name, Vec3(0.0f, 0.0f, 0.2f * officers.size())));
+        logs.push_back(officers.back()->AddComponent<engine::test::PhysicsRecorder>());
+    }
+    Seconds(0.5f);
+    for (engine::test::PhysicsRecorder* log : logs) {
+        EXPECT_EQ(log->calls, std::vector<std::string>{"enter Floor (Floor)"});
+    }
+
+    engine::GameObject* car = world.Instantiate(PoliceTemplates::kCar, Vec3(0.0f, 0.0f, 0.1f));
+    Seconds(0.1f);
+    for (size_t i = 0; i < officers.size(); ++i) {
+        EXPECT_EQ(logs[i]->Count("enter", car->name()), 1) << i;
+        EXPECT_TRUE(officers[i]->GetComponent<game::Police>()->IsDead()) << i;
+    }
+    world.Destroy(car);
+    // Down and solid, they land on the floor and on each other.
+    Seconds(3.0f);
+    for (size_t i = 0; i < officers.size(); ++i) {
+        EXPECT_GE(logs[i]->Count("contact", "Floor"), 1) << i;
+        EXPECT_GE(logs[i]->Count("contact", officers[1 - i]->name()), 1) << i;
     }
 }
 

@@ -63,6 +63,48 @@ TEST(BroadPhase, GridFindsExactlyThePairsThatTestingAllPairsFinds) {
     }
 }
 
+TEST(BroadPhase, FiltersDropThePairsTheyRuleOutAndNoOthers) {
+    // Four layers: the first meets all, the second not itself, the third not
+    // the fourth; a big ground on the first and a big wall on the second.
+    const uint32_t meets[4] = {0xF, 0xF & ~0x2u, 0xF & ~0x8u, 0xF & ~0x4u};
+    engine::SeededRandom random(11);
+    std::vector<Aabb> boxes;
+    std::vector<BroadPhase::Filter> filters;
+    auto add = [&](const Aabb& box, int layer) {
+        boxes.push_back(box);
+        filters.push_back(BroadPhase::Filter{1u << layer, meets[layer]});
+    };
+    for (int i = 0; i < 600; ++i) {
+        const Vec3 c(random.Range(-5.0f, 5.0f), random.Range(0.0f, 2.0f),
+                     random.Range(0.0f, 60.0f));
+        add(Aabb::FromCenterHalf(c, Vec3(random.Range(0.2f, 0.8f))), random.Range(0, 4));
+    }
+    add(Aabb{Vec3(-20.0f, -1.0f, -10.0f), Vec3(20.0f, 0.5f, 70.0f)}, 0);
+    add(Aabb{Vec3(-0.1f, 0.0f, 0.0f), Vec3(0.1f, 3.0f, 40.0f)}, 1);
+    add(Aabb{Vec3(-0.1f, 0.0f, 10.0f), Vec3(0.1f, 3.0f, 50.0f)}, 1);
+
+    BroadPhase all;
+    all.SetMethod(BroadPhase::Method::AllPairs);
+    std::vector<BroadPhase::Pair> expected;
+    all.FindPairs(boxes, expected);
+    const size_t unfiltered = expected.size();
+    std::erase_if(expected, [&](const BroadPhase::Pair& p) {
+        const BroadPhase::Filter& a = filters[p.first];
+        const BroadPhase::Filter& b = filters[p.second];
+        return !(a.meets & b.layer) || !(b.meets & a.layer);
+    });
+    ASSERT_LT(expected.size(), unfiltered);
+    ASSERT_GT(expected.size(), 200u);
+    for (const BroadPhase::Method method :
+         {BroadPhase::Method::AllPairs, BroadPhase::Method::UniformGrid}) {
+        BroadPhase phase;
+        phase.SetMethod(method);
+        std::vector<BroadPhase::Pair> found;
+        phase.FindPairs(boxes, filters, found);
+        EXPECT_EQ(Sorted(found), Sorted(expected)) << static_cast<int>(method);
+    }
+}
+
 TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
     struct Scene {
         const char* name;

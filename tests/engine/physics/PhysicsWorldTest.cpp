@@ -220,6 +220,20 @@ TEST(PhysicsWorld, DisabledVolumesAndInactiveObjectsTakeNoPart) {
          [](TriggerRig& r) { r.zone_volume->SetEnabled(true); }},
         {"object hidden", [](TriggerRig& r) { r.mover->SetActive(false); },
          [](TriggerRig& r) { r.mover->SetActive(true); }},
+        // Layers that stop meeting part a pair as disabling does.
+        {"moved to a layer apart",
+         [](TriggerRig& r) {
+             r.scene.physics().SetLayersMeet(5, 0, false);
+             r.mover->SetLayer(5);
+         },
+         [](TriggerRig& r) { r.mover->SetLayer(0); }},
+        {"layers told apart",
+         [](TriggerRig& r) {
+             r.zone->SetLayer(3);
+             r.mover->SetLayer(4);
+             r.scene.physics().SetLayersMeet(4, 3, false);
+         },
+         [](TriggerRig& r) { r.scene.physics().SetLayersMeet(3, 4, true); }},
     };
     for (const Case& c : cases) {
         TriggerRig rig;
@@ -244,6 +258,79 @@ TEST(PhysicsWorld, DisabledVolumesAndInactiveObjectsTakeNoPart) {
     rig.scene.Frames(2);
     EXPECT_TRUE(rig.zone_log->calls.empty());
     EXPECT_TRUE(rig.mover_log->calls.empty());
+}
+
+TEST(PhysicsWorld, VolumesOnLayersThatDoNotMeetPassThroughWithoutAWord) {
+    constexpr int kCrowd = 1;
+    constexpr int kGhost = 2;
+    TestScene scene;
+    engine::PhysicsWorld& physics = scene.physics();
+    physics.SetLayersMeet(kCrowd, kCrowd, false);
+    physics.SetLayersMeet(kGhost, 0, false);
+    EXPECT_FALSE(physics.LayersMeet(0, kGhost)); // both ways
+    EXPECT_TRUE(physics.LayersMeet(kCrowd, 0));
+    EXPECT_TRUE(physics.LayersMeet(kCrowd, kGhost));
+
+    // Two of the crowd in one spot, triggers and solid bodies alike: nothing;
+    // each still meets the floor and a third volume on another layer.
+    std::vector<PhysicsRecorder*> logs;
+    for (const bool trigger : {true, true, false, false}) {
+        GameObject* o = scene.Add("Crowd", Vec3(0.0f, 0.5f, 0.0f));
+        o->SetLayer(kCrowd);
+        o->AddComponent<SphereCollider>(0.5f)->SetTrigger(trigger);
+        o->AddComponent<Rigidbody>()->SetKinematic(trigger);
+        logs.push_back(o->AddComponent<PhysicsRecorder>());
+    }
+    GameObject* post = scene.Add("Post", Vec3(0.0f, 1.0f, 0.0f));
+    post->AddComponent<BoxCollider>(Vec3(0.2f, 2.0f, 0.2f))->SetTrigger(true);
+    // A falling solid body on a layer that does not meet the floor's drops through it.
+    GameObject* ghost = scene.Add("Ghost", Vec3(5.0f, 0.6f, 0.0f));
+    ghost->SetLayer(kGhost);
+    ghost->AddComponent<SphereCollider>(0.5f);
+    ghost->AddComponent<Rigidbody>();
+    auto* ghost_log = ghost->AddComponent<PhysicsRecorder>();
+
+    scene.Seconds(1.0f);
+    for (PhysicsRecorder* log : logs) {
+        EXPECT_EQ(log->Count("enter", "Crowd") + log->Count("contact", "Crowd"), 0);
+        EXPECT_EQ(log->Count("enter", "Floor") + log->Count("contact", "Floor"), 1);
+        EXPECT_EQ(log->Count("enter", "Post"), 1);
+    }
+    EXPECT_TRUE(ghost_log->calls.empty());
+    EXPECT_LT(ghost->transform().position().y, -3.0f);
+    // Ray casts see every layer.
+    const auto hit = physics.Raycast(
+        {ghost->transform().position() + Vec3(0.0f, 0.0f, -5.0f), Vec3(0.0f, 0.0f, 1.0f)});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(&hit->collider->gameObject(), ghost);
+}
+
+TEST(PhysicsWorld, BodiesKeepTheirOwnMotionWhileOthersComeAndGo) {
+    TestScene scene;
+    // Volume and body added either way round; the last body listed moves into
+    // the place of the one destroyed.
+    GameObject* gone = scene.Add("Gone", Vec3(0.0f, 3.0f, 0.0f));
+    gone->AddComponent<Rigidbody>()->SetKinematic(true);
+    gone->AddComponent<SphereCollider>(0.5f);
+    GameObject* held = scene.Add("Held", Vec3(3.0f, 3.0f, 0.0f));
+    held->AddComponent<SphereCollider>(0.5f);
+    auto* held_body = held->AddComponent<Rigidbody>();
+    held_body->SetKinematic(true);
+    GameObject* falling = scene.Add("Falling", Vec3(6.0f, 3.0f, 0.0f));
+    falling->AddComponent<SphereCollider>(0.5f);
+    falling->AddComponent<Rigidbody>();
+    auto* log = falling->AddComponent<PhysicsRecorder>();
+
+    scene.Frames(1);
+    scene.world().Destroy(gone);
+    scene.Seconds(1.0f);
+    EXPECT_EQ(held->transform().position().y, 3.0f);
+    EXPECT_NEAR(falling->transform().position().y, 0.5f, 2e-3f);
+    held_body->SetKinematic(false);
+    scene.Seconds(1.0f);
+    EXPECT_NEAR(held->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_NEAR(falling->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"contact Floor (Floor)"});
 }
 
 TEST(PhysicsWorld, DestroyedObjectLeavesItsPairsQuietly) {
