@@ -35,6 +35,13 @@ const Vec4 kBlack = FigureParts::Colour(25, 25, 30);
 const Vec4 kGold = FigureParts::Colour(250, 210, 60);
 const Vec4 kSoot = FigureParts::Colour(45, 40, 38);
 
+// A limb swings about its joint's x axis alone: one sine and cosine, where the
+// general Euler angles cost three of each and two products.
+engine::Quat Pitch(float degrees) {
+    constexpr float kDegToRad = 0.017453292519943295f;
+    return glm::angleAxis(degrees * kDegToRad, math::kRight);
+}
+
 engine::Weak<engine::Transform> WeakTransform(GameObject* o) {
     return engine::Weak<engine::Transform>(&o->transform(), o->lifetime());
 }
@@ -89,25 +96,33 @@ void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l
     engine::Transform* ar = &arm_r->transform();
     engine::Transform* ll = &leg_l->transform();
     engine::Transform* lr = &leg_r->transform();
-    // The stride is read once: "Random" is set when the officer is made and
-    // never changes, and a crowd of officers poses every frame.
-    // Kept in the pose itself, next to the limbs it moves, rather than behind
-    // one more pointer.
+    // The stride and the lean it sets are worked out once: "Random" is set when
+    // the officer is made and never changes, and a crowd of officers poses
+    // every frame. Kept in the pose itself, next to the limbs it moves, rather
+    // than behind one more pointer; the lean is a turn about x alone, so its w
+    // and x say all of it.
     a->AddState("Run",
-                AnimationClip("Run", 0.5f, true, [=, stride_of = -1](float, float n) mutable {
-                    if (stride_of < 0) {
-                        stride_of = a->GetInteger("Random");
-                    }
-                    const int stride = stride_of;
-                    const float swing = 30.0f + 8.0f * static_cast<float>(stride);
-                    const float s = std::sin(n * 2.0f * kPi);
-                    al->SetLocalEulerAngles({s * swing, 0.0f, 0.0f});
-                    ar->SetLocalEulerAngles({-s * swing, 0.0f, 0.0f});
-                    ll->SetLocalEulerAngles({-s * swing * 0.8f, 0.0f, 0.0f});
-                    lr->SetLocalEulerAngles({s * swing * 0.8f, 0.0f, 0.0f});
-                    m->SetLocalPosition({0.0f, std::abs(s) * 0.08f, 0.0f});
-                    m->SetLocalEulerAngles({-8.0f - 2.0f * static_cast<float>(stride), 0.0f, 0.0f});
-                }));
+                AnimationClip(
+                    "Run", 0.5f, true,
+                    [=, stride = -1, lean = engine::Vec2(1.0f, 0.0f)](float, float n) mutable {
+                        if (stride < 0) {
+                            stride = a->GetInteger("Random");
+                            const engine::Quat q =
+                                math::Euler(-8.0f - 2.0f * static_cast<float>(stride), 0.0f, 0.0f);
+                            lean = {q.w, q.x};
+                        }
+                        const float swing = 30.0f + 8.0f * static_cast<float>(stride);
+                        const float s = std::sin(n * 2.0f * kPi);
+                        // The opposite limb turns the other way: the conjugate.
+                        const engine::Quat arm = Pitch(s * swing);
+                        const engine::Quat leg = Pitch(s * swing * 0.8f);
+                        al->SetLocalRotation(arm);
+                        ar->SetLocalRotation(glm::conjugate(arm));
+                        ll->SetLocalRotation(glm::conjugate(leg));
+                        lr->SetLocalRotation(leg);
+                        m->SetLocalPosition({0.0f, std::abs(s) * 0.08f, 0.0f});
+                        m->SetLocalRotation(engine::Quat(lean.x, lean.y, 0.0f, 0.0f));
+                    }));
     // The dive: forward and flat onto the ground, arms out ahead, and he stays.
     a->PlayOnTrigger(
         "Tackle", AnimationClip("Tackle", 0.45f, false, [=](float, float n) {

@@ -6,8 +6,8 @@
 namespace engine {
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop, Pose pose)
-    : name_(std::move(name)), length_(std::isfinite(length) ? std::max(0.0f, length) : 0.0f),
-      loop_(loop), pose_(std::move(pose)) {}
+    : length_(std::isfinite(length) ? std::max(0.0f, length) : 0.0f), loop_(loop),
+      pose_(std::move(pose)), name_(std::move(name)) {}
 
 AnimationClip& AnimationClip::AddEvent(float time, std::function<void()> fn) {
     const float t = std::clamp(std::isfinite(time) ? time : 0.0f, 0.0f, length_);
@@ -17,13 +17,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::function<void()> fn) {
     return *this;
 }
 
-void AnimationClip::Sample(float time) const {
-    if (pose_) {
-        pose_(time, length_ > 0.0f ? time / length_ : 0.0f);
-    }
-}
-
-void AnimationClip::FireEvents(float from, float to, bool include_end) const {
+void AnimationClip::FireEventsIn(float from, float to, bool include_end) const {
     // An event may add events to this very clip; walk by index and call a copy.
     for (size_t i = 0; i < events_.size(); ++i) {
         const float t = events_[i].time;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/PoseFunction.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ class AnimationClip {
 public:
     // Seconds into the clip, and the same as a fraction of its length (0 for a
     // clip without length).
-    using Pose = std::function<void(float time, float normalized)>;
+    using Pose = PoseFunction;
 
     AnimationClip() = default;
     AnimationClip(std::string name, float length, bool loop, Pose pose = {});
@@ -27,10 +29,18 @@ public:
     // Adds an event at `time` seconds into the clip (clamped to the clip).
     AnimationClip& AddEvent(float time, std::function<void()> fn);
 
-    void Sample(float time) const;
+    void Sample(float time) const {
+        if (pose_) {
+            pose_(time, length_ > 0.0f ? time / length_ : 0.0f);
+        }
+    }
     // Runs the events whose time lies in [from, to); with `include_end`, also
     // those at exactly `to`, for the last moment of a clip that does not loop.
-    void FireEvents(float from, float to, bool include_end) const;
+    void FireEvents(float from, float to, bool include_end) const {
+        if (!events_.empty()) {
+            FireEventsIn(from, to, include_end);
+        }
+    }
 
 private:
     struct Event {
@@ -38,11 +48,14 @@ private:
         std::function<void()> fn;
     };
 
-    std::string name_;
+    void FireEventsIn(float from, float to, bool include_end) const;
+
+    // What every frame of a playing clip reads comes first and together.
     float length_ = 0.0f;
     bool loop_ = false;
-    Pose pose_;
     std::vector<Event> events_; // by time, then in the order added
+    Pose pose_;
+    std::string name_;
 };
 
 } // namespace engine

@@ -34,7 +34,12 @@ Animator& Animator::AddState(const std::string& name, AnimationClip clip, const 
     if (FindState(name) >= 0) {
         duplicate_names_ = true;
     }
-    states_.push_back(State{name, std::move(clip), next});
+    if (state_count_ == 0) {
+        first_state_.emplace(State{std::move(clip), name, next});
+    } else {
+        more_states_.push_back(std::make_unique<State>(State{std::move(clip), name, next}));
+    }
+    ++state_count_;
     return *this;
 }
 
@@ -56,58 +61,79 @@ Animator& Animator::PlayOnTrigger(const std::string& trigger, AnimationClip clip
 // ---------------------------------------------------------------------------
 // Parameters
 
+int Animator::ParameterIndex(Parameter::Kind kind, const std::string& name) const {
+    for (size_t i = 0; i < parameters_.size(); ++i) {
+        if (parameters_[i].kind == kind && parameters_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const Animator::Parameter* Animator::FindParameter(Parameter::Kind kind,
+                                                   const std::string& name) const {
+    const int i = ParameterIndex(kind, name);
+    return i >= 0 ? &parameters_[static_cast<size_t>(i)] : nullptr;
+}
+
+Animator::Parameter& Animator::ParameterFor(Parameter::Kind kind, const std::string& name) {
+    const int i = ParameterIndex(kind, name);
+    return i >= 0 ? parameters_[static_cast<size_t>(i)]
+                  : parameters_.emplace_back(Parameter{kind, name});
+}
+
 void Animator::SetTrigger(const std::string& name) {
-    bool& set = triggers_[name];
-    if (!set) {
-        set = true;
+    Parameter& p = ParameterFor(Parameter::Kind::Trigger, name);
+    if (!p.flag) {
+        p.flag = true;
         ++armed_triggers_;
     }
-    ++trigger_counts_[name];
+    ++p.integer;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    bool& set = triggers_[name];
-    if (set) {
-        set = false;
+    Parameter& p = ParameterFor(Parameter::Kind::Trigger, name);
+    if (p.flag) {
+        p.flag = false;
         --armed_triggers_;
     }
 }
 
 bool Animator::GetTrigger(const std::string& name) const {
-    const auto it = triggers_.find(name);
-    return it != triggers_.end() && it->second;
+    const Parameter* p = FindParameter(Parameter::Kind::Trigger, name);
+    return p && p->flag;
 }
 
 int Animator::TriggerCount(const std::string& name) const {
-    const auto it = trigger_counts_.find(name);
-    return it != trigger_counts_.end() ? it->second : 0;
+    const Parameter* p = FindParameter(Parameter::Kind::Trigger, name);
+    return p ? p->integer : 0;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    bools_[name] = value;
+    ParameterFor(Parameter::Kind::Bool, name).flag = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    const auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    const Parameter* p = FindParameter(Parameter::Kind::Bool, name);
+    return p && p->flag;
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    ints_[name] = value;
+    ParameterFor(Parameter::Kind::Int, name).integer = value;
 }
 
 int Animator::GetInteger(const std::string& name) const {
-    const auto it = ints_.find(name);
-    return it != ints_.end() ? it->second : 0;
+    const Parameter* p = FindParameter(Parameter::Kind::Int, name);
+    return p ? p->integer : 0;
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    floats_[name] = value;
+    ParameterFor(Parameter::Kind::Float, name).real = value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    const auto it = floats_.find(name);
-    return it != floats_.end() ? it->second : 0.0f;
+    const Parameter* p = FindParameter(Parameter::Kind::Float, name);
+    return p ? p->real : 0.0f;
 }
 
 void Animator::SetSpeed(float s) {
@@ -118,9 +144,9 @@ void Animator::SetSpeed(float s) {
 // Playback
 
 int Animator::FindState(const std::string& name) const {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name) {
-            return static_cast<int>(i);
+    for (int i = 0; i < state_count_; ++i) {
+        if (StateAt(i).name == name) {
+            return i;
         }
     }
     return -1;
@@ -128,14 +154,14 @@ int Animator::FindState(const std::string& name) const {
 
 const std::string& Animator::currentState() const {
     static const std::string none;
-    return current_ >= 0 ? states_[static_cast<size_t>(current_)].name : none;
+    return current_ >= 0 ? StateAt(current_).name : none;
 }
 
 float Animator::normalizedTime() const {
     if (current_ < 0) {
         return 0.0f;
     }
-    const float length = states_[static_cast<size_t>(current_)].clip.length();
+    const float length = StateAt(current_).clip.length();
     return length > 0.0f ? time_ / length : 0.0f;
 }
 
@@ -151,26 +177,28 @@ void Animator::Play(const std::string& state, float normalized_time) {
     if (index < 0) {
         return;
     }
-    const AnimationClip& clip = states_[static_cast<size_t>(index)].clip;
+    const AnimationClip& clip = StateAt(index).clip;
     Enter(index, clip.length() * std::clamp(normalized_time, 0.0f, 1.0f));
     clip.Sample(time_);
 }
 
 void Animator::Rebind() {
-    for (auto& [name, set] : triggers_) {
-        set = false;
+    for (Parameter& p : parameters_) {
+        if (p.kind == Parameter::Kind::Trigger) {
+            p.flag = false;
+        }
     }
     armed_triggers_ = 0;
-    if (!states_.empty()) {
+    if (state_count_ > 0) {
         Enter(0, 0.0f);
-        states_.front().clip.Sample(0.0f);
+        first_state_->clip.Sample(0.0f);
     }
 }
 
 void Animator::Start() {
-    if (current_ < 0 && !states_.empty()) {
+    if (current_ < 0 && state_count_ > 0) {
         Enter(0, 0.0f);
-        states_.front().clip.Sample(0.0f);
+        first_state_->clip.Sample(0.0f);
     }
 }
 
@@ -227,8 +255,9 @@ bool Animator::TryTransitions() {
         bool holds = false;
         switch (c.kind) {
         case Condition::Kind::Trigger:
-            if (GetTrigger(c.parameter)) {
-                triggers_[c.parameter] = false;
+            if (const int i = ParameterIndex(Parameter::Kind::Trigger, c.parameter);
+                i >= 0 && parameters_[static_cast<size_t>(i)].flag) {
+                parameters_[static_cast<size_t>(i)].flag = false;
                 --armed_triggers_;
                 Enter(target, 0.0f);
                 return true;
@@ -262,7 +291,7 @@ void Animator::Advance(float dt) {
     // Events run game code, which may restart this animator; stop advancing
     // when one did, so the restart stands.
     for (int ends = 0; ends < kMaxClipEndsPerFrame && dt > 0.0f && current_ >= 0; ++ends) {
-        const State& state = states_[static_cast<size_t>(current_)];
+        const State& state = StateAt(current_);
         const AnimationClip& clip = state.clip;
         const float length = clip.length();
         const unsigned entered = entries_;
@@ -304,7 +333,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Update() {
-    if (states_.empty()) {
+    if (state_count_ == 0) {
         return;
     }
     if (current_ < 0) {
@@ -312,7 +341,7 @@ void Animator::Update() {
     }
     TryTransitions();
     Advance(world().time().deltaTime() * speed_);
-    states_[static_cast<size_t>(current_)].clip.Sample(time_);
+    StateAt(current_).clip.Sample(time_);
 }
 
 } // namespace engine

@@ -3,8 +3,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Behaviour.h"
 
-#include <deque>
-#include <map>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,8 @@ public:
 
 private:
     struct State {
+        AnimationClip clip; // first: a playing frame reads the clip and nothing else
         std::string name;
-        AnimationClip clip;
         std::string next;
     };
     struct Transition {
@@ -88,6 +89,26 @@ private:
         int from_state = -1;
         int to_state = -1;
     };
+    // Triggers, booleans, integers and floats each have names of their own; an
+    // animator has a handful, so a flat list beats a tree of nodes.
+    struct Parameter {
+        enum class Kind : uint8_t { Trigger, Bool, Int, Float };
+        Kind kind;
+        std::string name;
+        bool flag = false; // a trigger set and not yet used, or the bool
+        int integer = 0;   // how often a trigger was ever set, or the integer
+        float real = 0.0f;
+    };
+
+    State& StateAt(int i) {
+        return i == 0 ? *first_state_ : *more_states_[static_cast<size_t>(i - 1)];
+    }
+    const State& StateAt(int i) const {
+        return i == 0 ? *first_state_ : *more_states_[static_cast<size_t>(i - 1)];
+    }
+    int ParameterIndex(Parameter::Kind kind, const std::string& name) const; // -1: none
+    const Parameter* FindParameter(Parameter::Kind kind, const std::string& name) const;
+    Parameter& ParameterFor(Parameter::Kind kind, const std::string& name);
 
     int FindState(const std::string& name) const;
     bool FromMatches(Transition& t) const;
@@ -96,16 +117,13 @@ private:
     bool TryTransitions();
     void Advance(float dt);
 
-    std::deque<State> states_; // a deque: events may add states while a clip runs
-    std::vector<Transition> transitions_;
-    std::map<std::string, bool> triggers_;
-    std::map<std::string, int> trigger_counts_;
-    std::map<std::string, bool> bools_;
-    std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
-    float speed_ = 1.0f;
+    // What a steady frame reads comes first, with the first state right after
+    // it: a crowd's figures mostly loop that one clip, so a frame of theirs
+    // stays within a few neighbouring cache lines of the animator itself.
+    int state_count_ = 0;
     int current_ = -1;
     float time_ = 0.0f;
+    float speed_ = 1.0f;
     unsigned entries_ = 0; // counts state changes, to notice one made by an event
     // What lets a frame skip the transitions: a crowd's animators mostly wait
     // on triggers nobody has set.
@@ -113,6 +131,12 @@ private:
     int untriggered_transitions_ = 0; // transitions on anything but a trigger
     bool all_targets_found_ = true;   // every transition's target state exists
     bool duplicate_names_ = false;    // two states share a name: compare names
+    std::optional<State> first_state_;
+    // The others each on their own: no state ever moves, so a clip's events may
+    // add states while it runs.
+    std::vector<std::unique_ptr<State>> more_states_;
+    std::vector<Transition> transitions_;
+    std::vector<Parameter> parameters_;
 };
 
 } // namespace engine

@@ -151,10 +151,9 @@ void PlayerCharacter::UpdateJump(float dt) {
 
 void PlayerCharacter::UpdateSurprise(float dt) {
     const Vec3 p = transform().position();
-    if (const Police* officer = Police::GetNearest(p, 999.0f)) {
-        if (math::Distance(officer->transform().position(), p) < kSurpriseRange) {
-            surprise_timer = -kSurpriseHold;
-        }
+    // The nearest officer is in range exactly when any is.
+    if (Police::AnyWithin(p, kSurpriseRange)) {
+        surprise_timer = -kSurpriseHold;
     }
     surprise_timer += dt;
     if (auto* head = grind_head.get()) {

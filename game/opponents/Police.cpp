@@ -70,9 +70,11 @@ void Police::Update() {
     const float dt = world().time().deltaTime();
 
     // The drift of a push runs whatever else happens, so a thrown officer keeps
-    // flying while the run is paused or over.
-    transform().Translate(push_velocity * dt);
-    push_velocity = math::MoveTowards(push_velocity, Vec3(0.0f), kPushDecay * dt);
+    // flying while the run is paused or over. Most were never pushed.
+    if (push_velocity != Vec3(0.0f)) {
+        transform().Translate(push_velocity * dt);
+        push_velocity = math::MoveTowards(push_velocity, Vec3(0.0f), kPushDecay * dt);
+    }
 
     if (IsFar()) {
         world().Destroy(&gameObject());
@@ -101,7 +103,7 @@ void Police::Update() {
     } else {
         const Vec3 target =
             Vec3(h.x, 0.0f, h.z) - d * math::Clamp01(1.0f - distance_progress) * follow_distance;
-        MoveToTarget(target, move_speed);
+        MoveFrom(p, target, move_speed); // nothing has moved him since `p` was read
     }
 
     // Diving onto a donut put him down already; only an officer still up may
@@ -127,8 +129,11 @@ void Police::Update() {
 }
 
 void Police::MoveToTarget(const Vec3& target, float speed) {
+    MoveFrom(transform().position(), target, speed);
+}
+
+void Police::MoveFrom(const Vec3& from, const Vec3& target, float speed) {
     const float dt = world().time().deltaTime();
-    const Vec3 from = transform().position();
     const Vec3 o = target - from;
     // Deliberately not normalised: the step is proportional to the gap, so the
     // gains above are not speeds.
@@ -286,6 +291,15 @@ Police* Police::GetNearest(const Vec3& pos, float range) {
         }
     }
     return best;
+}
+
+bool Police::AnyWithin(const Vec3& pos, float range) {
+    for (const Police* p : police_list) {
+        if (!p->death && math::Distance(p->transform().position(), pos) < range) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Police* Police::GetNearestVisible(const Vec3& pos, float radius, float range) {

@@ -26,27 +26,31 @@ namespace game {
 // in `police_list`, in creation order, for the searches of the other actors.
 class Police : public engine::Behaviour {
 public:
+    // State. Laid out with the tuning after it in the order a frame reads
+    // them, so the chase of a crowd of officers and the searches over them
+    // touch one or two cache lines of each.
+    bool death = false; // set once
+    bool bat = false;   // the hero's bat has been spent on him
+    float distance_progress = -0.5f;
+    engine::Vec3 push_velocity{0.0f};
+
     // Tuning, authored per officer template.
     float move_speed = 4.0f;      // gain of the chase: the step grows with the gap
     float move_speed_lure = 5.0f; // gain toward a donut
     float follow_distance = 10.0f;
     float anim_speed = 1.0f;
-    std::string dust_prefab;                       // puff when he hits the ground
-    engine::Weak<engine::Transform> center_bone;   // where the puff comes from
+    bool is_river_level = false; // keeps off the river band; his tackle never hurts
     engine::Weak<engine::GameObject> head_neutral; // absent: no head swaps at all
     engine::Weak<engine::GameObject> head_shout;
     engine::Weak<engine::GameObject> head_death;
+    std::string dust_prefab;                       // puff when he hits the ground
+    engine::Weak<engine::Transform> center_bone;   // where the puff comes from
     std::vector<engine::AudioClipRef> death_audio; // one is cried when he is knocked down
-    bool is_river_level = false; // keeps off the river band; his tackle never hurts
 
-    // State.
+    // Found when he is made.
     engine::Animator* animator = nullptr;
     engine::Rigidbody* rigid = nullptr;
     engine::Collider* collide = nullptr;
-    bool death = false; // set once
-    bool bat = false;   // the hero's bat has been spent on him
-    float distance_progress = -0.5f;
-    engine::Vec3 push_velocity{0.0f};
 
     static inline std::vector<Police*> police_list;
 
@@ -62,6 +66,9 @@ public:
 
     static void ExplodeInRange(const engine::Vec3& pos, float range);
     static Police* GetNearest(const engine::Vec3& pos, float range);
+    // Whether an officer still up stands closer than `range`: what GetNearest
+    // would tell, without walking the rest of the crowd once one is found.
+    static bool AnyWithin(const engine::Vec3& pos, float range);
     // As GetNearest, among the officers in the band |x| < radius that the
     // camera shows.
     static Police* GetNearestVisible(const engine::Vec3& pos, float radius, float range);
@@ -83,6 +90,7 @@ public:
 
 private:
     void FallDown(); // what every way down shares: solid, heavy, no longer kinematic
+    void MoveFrom(const engine::Vec3& from, const engine::Vec3& target, float speed);
     void SpawnDust(const engine::Vec3& at);
 };
 

@@ -59,6 +59,47 @@ TEST_F(PoliceTemplatesTest, OfficersAreWiredAndFallFlatOnTackleAndDeath) {
     }
 }
 
+// The run cycle: arms and legs swing against each other about x, wider with a
+// longer stride, and the body leans in by the stride, bobbing twice a round.
+TEST_F(PoliceTemplatesTest, RunCycleSwingsTheLimbsByTheStride) {
+    constexpr float kPi = 3.14159265358979f;
+    for (int stride = 0; stride < 4; ++stride) {
+        SCOPED_TRACE(stride);
+        engine::GameObject* o = world.Instantiate(PoliceTemplates::kRunner, Vec3(0.0f));
+        engine::Animator* a = o->GetComponent<game::Police>()->animator;
+        a->SetInteger("Random", stride);
+        engine::Transform& model = a->transform();
+        for (const int frames : {1, 7, 11}) {
+            for (int i = 0; i < frames; ++i) {
+                world.Step(1.0f / 60.0f);
+            }
+            ASSERT_EQ(a->currentState(), "Run");
+            const float s = std::sin(a->normalizedTime() * 2.0f * kPi);
+            const float swing = (30.0f + 8.0f * static_cast<float>(stride)) * s;
+            const struct {
+                const char* part;
+                float degrees;
+            } limbs[] = {{"ShoulderL", swing},
+                         {"ShoulderR", -swing},
+                         {"HipL", -0.8f * swing},
+                         {"HipR", 0.8f * swing}};
+            for (const auto& limb : limbs) {
+                const engine::Transform* t = model.Find(limb.part);
+                ASSERT_NE(t, nullptr) << limb.part;
+                const engine::Quat want = engine::math::Euler(limb.degrees, 0.0f, 0.0f);
+                EXPECT_NEAR(std::abs(glm::dot(t->localRotation(), want)), 1.0f, 1e-6f)
+                    << limb.part << " " << limb.degrees;
+            }
+            const engine::Quat lean =
+                engine::math::Euler(-8.0f - 2.0f * static_cast<float>(stride), 0.0f, 0.0f);
+            EXPECT_NEAR(std::abs(glm::dot(model.localRotation(), lean)), 1.0f, 1e-6f);
+            EXPECT_NEAR(model.localPosition().y, std::abs(s) * 0.08f, 1e-6f);
+        }
+        world.Destroy(o);
+        world.Step(1.0f / 60.0f);
+    }
+}
+
 // A crowd of officers costs no pairs among themselves, but each still meets the
 // floor and the cars, and once down they knock into one another again.
 TEST_F(PoliceTemplatesTest, OfficersPassThroughEachOtherButMeetTheFloorAndCars) {

@@ -133,6 +133,13 @@ TEST(Animator, ParametersChooseStatesAndTestsReadThemBack) {
     EXPECT_FALSE(a->GetBool("Never"));
     EXPECT_EQ(a->GetInteger("Never"), 0);
     EXPECT_EQ(a->TriggerCount("Never"), 0);
+    // Each kind has names of its own.
+    a->SetBool("Random", true);
+    a->SetTrigger("Random");
+    EXPECT_EQ(a->GetInteger("Random"), 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("Random"), 0.0f);
+    a->SetInteger("Saved", 0);
+    EXPECT_TRUE(a->GetBool("Saved"));
 }
 
 TEST(Animator, TriggerWithNothingToDoStaysSetUntilReset) {
@@ -189,6 +196,37 @@ TEST(Animator, DisabledControllerHoldsAndRestartsFromItsFirstFrame) {
     a->SetTrigger("Left");
     a->Rebind();
     EXPECT_FALSE(a->GetTrigger("Left"));
+}
+
+TEST(Animator, EventsMayAddStatesWhileTheirClipPlays) {
+    // The playing clip must stay where it is while states are added behind it,
+    // whether it is the first state or a later one.
+    for (const bool from_first : {true, false}) {
+        TestScene scene(false);
+        Animator* a = scene.Add("Box", Vec3(0.0f))->AddComponent<Animator>();
+        int added = 0;
+        int after = 0;
+        AnimationClip grow("Grow", 0.5f, true);
+        grow.AddEvent(0.1f, [&] {
+            for (int i = 0; i < 40; ++i) {
+                a->AddState("Extra" + std::to_string(added++), AnimationClip("Extra", 1.0f, true));
+            }
+        });
+        grow.AddEvent(0.2f, [&] { ++after; });
+        if (!from_first) {
+            a->AddState("Idle", AnimationClip("Idle", 1.0f, true));
+            a->PlayOnTrigger("Grow", std::move(grow));
+            a->SetTrigger("Grow");
+        } else {
+            a->AddState("Grow", std::move(grow));
+        }
+        scene.Seconds(0.3f, 0.02f);
+        EXPECT_EQ(a->currentState(), "Grow") << from_first;
+        EXPECT_EQ(added, 40);
+        EXPECT_EQ(after, 1);
+        a->Play("Extra39");
+        EXPECT_EQ(a->currentState(), "Extra39");
+    }
 }
 
 TEST(Animator, EventThatRestartsTheControllerWins) {

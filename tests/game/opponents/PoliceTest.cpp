@@ -206,9 +206,13 @@ TEST_F(PoliceTest, NearestSearchesAreStrictSkipTheDeadAndKeepTheFirstOnTies) {
     EXPECT_EQ(Police::GetNearest(origin, 999.0f), c);
     EXPECT_EQ(Police::GetNearest(origin, 2.0f), nullptr); // exactly at the range
     EXPECT_EQ(Police::GetNearest(origin, 2.001f), c);
+    EXPECT_FALSE(Police::AnyWithin(origin, 2.0f));
+    EXPECT_TRUE(Police::AnyWithin(origin, 2.001f));
     c->Kill();
     EXPECT_EQ(Police::GetNearest(origin, 999.0f), a);
     EXPECT_EQ(Police::GetNearest(origin, 3.0f), nullptr);
+    EXPECT_FALSE(Police::AnyWithin(origin, 3.0f));
+    EXPECT_TRUE(Police::AnyWithin(origin, 3.001f));
 
     // The visible band tests the officer's own x, not his offset from pos.
     EXPECT_EQ(Police::GetNearestVisible(Vec3(5.0f, 0.0f, 0.0f), 3.0f, 999.0f), nullptr);
