@@ -355,23 +355,23 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
     // Big boxes among themselves: swept along v in order of their low edge, so
     // a row of cars meets only its neighbours. Each pair keeps the lower index
     // first.
-    by_v_.assign(big_.begin(), big_.end());
-    auto low_v = [&](uint32_t i) {
+    // A row of cars keeps its order from step to step, so the sort is often
+    // no more than the check that it is needed.
+    by_v_.clear();
+    for (const uint32_t i : big_) {
         const float v = flat_[i].min_v;
-        return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v;
-    };
-    std::sort(by_v_.begin(), by_v_.end(), [&](uint32_t x, uint32_t y) {
-        const float vx = low_v(x);
-        const float vy = low_v(y);
-        return vx != vy ? vx < vy : x < y;
-    });
+        by_v_.emplace_back(std::isnan(v) ? -std::numeric_limits<float>::infinity() : v, i);
+    }
+    if (!std::is_sorted(by_v_.begin(), by_v_.end())) {
+        std::sort(by_v_.begin(), by_v_.end());
+    }
     for (size_t k = 0; k < by_v_.size(); ++k) {
-        const uint32_t x = by_v_[k];
+        const uint32_t x = by_v_[k].second;
         const Aabb& box = boxes[x];
         const float reach = flat_[x].max_v;
         const bool sweepable = !std::isnan(flat_[x].min_v) && !std::isnan(reach);
         for (size_t l = k + 1; l < by_v_.size(); ++l) {
-            const uint32_t y = by_v_[l];
+            const uint32_t y = by_v_[l].second;
             if (sweepable && !std::isnan(flat_[y].min_v) && flat_[y].min_v > reach) {
                 break;
             }

@@ -83,7 +83,7 @@ private:
     std::vector<uint32_t> cell_start_;
     std::vector<uint32_t> cell_fill_;
     std::vector<float> sizes_;
-    std::vector<uint32_t> by_v_;
+    std::vector<std::pair<float, uint32_t>> by_v_; // big boxes by their low edge on v
     std::vector<Filter> all_meet_;
     std::vector<uint32_t> order_;
     std::vector<Run> runs_;
