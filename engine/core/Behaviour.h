@@ -65,10 +65,14 @@ private:
     // Started, enabled and on an active object: the one flag the frame reads, kept
     // here so walking the hook lists touches nothing but the behaviours.
     void RefreshLive();
-    bool enabled_ = true;
-    bool started_ = false;
-    bool live_ = false;
-    uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
+    // One word with the flags, so a behaviour stays as small as its base and the
+    // crowd the hook lists walk stays dense.
+    uint64_t enabled_ : 1 = 1;
+    uint64_t started_ : 1 = 0;
+    uint64_t live_ : 1 = 0;
+    uint64_t hooks_ : 3 = kFixedUpdate | kUpdate | kLateUpdate;
+    // The world's creation count when it joined: its key in the hook lists.
+    uint64_t order_ : 58 = 0;
 };
 
 } // namespace engine

@@ -1,18 +1,44 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/World.h"
 
 #include <cassert>
+#include <unordered_set>
 
 namespace engine {
 
+namespace {
+
+// Every tag ever set, each stored once; a tag is a handful of names set in
+// code, so the set stays small. Never destroyed, like the object pool: objects
+// of a world held in a static may still read their tags at exit.
+const std::string* InternTag(std::string tag) {
+    static auto* tags = new std::unordered_set<std::string>();
+    return &*tags->insert(std::move(tag)).first;
+}
+
+const std::string* Untagged() {
+    static const std::string* untagged = InternTag("Untagged");
+    return untagged;
+}
+
+} // namespace
+
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), transform_(*this), name_(std::move(name)) {}
+    : world_(world), transform_(*this),
+      life_(std::allocate_shared<Lifetime>(
+          PoolAllocator<Lifetime, SmallObjectPool::Arena::kLifetimes>())),
+      tag_(Untagged()), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Components first: their destructors may still look at the object.
     components_.clear();
     life_->alive = false;
+}
+
+void GameObject::SetTag(std::string t) {
+    tag_ = InternTag(std::move(t));
 }
 
 void GameObject::SetActive(bool active) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,15 +27,24 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    // Objects come from the small-object pool, so that the tens of objects of one
+    // figure, made together, sit together in memory.
+    static void* operator new(std::size_t size) {
+        return SmallObjectPool::Allocate(size, SmallObjectPool::Arena::kObjects);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SmallObjectPool::Deallocate(p, size, SmallObjectPool::Arena::kObjects);
+    }
+
     World& world() const { return world_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
-    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string t);
+    bool CompareTag(const std::string& t) const { return *tag_ == t; }
 
     bool activeSelf() const { return active_self_; }
     bool activeInHierarchy() const { return active_in_hierarchy_; }
@@ -136,7 +147,9 @@ private:
 
     // What the frame reads of every object, the flags and the placement,
     // comes first, so that it shares a cache line: a crowd is tens of
-    // thousands of objects, and the frame walks them all.
+    // thousands of objects, and the frame walks them all. The rest is kept
+    // small, so that a figure's objects pack tightly: the tag is one of a
+    // handful of names, shared by every object that carries it.
     World& world_;
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
@@ -144,10 +157,10 @@ private:
     uint8_t layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+    std::shared_ptr<Lifetime> life_;
+    const std::string* tag_;
     std::string name_;
-    std::string tag_ = "Untagged";
-    double destroy_at_ = -1.0; // scaled time of a delayed destroy, or < 0
+    uint64_t order_ = 0; // the world's creation count when it was made
 };
 
 template <typename T> Weak<T> Component::WeakAs(T* self) const {

@@ -12,6 +12,7 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kMaxPooled = 512;
 constexpr std::size_t kClasses = kMaxPooled / kGranule;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kLine = 64;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kBypass = true;
@@ -35,28 +36,31 @@ struct Pools {
     std::array<char*, kClasses> end{};
 };
 
-Pools& GetPools() {
+Pools& GetPools(SmallObjectPool::Arena arena) {
     // Never destroyed: components of objects that outlive static destruction
     // (a world held in a static) must still be able to give their memory back.
-    static Pools* pools = new Pools();
-    return *pools;
+    static auto* pools =
+        new std::array<Pools, static_cast<std::size_t>(SmallObjectPool::Arena::kCount)>();
+    return (*pools)[static_cast<std::size_t>(arena)];
 }
 
 } // namespace
 
-void* SmallObjectPool::Allocate(std::size_t size) {
+void* SmallObjectPool::Allocate(std::size_t size, Arena arena) {
     if (kBypass || size == 0 || size > kMaxPooled) {
         return ::operator new(size);
     }
     const std::size_t cls = (size - 1) / kGranule;
     const std::size_t bytes = (cls + 1) * kGranule;
-    Pools& p = GetPools();
+    Pools& p = GetPools(arena);
     if (FreeNode* node = p.free[cls]) {
         p.free[cls] = node->next;
         return node;
     }
     if (p.cursor[cls] == nullptr || p.cursor[cls] + bytes > p.end[cls]) {
-        void* chunk = std::aligned_alloc(alignof(std::max_align_t), kChunkBytes);
+        // Line-aligned chunks: a block whose size is a whole number of cache
+        // lines (a game object) then starts on a line, with its hot head in one.
+        void* chunk = std::aligned_alloc(kLine, kChunkBytes);
         if (!chunk) {
             throw std::bad_alloc();
         }
@@ -68,7 +72,7 @@ void* SmallObjectPool::Allocate(std::size_t size) {
     return out;
 }
 
-void SmallObjectPool::Deallocate(void* ptr, std::size_t size) noexcept {
+void SmallObjectPool::Deallocate(void* ptr, std::size_t size, Arena arena) noexcept {
     if (!ptr) {
         return;
     }
@@ -77,7 +81,7 @@ void SmallObjectPool::Deallocate(void* ptr, std::size_t size) noexcept {
         return;
     }
     const std::size_t cls = (size - 1) / kGranule;
-    Pools& p = GetPools();
+    Pools& p = GetPools(arena);
     auto* node = static_cast<FreeNode*>(ptr);
     node->next = p.free[cls];
     p.free[cls] = node;

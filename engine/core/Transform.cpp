@@ -14,16 +14,28 @@ Mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
+// World-space values walk up the chain applying each level's placement in
+// turn (scale, then rotation, then offset), which is what the product of the
+// matrices does, without building any.
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+    Quat r = local_rotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        r = t->local_rotation_ * r;
+    }
+    return r;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_;
+    Vec3 s = local_scale_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        s = t->local_scale_ * s;
+    }
+    return s;
 }
 
 void Transform::SetPosition(const Vec3& p) {
@@ -35,11 +47,21 @@ void Transform::SetRotation(const Quat& r) {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorld() * Vec4(local, 1.0f));
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        p = t->local_position_ + t->local_rotation_ * (t->local_scale_ * p);
+    }
+    return p;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
+    const Vec3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 unrotated = glm::conjugate(local_rotation_) * (in_parent - local_position_);
+    // A flattened axis maps every point onto its plane; the point on it is the
+    // one at zero along that axis.
+    const Vec3& s = local_scale_;
+    return Vec3(s.x != 0.0f ? unrotated.x / s.x : 0.0f, s.y != 0.0f ? unrotated.y / s.y : 0.0f,
+                s.z != 0.0f ? unrotated.z / s.z : 0.0f);
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {
@@ -67,13 +89,10 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
     if (parent && parent->IsChildOf(*this)) {
         return;
     }
-    const Vec3 world_pos = position();
-    const Quat world_rot = rotation();
-    const Vec3 world_scale = lossyScale();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    const Vec3 world_pos = keep_world ? position() : Vec3(0.0f);
+    const Quat world_rot = keep_world ? rotation() : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const Vec3 world_scale = keep_world ? lossyScale() : Vec3(1.0f);
+    Unlink();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -87,6 +106,14 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
                             ps.z != 0.0f ? world_scale.z / ps.z : world_scale.z);
     }
     owner_.RefreshActiveInHierarchy();
+}
+
+void Transform::Unlink() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    }
 }
 
 Transform* Transform::Find(const std::string& child_name) const {

@@ -11,7 +11,8 @@ class GameObject;
 
 // An object's placement in its parent's space, and the hierarchy itself.
 // World-space values are derived on demand from the chain of parents, so there
-// is no cached state to go stale.
+// is no cached state to go stale. localToWorld builds the full matrix (for the
+// renderer); the other world-space queries compose the placements directly.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -38,7 +39,9 @@ public:
     Vec3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
     Vec3 localEulerAngles() const { return math::EulerAngles(local_rotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+    // Euler's result is already unit length; poses set this for every part of
+    // every figure each frame.
+    void SetLocalEulerAngles(const Vec3& degrees) { local_rotation_ = math::Euler(degrees); }
 
     Vec3 forward() const { return rotation() * math::kForward; }
     Vec3 right() const { return rotation() * math::kRight; }
@@ -63,6 +66,11 @@ public:
     Transform* Find(const std::string& child_name) const;
 
 private:
+    friend class World;
+    // Leaves the parent's children without touching anything else: for an
+    // object on its way out, whose placement and active state no longer matter.
+    void Unlink();
+
     // The placement first and together: poses and physics read little else.
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};

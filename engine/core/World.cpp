@@ -17,7 +17,15 @@ World* g_current = nullptr;
 // one second. A due time this close counts as reached, so that a 1 s wait at
 // 0.02 s frames ends on frame 50, not 51.
 constexpr double kDueTolerance = 1e-5;
+// Never attached, never started, so never live.
+class StandIn final : public Behaviour {};
+
 } // namespace
+
+Behaviour* World::NoBehaviour() {
+    static StandIn stand_in;
+    return &stand_in;
+}
 
 World::World() {
     assert(!g_current && "World: only one world may exist at a time");
@@ -53,10 +61,10 @@ bool World::HasCurrent() {
 // ---------------------------------------------------------------------------
 // The frame
 
-template <void (Behaviour::*Hook)()> void World::RunHook(const std::vector<Behaviour*>& list) {
+template <void (Behaviour::*Hook)()> void World::RunHook(const CreationOrder<Behaviour*>& list) {
     // Behaviours created by a hook join the list but wait for their first frame,
     // so only the ones present now are walked.
-    const size_t n = list.size();
+    const size_t n = list.slots();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
         if (b->live_) {
@@ -133,8 +141,10 @@ void World::RunPendingStarts() {
 // Objects
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject* o = objects_.back().get();
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* o = owned.get();
+    o->order_ = next_order_++;
+    objects_.Add(std::move(owned), o->order_);
     if (parent) {
         o->transform().SetParent(&parent->transform(), false);
     }
@@ -147,15 +157,15 @@ void World::ComponentAttached(Component& c) {
         s->OnComponentAttached(c);
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        behaviours_.push_back(b);
+        b->order_ = next_order_++;
         if (b->hooks_ & Behaviour::kFixedUpdate) {
-            fixed_hooks_.push_back(b);
+            fixed_hooks_.Add(b, b->order_);
         }
         if (b->hooks_ & Behaviour::kUpdate) {
-            update_hooks_.push_back(b);
+            update_hooks_.Add(b, b->order_);
         }
         if (b->hooks_ & Behaviour::kLateUpdate) {
-            late_hooks_.push_back(b);
+            late_hooks_.Add(b, b->order_);
         }
         pending_start_.push_back(b);
         if (build_depth_ > 0) {
@@ -237,6 +247,9 @@ void World::FlushDestroyed() {
     }
     destroy_requests_.clear();
 
+    // The hook lists lose the dying by key; only a behaviour that never started
+    // can still be waiting for its first frame.
+    bool unstarted = false;
     for (GameObject* o : dying) {
         o->life_->alive = false;
         for (auto& c : o->components_) {
@@ -244,22 +257,37 @@ void World::FlushDestroyed() {
             for (auto& s : systems_) {
                 s->OnComponentDetached(*c);
             }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->hooks_ & Behaviour::kFixedUpdate) {
+                    fixed_hooks_.Remove(b->order_);
+                }
+                if (b->hooks_ & Behaviour::kUpdate) {
+                    update_hooks_.Remove(b->order_);
+                }
+                if (b->hooks_ & Behaviour::kLateUpdate) {
+                    late_hooks_.Remove(b->order_);
+                }
+                unstarted = unstarted || !b->started_;
+            }
         }
     }
     // Detach survivors' links to the dying before anything is freed.
     for (GameObject* o : dying) {
         Transform* parent = o->transform().parent();
         if (parent && !parent->gameObject().destroy_requested_) {
-            o->transform().SetParent(nullptr, false);
+            o->transform().Unlink();
         }
     }
+    fixed_hooks_.CompactIfSparse();
+    update_hooks_.CompactIfSparse();
+    late_hooks_.CompactIfSparse();
     auto dead_behaviour = [](const Behaviour* b) { return b && b->object_->destroy_requested_; };
-    std::erase_if(behaviours_, dead_behaviour);
-    std::erase_if(fixed_hooks_, dead_behaviour);
-    std::erase_if(update_hooks_, dead_behaviour);
-    std::erase_if(late_hooks_, dead_behaviour);
-    std::erase_if(pending_start_, dead_behaviour);
-    std::erase_if(pending_create_, dead_behaviour);
+    if (unstarted) {
+        std::erase_if(pending_start_, dead_behaviour);
+    }
+    if (!pending_create_.empty()) {
+        std::erase_if(pending_create_, dead_behaviour);
+    }
     for (auto& r : routines_) {
         if (!r.life->alive && r.handle) {
             r.handle.destroy();
@@ -268,13 +296,19 @@ void World::FlushDestroyed() {
     }
     std::erase_if(routines_, [](const RoutineRecord& r) { return !r.handle; });
     std::erase_if(timed_calls_, [](const TimedCall& c) { return !c.life->alive; });
-    std::erase_if(objects_, [](const auto& o) { return o->destroy_requested_; });
+    // Freed in creation order, as a walk over all objects would free them.
+    std::sort(dying.begin(), dying.end(),
+              [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
+    for (GameObject* o : dying) {
+        objects_.Remove(o->order_);
+    }
+    objects_.CompactIfSparse();
 }
 
 void World::DestroyEverything() {
     // Repeat: destruction hooks are allowed to create objects, and those go too.
     while (!objects_.empty()) {
-        for (auto& o : objects_) {
+        for (const auto& o : objects_) {
             if (!o->destroy_requested_) {
                 o->destroy_requested_ = true;
                 destroy_requests_.push_back(o.get());
@@ -292,7 +326,7 @@ void World::DestroyEverything() {
     delayed_destroys_.clear();
     pending_start_.clear();
     pending_create_.clear();
-    behaviours_.clear();
+    objects_.clear();
     fixed_hooks_.clear();
     update_hooks_.clear();
     late_hooks_.clear();

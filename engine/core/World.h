@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CreationOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -63,7 +64,8 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every live object in creation order (those destroyed this frame included).
+    const CreationOrder<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t objectCount() const { return objects_.size(); }
 
     // Templates: named factories. The builder makes its tree at the origin with
@@ -163,16 +165,22 @@ private:
     void FlushDestroyed();
     void DestroyEverything();
     void PerformSceneLoad(const std::string& name);
-    template <void (Behaviour::*Hook)()> void RunHook(const std::vector<Behaviour*>& list);
+    template <void (Behaviour::*Hook)()> void RunHook(const CreationOrder<Behaviour*>& list);
 
     Time time_;
     Input input_;
     bool in_frame_ = false;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // creation order
-    std::vector<Behaviour*> fixed_hooks_; // the subsets that override each step's hook
-    std::vector<Behaviour*> update_hooks_;
-    std::vector<Behaviour*> late_hooks_;
+    // Objects and the behaviours that override each step's hook, in creation
+    // order, keyed by this count so that what dies leaves without a walk over
+    // everything that lives.
+    uint64_t next_order_ = 1;
+    CreationOrder<std::unique_ptr<GameObject>> objects_;
+    // A removed behaviour's place in a hook list holds a stand-in that is never
+    // live, so the walk needs no test for holes.
+    static Behaviour* NoBehaviour();
+    CreationOrder<Behaviour*> fixed_hooks_{NoBehaviour()};
+    CreationOrder<Behaviour*> update_hooks_{NoBehaviour()};
+    CreationOrder<Behaviour*> late_hooks_{NoBehaviour()};
     std::vector<Behaviour*> pending_start_;  // creation order, not yet started
     std::vector<Behaviour*> pending_create_; // held back inside builders
     int build_depth_ = 0;

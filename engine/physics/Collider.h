@@ -64,10 +64,10 @@ private:
     bool is_trigger_ = false;
     uint32_t id_ = 0;
     size_t slot_ = 0; // position in the physics world's list
-    // The body on the volume's own object, or null, valid while no body came
-    // or went since; a volume without one looks up its parents' each time.
-    Rigidbody* cached_body_ = nullptr;
-    uint64_t cached_body_generation_ = 0;
+    // The body on the volume's own object, or null, kept by the physics world
+    // as bodies come and go; a volume without one looks up its parents' each time.
+    Rigidbody* own_body_ = nullptr;
+    size_t own_body_slot_ = 0; // its place in the world's list
     // The behaviours on its object, for telling them what it touched; valid
     // while no behaviour joined the world since.
     std::vector<Behaviour*> listeners_;

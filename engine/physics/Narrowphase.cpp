@@ -22,18 +22,6 @@ float BoxSq(const Vec3& local, const Vec3& half, Vec3& closest) {
 
 constexpr int kSearchSteps = 40;
 
-// Where the ternary search below leaves `hi` when every step keeps the lower
-// third, worked out with the very same float steps.
-constexpr float NearEndHi() {
-    float hi = 1.0f;
-    const float lo = 0.0f;
-    for (int i = 0; i < kSearchSteps; ++i) {
-        hi = hi - (hi - lo) / 3.0f;
-    }
-    return hi;
-}
-constexpr float kNearEndHi = NearEndHi();
-
 // True when, along every axis, the segment from p0 stays still or only moves
 // away from the box (h: half extents, centred at the origin). The distance to
 // the box then never shrinks along it, in floats as well, because each step of
@@ -59,23 +47,22 @@ float SegmentBoxSq(const Vec3& p0, const Vec3& seg, const Vec3& h, float& best_t
     if (glm::dot(seg, seg) <= 1e-12f) {
         return best;
     }
+    if (NeverApproaches(p0, seg, h)) {
+        // Every comparison would keep the near end, and no later point is
+        // nearer: the start is the answer.
+        return best;
+    }
     float lo = 0.0f;
     float hi = 1.0f;
-    if (NeverApproaches(p0, seg, h)) {
-        // Every comparison would keep the near end: the search ends where it
-        // always ends then, without sampling the box.
-        hi = kNearEndHi;
-    } else {
-        for (int i = 0; i < kSearchSteps; ++i) {
-            const float m1 = lo + (hi - lo) / 3.0f;
-            const float m2 = hi - (hi - lo) / 3.0f;
-            Vec3 c1;
-            Vec3 c2;
-            if (BoxSq(p0 + seg * m1, h, c1) <= BoxSq(p0 + seg * m2, h, c2)) {
-                hi = m2;
-            } else {
-                lo = m1;
-            }
+    for (int i = 0; i < kSearchSteps; ++i) {
+        const float m1 = lo + (hi - lo) / 3.0f;
+        const float m2 = hi - (hi - lo) / 3.0f;
+        Vec3 c1;
+        Vec3 c2;
+        if (BoxSq(p0 + seg * m1, h, c1) <= BoxSq(p0 + seg * m2, h, c2)) {
+            hi = m2;
+        } else {
+            lo = m1;
         }
     }
     for (const float t : {1.0f, (lo + hi) * 0.5f}) {
@@ -141,7 +128,51 @@ bool Narrowphase::Touches(const WorldShape& a, const WorldShape& b) {
         const float dist = glm::length(RoundedGap(a, b));
         return a.radius + b.radius - dist >= 0.0f;
     }
-    return Test(a, b).touching();
+    if (!a.rounded() && !b.rounded()) {
+        return BoxesTouch(a, b);
+    }
+    const WorldShape& box = a.rounded() ? b : a;
+    const WorldShape& r = a.rounded() ? a : b;
+    // The same answer as BoxRounded's, without its normal: a segment that stays
+    // outside the box touches when the rounding reaches it, and one that reaches
+    // into the box is left to the full test, which is rare.
+    Vec3 p0;
+    Vec3 p1;
+    ToBoxSpace(box, r, p0, p1);
+    float t = 0.0f;
+    const float best = SegmentBoxSq(p0, p1 - p0, box.half, t);
+    if (best > 1e-10f) {
+        return r.radius - std::sqrt(best) >= 0.0f;
+    }
+    return BoxRounded(box, r).touching();
+}
+
+bool Narrowphase::BoxesTouch(const WorldShape& a, const WorldShape& b) {
+    const Quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
+    if (a.rotation == kIdentity && b.rotation == kIdentity) {
+        // Two boxes along the world axes, as a course's ground and the cars on
+        // it usually are: the separating axis test over unit axes, whose edge
+        // axes repeat the face axes, comes down to the same sums done directly.
+        const Vec3 t = b.center - a.center;
+        for (int i = 0; i < 3; ++i) {
+            if (a.half[i] + b.half[i] - std::abs(t[i]) < 0.0f) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return BoxBox(a, b).touching();
+}
+
+void Narrowphase::ToBoxSpace(const WorldShape& box, const WorldShape& r, Vec3& p0, Vec3& p1) {
+    if (box.rotation == Quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        p0 = r.segmentStart() - box.center;
+        p1 = r.segmentEnd() - box.center;
+    } else {
+        const glm::mat3 to_local = glm::transpose(box.basis());
+        p0 = to_local * (r.segmentStart() - box.center);
+        p1 = to_local * (r.segmentEnd() - box.center);
+    }
 }
 
 Vec3 Narrowphase::RoundedGap(const WorldShape& a, const WorldShape& b) {
@@ -171,9 +202,9 @@ ShapeContact Narrowphase::RoundedRounded(const WorldShape& a, const WorldShape& 
 
 ShapeContact Narrowphase::BoxRounded(const WorldShape& box, const WorldShape& r) {
     const glm::mat3 basis = box.basis();
-    const glm::mat3 to_local = glm::transpose(basis);
-    const Vec3 p0 = to_local * (r.segmentStart() - box.center);
-    const Vec3 p1 = to_local * (r.segmentEnd() - box.center);
+    Vec3 p0;
+    Vec3 p1;
+    ToBoxSpace(box, r, p0, p1);
     const Vec3& h = box.half;
     const Vec3 seg = p1 - p0;
 

@@ -33,6 +33,9 @@ private:
     // Normal from the box toward the rounded shape.
     static ShapeContact BoxRounded(const WorldShape& box, const WorldShape& r);
     static ShapeContact BoxBox(const WorldShape& a, const WorldShape& b);
+    static bool BoxesTouch(const WorldShape& a, const WorldShape& b);
+    // The rounded shape's segment in the box's own frame.
+    static void ToBoxSpace(const WorldShape& box, const WorldShape& r, Vec3& p0, Vec3& p1);
 };
 
 } // namespace engine

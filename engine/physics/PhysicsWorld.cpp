@@ -102,6 +102,9 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
         collider->id_ = next_id_++;
         collider->slot_ = colliders_.size();
         colliders_.push_back(collider);
+        collider_objects_.push_back(&collider->gameObject());
+        const auto it = body_of_.find(&collider->gameObject());
+        SetOwnBody(*collider, it != body_of_.end() ? it->second : nullptr);
         return;
     }
     if (auto* body = dynamic_cast<Rigidbody*>(&c)) {
@@ -112,9 +115,11 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
             return;
         }
         body_of_[owner] = body;
-        ++body_generation_;
         body->slot_ = bodies_.size();
+        body->world_ = this;
         bodies_.push_back(body);
+        body_kinematic_.push_back(body->is_kinematic_);
+        TellOwnVolumes(*body, body);
     }
 }
 
@@ -125,6 +130,8 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
         colliders_[slot] = colliders_.back();
         colliders_[slot]->slot_ = slot;
         colliders_.pop_back();
+        collider_objects_[slot] = collider_objects_.back();
+        collider_objects_.pop_back();
         // Its pairs go quietly at the start of the next step; until then nothing
         // reads them.
         removed_ids_.push_back(collider->id_);
@@ -136,10 +143,30 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
             return;
         }
         body_of_.erase(&body->gameObject());
-        ++body_generation_;
-        bodies_[slot] = bodies_.back();
-        bodies_[slot]->slot_ = slot;
+        body->world_ = nullptr;
+        TellOwnVolumes(*body, nullptr);
+        Rigidbody* moved = bodies_.back();
+        bodies_[slot] = moved;
+        moved->slot_ = slot;
         bodies_.pop_back();
+        body_kinematic_[slot] = body_kinematic_.back();
+        body_kinematic_.pop_back();
+        if (moved != body) {
+            TellOwnVolumes(*moved, moved);
+        }
+    }
+}
+
+void PhysicsWorld::SetOwnBody(Collider& collider, Rigidbody* body) {
+    collider.own_body_ = body;
+    collider.own_body_slot_ = body ? body->slot_ : 0;
+}
+
+void PhysicsWorld::TellOwnVolumes(Rigidbody& body, Rigidbody* now) {
+    for (const auto& component : body.gameObject().components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            SetOwnBody(*collider, now);
+        }
     }
 }
 
@@ -162,16 +189,11 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
 }
 
 Rigidbody* PhysicsWorld::BodyOf(Collider& collider) const {
-    const GameObject& object = collider.gameObject();
     // A body on the volume's own object is the nearest there can be, whatever
-    // the parents, and changes only when a body comes or goes.
-    if (collider.cached_body_generation_ != body_generation_) {
-        const auto it = body_of_.find(&object);
-        collider.cached_body_ = it != body_of_.end() ? it->second : nullptr;
-        collider.cached_body_generation_ = body_generation_;
-    }
-    if (collider.cached_body_ || !object.transform().parent()) {
-        return collider.cached_body_;
+    // the parents.
+    const GameObject& object = collider.gameObject();
+    if (collider.own_body_ || !object.transform().parent()) {
+        return collider.own_body_;
     }
     return BodyOf(object.transform().parent()->gameObject());
 }
@@ -216,16 +238,14 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     motions_.clear();
-    constexpr size_t kAhead = 8; // as in Gather: the bodies are strewn in memory
+    body_motion_.assign(bodies_.size(), -1);
     for (size_t k = 0; k < bodies_.size(); ++k) {
-        if (k + kAhead < bodies_.size()) {
-            __builtin_prefetch(bodies_[k + kAhead]);
+        // Kinematic bodies gather no pushes; the world keeps their flags at
+        // hand, so a crowd of them is passed over without visiting each.
+        if (body_kinematic_[k]) {
+            continue;
         }
         Rigidbody* rb = bodies_[k];
-        rb->motion_ = -1;
-        if (rb->is_kinematic_) {
-            continue; // kinematic bodies gather no pushes
-        }
         const GameObject& o = rb->gameObject();
         if (!o.activeInHierarchy() || o.destroyed()) {
             rb->acceleration_ = Vec3(0.0f);
@@ -234,7 +254,7 @@ void PhysicsWorld::Integrate(float dt) {
         const Vec3 g = rb->use_gravity_ ? gravity_ : Vec3(0.0f);
         rb->velocity_ += (g + rb->acceleration_) * dt;
         rb->acceleration_ = Vec3(0.0f);
-        rb->motion_ = static_cast<int>(motions_.size());
+        body_motion_[k] = static_cast<int>(motions_.size());
         motions_.push_back(Motion{rb, rb->velocity_ * dt});
     }
 }
@@ -250,25 +270,24 @@ void PhysicsWorld::Gather() {
     constexpr size_t kAhead = 8;
     const size_t count = colliders_.size();
     for (size_t k = 0; k < count; ++k) {
-        if (k + 2 * kAhead < count) {
-            __builtin_prefetch(colliders_[k + 2 * kAhead]);
-        }
         if (k + kAhead < count) {
-            const Collider* next = colliders_[k + kAhead];
-            const auto* o = reinterpret_cast<const char*>(&next->gameObject());
+            __builtin_prefetch(colliders_[k + kAhead]);
+            const auto* o = reinterpret_cast<const char*>(collider_objects_[k + kAhead]);
             __builtin_prefetch(o);
             __builtin_prefetch(o + 64);
-            if (next->cached_body_generation_ == body_generation_ && next->cached_body_) {
-                __builtin_prefetch(next->cached_body_);
-            }
         }
         Collider* c = colliders_[k];
-        GameObject& object = c->gameObject();
+        GameObject& object = *collider_objects_[k];
         if (!c->enabled_ || !object.activeInHierarchy() || object.destroyed()) {
             continue;
         }
         Rigidbody* body = BodyOf(*c);
-        const int motion = body ? body->motion_ : -1;
+        int motion = -1;
+        if (body) {
+            const size_t slot = body == c->own_body_ ? c->own_body_slot_ : body->slot_;
+            assert(slot < bodies_.size() && bodies_[slot] == body);
+            motion = body_motion_[slot];
+        }
         WorldShape shape = c->ComputeWorldShape();
         Aabb box = shape.Bounds();
         // A volume placed at a broken (infinite or NaN) position can touch

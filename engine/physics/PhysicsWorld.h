@@ -120,8 +120,13 @@ private:
         PairRecord pair;
     };
 
+    friend class Rigidbody;
     Rigidbody* BodyOf(const GameObject& object) const;
     Rigidbody* BodyOf(Collider& collider) const;
+    static void SetOwnBody(Collider& collider, Rigidbody* body);
+    // Keeps the volumes on a body's object told of it: `now` is the body, or
+    // null when it goes.
+    static void TellOwnVolumes(Rigidbody& body, Rigidbody* now);
     void Integrate(float dt);
     void Gather();
     void Classify();
@@ -144,14 +149,16 @@ private:
     BroadPhase broad_phase_;
     uint32_t next_id_ = 1;
     std::vector<Collider*> colliders_;
+    std::vector<GameObject*> collider_objects_; // each volume's object, by the same index
     std::vector<Rigidbody*> bodies_;
+    std::vector<uint8_t> body_kinematic_; // each body's flag, by the same index
     std::unordered_map<const GameObject*, Rigidbody*> body_of_;
-    uint64_t body_generation_ = 1;      // changes whenever a body comes or goes
     uint64_t behaviour_generation_ = 1; // changes whenever a behaviour joins
     std::vector<uint32_t> removed_ids_; // volumes gone since the last step
 
     // Per-step scratch, kept to avoid allocating every step.
     std::vector<Motion> motions_;
+    std::vector<int> body_motion_; // per body: index into motions_, or -1
     std::vector<Proxy> proxies_;
     std::vector<WorldShape> shapes_;
     std::vector<Aabb> boxes_;

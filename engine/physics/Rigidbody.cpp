@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <cassert>
 
 namespace engine {
@@ -12,6 +14,9 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 
 void Rigidbody::SetKinematic(bool k) {
     is_kinematic_ = k;
+    if (world_) {
+        world_->body_kinematic_[slot_] = k;
+    }
     if (k) {
         velocity_ = Vec3(0.0f);
         acceleration_ = Vec3(0.0f);

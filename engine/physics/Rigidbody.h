@@ -17,6 +17,8 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // kinematic body is moved only by its transform and pushes dynamic bodies aside.
 // The collision volumes on the object and on children without a body of their
 // own move with it. Bodies do not turn: rotation stays with whoever sets it.
+class PhysicsWorld;
+
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
@@ -46,8 +48,8 @@ private:
     float mass_ = 1.0f;
     bool use_gravity_ = true;
     bool is_kinematic_ = false;
-    size_t slot_ = 0; // position in the physics world's list
-    int motion_ = -1; // its move in the current step, when dynamic
+    size_t slot_ = 0;               // position in the physics world's list
+    PhysicsWorld* world_ = nullptr; // the world that lists it, which mirrors its kinematic flag
 };
 
 } // namespace engine

@@ -121,4 +121,71 @@ TEST_F(FrameTest, InactiveObjectsAndDisabledBehavioursGetNoHooks) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.start", "r.fixed", "r.update", "r.late"}));
 }
 
+// Deaths leave holes that are squeezed out later; neither may disturb the
+// order the survivors' hooks run in, the order of the object list (which name
+// lookups follow), or keep a dead behaviour's hooks running.
+TEST_F(FrameTest, DeathsKeepTheSurvivorsInCreationOrder) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 24; ++i) {
+        // Pairs share a name, so Find must return the older of the two.
+        objects.push_back(world.CreateObject("o" + std::to_string(i / 2)));
+        objects.back()->AddComponent<Recorder>(std::to_string(i));
+    }
+    // One that never starts: its object is inactive from the beginning.
+    GameObject* asleep = world.CreateObject("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Recorder>("asleep");
+    world.Step(0.01f);
+
+    std::vector<int> alive(24);
+    for (int i = 0; i < 24; ++i) {
+        alive[static_cast<size_t>(i)] = i;
+    }
+    // A few deaths a frame (too few to squeeze), then a burst that squeezes.
+    const std::vector<std::vector<int>> waves = {{5}, {0, 23}, {2, 3, 4, 6, 8, 10, 12, 14, 16}};
+    for (const auto& wave : waves) {
+        for (int i : wave) {
+            world.Destroy(objects[static_cast<size_t>(i)]);
+            std::erase(alive, i);
+        }
+        world.Step(0.01f);
+        g_log.clear();
+        world.Step(0.01f);
+        std::vector<std::string> updates;
+        for (const std::string& entry : g_log) {
+            if (entry.ends_with(".update")) {
+                updates.push_back(entry);
+            }
+        }
+        std::vector<std::string> expected;
+        std::vector<GameObject*> listed;
+        for (int i : alive) {
+            expected.push_back(std::to_string(i) + ".update");
+            listed.push_back(objects[static_cast<size_t>(i)]);
+        }
+        EXPECT_EQ(updates, expected);
+        listed.push_back(asleep);
+        std::vector<GameObject*> in_world;
+        for (const auto& o : world.objects()) {
+            in_world.push_back(o.get());
+        }
+        EXPECT_EQ(in_world, listed);
+        EXPECT_EQ(world.objectCount(), listed.size());
+    }
+    // "o1" (2 and 3) is gone; "o7" lost 14 and keeps 15; "o9" is the older, 18.
+    EXPECT_EQ(world.Find("o1"), nullptr);
+    EXPECT_EQ(world.Find("o9"), objects[18]);
+    EXPECT_EQ(world.Find("o7"), objects[15]);
+
+    // The sleeper dies without ever starting, and a newcomer joins at the end.
+    world.Destroy(asleep);
+    world.Step(0.01f);
+    world.CreateObject("late")->AddComponent<Recorder>("late");
+    g_log.clear();
+    world.Step(0.01f);
+    EXPECT_EQ(g_log.back(), "late.late");
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "asleep.start"), 0);
+    EXPECT_EQ(world.objects().begin()->get(), objects[1]);
+}
+
 } // namespace

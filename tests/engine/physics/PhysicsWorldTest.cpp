@@ -305,6 +305,34 @@ TEST(PhysicsWorld, VolumesOnLayersThatDoNotMeetPassThroughWithoutAWord) {
     EXPECT_EQ(&hit->collider->gameObject(), ghost);
 }
 
+TEST(PhysicsWorld, BodiesKeepTheirOwnMotionWhileOthersComeAndGo) {
+    TestScene scene;
+    // Volume and body added either way round; the last body listed moves into
+    // the place of the one destroyed.
+    GameObject* gone = scene.Add("Gone", Vec3(0.0f, 3.0f, 0.0f));
+    gone->AddComponent<Rigidbody>()->SetKinematic(true);
+    gone->AddComponent<SphereCollider>(0.5f);
+    GameObject* held = scene.Add("Held", Vec3(3.0f, 3.0f, 0.0f));
+    held->AddComponent<SphereCollider>(0.5f);
+    auto* held_body = held->AddComponent<Rigidbody>();
+    held_body->SetKinematic(true);
+    GameObject* falling = scene.Add("Falling", Vec3(6.0f, 3.0f, 0.0f));
+    falling->AddComponent<SphereCollider>(0.5f);
+    falling->AddComponent<Rigidbody>();
+    auto* log = falling->AddComponent<PhysicsRecorder>();
+
+    scene.Frames(1);
+    scene.world().Destroy(gone);
+    scene.Seconds(1.0f);
+    EXPECT_EQ(held->transform().position().y, 3.0f);
+    EXPECT_NEAR(falling->transform().position().y, 0.5f, 2e-3f);
+    held_body->SetKinematic(false);
+    scene.Seconds(1.0f);
+    EXPECT_NEAR(held->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_NEAR(falling->transform().position().y, 0.5f, 2e-3f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"contact Floor (Floor)"});
+}
+
 TEST(PhysicsWorld, DestroyedObjectLeavesItsPairsQuietly) {
     TriggerRig rig;
     rig.PlaceAt(10.0f);
