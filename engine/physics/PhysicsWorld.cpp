@@ -276,10 +276,14 @@ void PhysicsWorld::Gather() {
     const size_t count = colliders_.size();
     for (size_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
-            __builtin_prefetch(colliders_[k + kAhead]);
+            // Both ends of the volume and of the part of its object that the
+            // step reads, each of which may straddle two cache lines.
+            const auto* c = reinterpret_cast<const char*>(colliders_[k + kAhead]);
+            __builtin_prefetch(c);
+            __builtin_prefetch(c + 55);
             const auto* o = reinterpret_cast<const char*>(volumes_[k + kAhead].object);
             __builtin_prefetch(o);
-            __builtin_prefetch(o + 64);
+            __builtin_prefetch(o + 63);
         }
         Collider* c = colliders_[k];
         const Volume& v = volumes_[k];
