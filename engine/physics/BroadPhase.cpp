@@ -355,14 +355,26 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
     // Big boxes among themselves: swept along v in order of their low edge, so
     // a row of cars meets only its neighbours. Each pair keeps the lower index
     // first.
-    // A row of cars keeps its order from step to step, so the sort is often
-    // no more than the check that it is needed.
+    // Volumes are listed in the order they were made, and a row of cars made
+    // along the course stays nearly in order of its low edges: sorting by
+    // insertion is then all but free. A list far out of order is handed to the
+    // general sort before insertion costs more than it would.
     by_v_.clear();
     for (const uint32_t i : big_) {
         const float v = flat_[i].min_v;
         by_v_.emplace_back(std::isnan(v) ? -std::numeric_limits<float>::infinity() : v, i);
     }
-    if (!std::is_sorted(by_v_.begin(), by_v_.end())) {
+    const size_t budget = 8 * by_v_.size() + 64;
+    size_t moves = 0;
+    for (size_t k = 1; k < by_v_.size() && moves <= budget; ++k) {
+        const std::pair<float, uint32_t> item = by_v_[k];
+        size_t at = k;
+        for (; at > 0 && item < by_v_[at - 1] && moves <= budget; --at, ++moves) {
+            by_v_[at] = by_v_[at - 1];
+        }
+        by_v_[at] = item;
+    }
+    if (moves > budget) {
         std::sort(by_v_.begin(), by_v_.end());
     }
     for (size_t k = 0; k < by_v_.size(); ++k) {

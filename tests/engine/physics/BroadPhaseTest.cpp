@@ -143,6 +143,16 @@ TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
              return flat;
          }()},
         {"every size from tiny to huge", sizes},
+        // Far more big boxes than insertion would sort cheaply, backwards.
+        {"a long row of big ones listed backwards",
+         [&] {
+             std::vector<Aabb> row = scatter(200, 10.0f, 0.5f);
+             for (int i = 60; i > 0; --i) {
+                 const float z = 3.0f * static_cast<float>(i) - 90.0f;
+                 row.push_back(Aabb{Vec3(-1.0f, -1.0f, z), Vec3(1.0f, 1.0f, z + 8.0f)});
+             }
+             return row;
+         }()},
     };
     for (const Scene& scene : scenes) {
         BroadPhase grid;
