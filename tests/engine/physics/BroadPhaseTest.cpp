@@ -102,6 +102,10 @@ TEST(BroadPhase, FiltersDropThePairsTheyRuleOutAndNoOthers) {
         std::vector<BroadPhase::Pair> found;
         phase.FindPairs(boxes, filters, found);
         EXPECT_EQ(Sorted(found), Sorted(expected)) << static_cast<int>(method);
+        // All on one layer that does not meet itself: nothing at all.
+        const std::vector<BroadPhase::Filter> loners(boxes.size(), BroadPhase::Filter{2u, ~2u});
+        phase.FindPairs(boxes, loners, found);
+        EXPECT_TRUE(found.empty()) << static_cast<int>(method);
     }
 }
 
