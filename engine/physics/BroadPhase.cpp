@@ -17,6 +17,22 @@ constexpr size_t kCellsPerBox = 4;
 
 } // namespace
 
+template <bool kFilter>
+[[gnu::always_inline]] inline size_t BroadPhase::TestRange(const Slot& a, const Slot* from,
+                                                           const Slot* to, Pair* out, size_t hits) {
+    for (const Slot* b = from; b != to; ++b) {
+        bool overlap = (a.f.min_u <= b->f.max_u) & (b->f.min_u <= a.f.max_u) &
+                       (a.f.min_v <= b->f.max_v) & (b->f.min_v <= a.f.max_v) &
+                       (a.f.min_w <= b->f.max_w) & (b->f.min_w <= a.f.max_w);
+        if constexpr (kFilter) {
+            overlap = overlap & Meet(a.filter, b->filter);
+        }
+        out[hits] = Pair{a.box, b->box};
+        hits += overlap ? 1 : 0;
+    }
+    return hits;
+}
+
 void BroadPhase::FindPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
     all_meet_.resize(boxes.size());
     FindPairs(boxes, all_meet_, pairs);
@@ -156,14 +172,14 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
         // cannot meet another is passed over whole: a crowd on a layer that
         // does not meet itself costs no tests among its members.
         order_.clear();
-        const uint32_t first_layer = filters[0].layer;
-        const bool one_layer = std::all_of(filters.begin(), filters.end(),
-                                           [&](const Filter& f) { return f.layer == first_layer; });
-        if (one_layer) {
-            for (uint32_t i = 0; i < n; ++i) {
-                order_.push_back(i);
-            }
-        } else {
+        const Filter first = filters[0];
+        bool one_layer = true;
+        bool one_filter = true; // the usual case when no layers are in use
+        for (const Filter& f : filters) {
+            one_layer = one_layer && f.layer == first.layer;
+            one_filter = one_filter && f.layer == first.layer && f.meets == first.meets;
+        }
+        if (!one_layer) {
             constexpr size_t kKeys = 33; // the lowest layer bit, or none
             size_t starts[kKeys + 1] = {};
             for (uint32_t i = 0; i < n; ++i) {
@@ -180,7 +196,7 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
         entries_.resize(small);
         size_t filed = 0;
         cell_start_.assign(cells + 1, 0);
-        for (const uint32_t i : order_) {
+        auto file = [&](uint32_t i) {
             if (!is_big[i]) {
                 const size_t c =
                     std::min(static_cast<size_t>((flat_[i].min_u - lo_u) * inv), cols - 1);
@@ -188,6 +204,15 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
                     std::min(static_cast<size_t>((flat_[i].min_v - lo_v) * inv), rows - 1);
                 entries_[filed++] = Entry{static_cast<uint32_t>(r * cols + c), i};
                 ++cell_start_[r * cols + c + 1];
+            }
+        };
+        if (one_layer) {
+            for (uint32_t i = 0; i < n; ++i) {
+                file(i);
+            }
+        } else {
+            for (const uint32_t i : order_) {
+                file(i);
             }
         }
         for (size_t c = 0; c < cells; ++c) {
@@ -198,40 +223,36 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
         for (const Entry& e : entries_) {
             slots_[cell_fill_[e.cell]++] = Slot{flat_[e.box], e.box, filters[e.box]};
         }
-        // The groups: runs of one layer within a cell.
+        // The groups: runs of one layer within a cell. With one filter for
+        // all, every cell is one group that meets itself or nothing does.
         runs_.clear();
-        cell_runs_.resize(cells + 1);
-        for (size_t c = 0; c < cells; ++c) {
+        cell_runs_.assign(one_filter ? 0 : cells + 1, 0);
+        for (size_t c = 0; c < cells && !one_filter; ++c) {
             cell_runs_[c] = static_cast<uint32_t>(runs_.size());
             for (uint32_t p = cell_start_[c]; p < cell_start_[c + 1]; ++p) {
                 const Filter& f = slots_[p].filter;
                 if (p == cell_start_[c] || f.layer != slots_[p - 1].filter.layer) {
-                    runs_.push_back(Run{p, p + 1, f});
+                    runs_.push_back(Run{p, p + 1, f, true});
                 } else {
-                    runs_.back().end = p + 1;
-                    runs_.back().filter.meets |= f.meets;
+                    Run& run = runs_.back();
+                    run.end = p + 1;
+                    run.uniform = run.uniform && f.meets == run.filter.meets;
+                    run.filter.meets |= f.meets;
                 }
             }
         }
-        cell_runs_[cells] = static_cast<uint32_t>(runs_.size());
+        if (!one_filter) {
+            cell_runs_[cells] = static_cast<uint32_t>(runs_.size());
+        }
+        const bool all_meet = one_filter && Meet(first, first);
 
         // Each cell against itself and the four neighbours ahead of it, so
         // every pair is met once. Boxes there overlap or not about as often as
         // not: test without branching and keep the hits by advancing the write
-        // position only for them.
+        // position only for them. Two groups whose boxes all share one filter
+        // meet or not as a whole, so their boxes need no test of their own.
         size_t hits = 0;
-        auto test_range = [&](const Slot& a, uint32_t from, uint32_t to) {
-            for (uint32_t q = from; q < to; ++q) {
-                const Slot& b = slots_[q];
-                const bool overlap = (a.f.min_u <= b.f.max_u) & (b.f.min_u <= a.f.max_u) &
-                                     (a.f.min_v <= b.f.max_v) & (b.f.min_v <= a.f.max_v) &
-                                     (a.f.min_w <= b.f.max_w) & (b.f.min_w <= a.f.max_w) &
-                                     Meet(a.filter, b.filter);
-                buffer_[hits] = Pair{a.box, b.box};
-                hits += overlap ? 1 : 0;
-            }
-        };
-        for (size_t row = 0; row < rows; ++row) {
+        for (size_t row = 0; row < rows && (all_meet || !one_filter); ++row) {
             for (size_t col = 0; col < cols; ++col) {
                 const size_t c = row * cols + col;
                 const uint32_t begin = cell_start_[c];
@@ -239,15 +260,20 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
                 if (begin == end) {
                     continue;
                 }
-                // The neighbours ahead: right, and the three below.
-                uint32_t neighbours[4][2]; // ranges of runs
+                // The neighbours ahead: right, and the three below; their
+                // boxes and their groups.
+                uint32_t neighbours[4][4];
                 int count = 0;
                 size_t others = 0;
                 auto add = [&](size_t r, size_t k) {
                     const size_t d = r * cols + k;
                     if (cell_start_[d] != cell_start_[d + 1]) {
-                        neighbours[count][0] = cell_runs_[d];
-                        neighbours[count][1] = cell_runs_[d + 1];
+                        neighbours[count][0] = cell_start_[d];
+                        neighbours[count][1] = cell_start_[d + 1];
+                        if (!one_filter) {
+                            neighbours[count][2] = cell_runs_[d];
+                            neighbours[count][3] = cell_runs_[d + 1];
+                        }
                         others += cell_start_[d + 1] - cell_start_[d];
                         ++count;
                     }
@@ -269,21 +295,37 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
                 if (buffer_.size() < hits + most) {
                     buffer_.resize(2 * (hits + most));
                 }
+                Pair* out = buffer_.data();
+                const Slot* slots = slots_.data();
+                if (one_filter) {
+                    for (uint32_t p = begin; p < end; ++p) {
+                        const Slot& a = slots[p];
+                        hits = TestRange<false>(a, slots + p + 1, slots + end, out, hits);
+                        for (int k = 0; k < count; ++k) {
+                            hits = TestRange<false>(a, slots + neighbours[k][0],
+                                                    slots + neighbours[k][1], out, hits);
+                        }
+                    }
+                    continue;
+                }
                 for (uint32_t r = cell_runs_[c]; r < cell_runs_[c + 1]; ++r) {
                     const Run& run = runs_[r];
                     // What this group's boxes are tested against: the later
                     // groups of its cell and the neighbours' groups it meets.
                     targets_.clear();
-                    for (uint32_t t = r + 1; t < cell_runs_[c + 1]; ++t) {
+                    bool exact = run.uniform;
+                    auto consider = [&](uint32_t t) {
                         if (Meet(run.filter, runs_[t].filter)) {
                             targets_.push_back(t);
+                            exact = exact && runs_[t].uniform;
                         }
+                    };
+                    for (uint32_t t = r + 1; t < cell_runs_[c + 1]; ++t) {
+                        consider(t);
                     }
                     for (int k = 0; k < count; ++k) {
-                        for (uint32_t t = neighbours[k][0]; t < neighbours[k][1]; ++t) {
-                            if (Meet(run.filter, runs_[t].filter)) {
-                                targets_.push_back(t);
-                            }
+                        for (uint32_t t = neighbours[k][2]; t < neighbours[k][3]; ++t) {
+                            consider(t);
                         }
                     }
                     const bool among_themselves = Meet(run.filter, run.filter);
@@ -291,12 +333,18 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
                         continue;
                     }
                     for (uint32_t p = run.begin; p < run.end; ++p) {
-                        const Slot& a = slots_[p];
+                        const Slot& a = slots[p];
                         if (among_themselves) {
-                            test_range(a, p + 1, run.end);
+                            hits =
+                                exact
+                                    ? TestRange<false>(a, slots + p + 1, slots + run.end, out, hits)
+                                    : TestRange<true>(a, slots + p + 1, slots + run.end, out, hits);
                         }
                         for (const uint32_t t : targets_) {
-                            test_range(a, runs_[t].begin, runs_[t].end);
+                            const Slot* from = slots + runs_[t].begin;
+                            const Slot* to = slots + runs_[t].end;
+                            hits = exact ? TestRange<false>(a, from, to, out, hits)
+                                         : TestRange<true>(a, from, to, out, hits);
                         }
                     }
                 }
@@ -355,23 +403,35 @@ void BroadPhase::Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>&
     // Big boxes among themselves: swept along v in order of their low edge, so
     // a row of cars meets only its neighbours. Each pair keeps the lower index
     // first.
-    by_v_.assign(big_.begin(), big_.end());
-    auto low_v = [&](uint32_t i) {
+    // Volumes are listed in the order they were made, and a row of cars made
+    // along the course stays nearly in order of its low edges: sorting by
+    // insertion is then all but free. A list far out of order is handed to the
+    // general sort before insertion costs more than it would.
+    by_v_.clear();
+    for (const uint32_t i : big_) {
         const float v = flat_[i].min_v;
-        return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v;
-    };
-    std::sort(by_v_.begin(), by_v_.end(), [&](uint32_t x, uint32_t y) {
-        const float vx = low_v(x);
-        const float vy = low_v(y);
-        return vx != vy ? vx < vy : x < y;
-    });
+        by_v_.emplace_back(std::isnan(v) ? -std::numeric_limits<float>::infinity() : v, i);
+    }
+    const size_t budget = 8 * by_v_.size() + 64;
+    size_t moves = 0;
+    for (size_t k = 1; k < by_v_.size() && moves <= budget; ++k) {
+        const std::pair<float, uint32_t> item = by_v_[k];
+        size_t at = k;
+        for (; at > 0 && item < by_v_[at - 1] && moves <= budget; --at, ++moves) {
+            by_v_[at] = by_v_[at - 1];
+        }
+        by_v_[at] = item;
+    }
+    if (moves > budget) {
+        std::sort(by_v_.begin(), by_v_.end());
+    }
     for (size_t k = 0; k < by_v_.size(); ++k) {
-        const uint32_t x = by_v_[k];
+        const uint32_t x = by_v_[k].second;
         const Aabb& box = boxes[x];
         const float reach = flat_[x].max_v;
         const bool sweepable = !std::isnan(flat_[x].min_v) && !std::isnan(reach);
         for (size_t l = k + 1; l < by_v_.size(); ++l) {
-            const uint32_t y = by_v_[l];
+            const uint32_t y = by_v_[l].second;
             if (sweepable && !std::isnan(flat_[y].min_v) && flat_[y].min_v > reach) {
                 break;
             }

@@ -62,11 +62,17 @@ private:
         uint32_t begin;
         uint32_t end;
         Filter filter;
+        bool uniform; // every box in it has this very filter
     };
 
     static bool Meet(const Filter& a, const Filter& b) {
         return ((a.meets & b.layer) != 0) & ((b.meets & a.layer) != 0);
     }
+    // Tests a against each box in [from, to), writing the pairs that overlap
+    // (and, with kFilter, meet) at out[hits...]; returns the new count.
+    template <bool kFilter>
+    static size_t TestRange(const Slot& a, const Slot* from, const Slot* to, Pair* out,
+                            size_t hits);
     void AllPairs(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
                   std::vector<Pair>& pairs) const;
     void Grid(const std::vector<Aabb>& boxes, const std::vector<Filter>& filters,
@@ -83,7 +89,7 @@ private:
     std::vector<uint32_t> cell_start_;
     std::vector<uint32_t> cell_fill_;
     std::vector<float> sizes_;
-    std::vector<uint32_t> by_v_;
+    std::vector<std::pair<float, uint32_t>> by_v_; // big boxes by their low edge on v
     std::vector<Filter> all_meet_;
     std::vector<uint32_t> order_;
     std::vector<Run> runs_;

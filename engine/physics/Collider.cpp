@@ -25,7 +25,17 @@ Collider::Placement Collider::WorldPlacement() const {
         return Placement{t.localPosition() + t.localRotation() * (center * t.localScale()),
                          t.localRotation(), scale};
     }
-    return Placement{t.TransformPoint(center), t.rotation(), glm::abs(t.lossyScale())};
+    // One walk up the chain for all three, each level applied as the
+    // transform's own queries apply it: scale, then rotation, then offset.
+    Vec3 p = t.localPosition() + t.localRotation() * (t.localScale() * center);
+    Quat r = t.localRotation();
+    Vec3 k = t.localScale();
+    for (const Transform* level = t.parent(); level; level = level->parent()) {
+        p = level->localPosition() + level->localRotation() * (level->localScale() * p);
+        r = level->localRotation() * r;
+        k = level->localScale() * k;
+    }
+    return Placement{p, r, glm::abs(k)};
 }
 
 std::optional<RaycastHit> Collider::Raycast(const math::Ray& ray, float max_distance) const {

@@ -9,11 +9,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
-class Behaviour;
 class Rigidbody;
 
 // A collision volume on an object: solid (it stops bodies and reports contacts)
@@ -60,18 +58,12 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // Small, so that a volume and its shape fit in one cache line: what else
+    // the physics world keeps of a volume, it keeps in lists of its own.
     bool enabled_ = true;
     bool is_trigger_ = false;
     uint32_t id_ = 0;
-    size_t slot_ = 0; // position in the physics world's list
-    // The body on the volume's own object, or null, kept by the physics world
-    // as bodies come and go; a volume without one looks up its parents' each time.
-    Rigidbody* own_body_ = nullptr;
-    size_t own_body_slot_ = 0; // its place in the world's list
-    // The behaviours on its object, for telling them what it touched; valid
-    // while no behaviour joined the world since.
-    std::vector<Behaviour*> listeners_;
-    uint64_t listeners_generation_ = 0;
+    uint32_t slot_ = 0; // position in the physics world's list
 };
 
 } // namespace engine

@@ -100,9 +100,10 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
     }
     if (auto* collider = dynamic_cast<Collider*>(&c)) {
         collider->id_ = next_id_++;
-        collider->slot_ = colliders_.size();
+        collider->slot_ = static_cast<uint32_t>(colliders_.size());
         colliders_.push_back(collider);
-        collider_objects_.push_back(&collider->gameObject());
+        volumes_.push_back(Volume{&collider->gameObject(), nullptr, 0});
+        listeners_.emplace_back();
         const auto it = body_of_.find(&collider->gameObject());
         SetOwnBody(*collider, it != body_of_.end() ? it->second : nullptr);
         return;
@@ -125,13 +126,15 @@ void PhysicsWorld::OnComponentAttached(Component& c) {
 
 void PhysicsWorld::OnComponentDetached(Component& c) {
     if (auto* collider = dynamic_cast<Collider*>(&c)) {
-        const size_t slot = collider->slot_;
+        const uint32_t slot = collider->slot_;
         assert(slot < colliders_.size() && colliders_[slot] == collider);
         colliders_[slot] = colliders_.back();
         colliders_[slot]->slot_ = slot;
         colliders_.pop_back();
-        collider_objects_[slot] = collider_objects_.back();
-        collider_objects_.pop_back();
+        volumes_[slot] = volumes_.back();
+        volumes_.pop_back();
+        listeners_[slot] = std::move(listeners_.back());
+        listeners_.pop_back();
         // Its pairs go quietly at the start of the next step; until then nothing
         // reads them.
         removed_ids_.push_back(collider->id_);
@@ -158,8 +161,9 @@ void PhysicsWorld::OnComponentDetached(Component& c) {
 }
 
 void PhysicsWorld::SetOwnBody(Collider& collider, Rigidbody* body) {
-    collider.own_body_ = body;
-    collider.own_body_slot_ = body ? body->slot_ : 0;
+    Volume& v = volumes_[collider.slot_];
+    v.own_body = body;
+    v.own_body_slot = body ? body->slot_ : 0;
 }
 
 void PhysicsWorld::TellOwnVolumes(Rigidbody& body, Rigidbody* now) {
@@ -191,9 +195,10 @@ Rigidbody* PhysicsWorld::BodyOf(const GameObject& object) const {
 Rigidbody* PhysicsWorld::BodyOf(Collider& collider) const {
     // A body on the volume's own object is the nearest there can be, whatever
     // the parents.
-    const GameObject& object = collider.gameObject();
-    if (collider.own_body_ || !object.transform().parent()) {
-        return collider.own_body_;
+    const Volume& v = volumes_[collider.slot_];
+    const GameObject& object = *v.object;
+    if (v.own_body || !object.transform().parent()) {
+        return v.own_body;
     }
     return BodyOf(object.transform().parent()->gameObject());
 }
@@ -271,20 +276,25 @@ void PhysicsWorld::Gather() {
     const size_t count = colliders_.size();
     for (size_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
-            __builtin_prefetch(colliders_[k + kAhead]);
-            const auto* o = reinterpret_cast<const char*>(collider_objects_[k + kAhead]);
+            // Both ends of the volume and of the part of its object that the
+            // step reads, each of which may straddle two cache lines.
+            const auto* c = reinterpret_cast<const char*>(colliders_[k + kAhead]);
+            __builtin_prefetch(c);
+            __builtin_prefetch(c + 55);
+            const auto* o = reinterpret_cast<const char*>(volumes_[k + kAhead].object);
             __builtin_prefetch(o);
-            __builtin_prefetch(o + 64);
+            __builtin_prefetch(o + 63);
         }
         Collider* c = colliders_[k];
-        GameObject& object = *collider_objects_[k];
+        const Volume& v = volumes_[k];
+        GameObject& object = *v.object;
         if (!c->enabled_ || !object.activeInHierarchy() || object.destroyed()) {
             continue;
         }
         Rigidbody* body = BodyOf(*c);
         int motion = -1;
         if (body) {
-            const size_t slot = body == c->own_body_ ? c->own_body_slot_ : body->slot_;
+            const size_t slot = body == v.own_body ? v.own_body_slot : body->slot_;
             assert(slot < bodies_.size() && bodies_[slot] == body);
             motion = body_motion_[slot];
         }
@@ -607,19 +617,21 @@ void PhysicsWorld::Deliver() {
         if (!target.activeInHierarchy()) {
             return;
         }
-        if (c.listeners_generation_ != behaviour_generation_) {
-            c.listeners_.clear();
+        const uint32_t slot = c.slot_;
+        if (listeners_[slot].generation != behaviour_generation_) {
+            std::vector<Behaviour*>& list = listeners_[slot].behaviours;
+            list.clear();
             for (const auto& component : target.components()) {
                 if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
-                    c.listeners_.push_back(b);
+                    list.push_back(b);
                 }
             }
-            c.listeners_generation_ = behaviour_generation_;
+            listeners_[slot].generation = behaviour_generation_;
         }
         // A hook may add behaviours; those hear from the next call on.
-        const size_t n = c.listeners_.size();
+        const size_t n = listeners_[slot].behaviours.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = c.listeners_[i];
+            Behaviour* b = listeners_[slot].behaviours[i];
             if (b->enabled()) {
                 call(*b, other, kind);
             }

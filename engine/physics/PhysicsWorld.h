@@ -123,10 +123,10 @@ private:
     friend class Rigidbody;
     Rigidbody* BodyOf(const GameObject& object) const;
     Rigidbody* BodyOf(Collider& collider) const;
-    static void SetOwnBody(Collider& collider, Rigidbody* body);
+    void SetOwnBody(Collider& collider, Rigidbody* body);
     // Keeps the volumes on a body's object told of it: `now` is the body, or
     // null when it goes.
-    static void TellOwnVolumes(Rigidbody& body, Rigidbody* now);
+    void TellOwnVolumes(Rigidbody& body, Rigidbody* now);
     void Integrate(float dt);
     void Gather();
     void Classify();
@@ -149,7 +149,21 @@ private:
     BroadPhase broad_phase_;
     uint32_t next_id_ = 1;
     std::vector<Collider*> colliders_;
-    std::vector<GameObject*> collider_objects_; // each volume's object, by the same index
+    // What the step reads of each volume besides the volume itself, by the same
+    // index: kept here, in order, rather than behind the volume's pointer.
+    struct Volume {
+        GameObject* object;
+        Rigidbody* own_body;  // the body on its own object, or null
+        size_t own_body_slot; // that body's index into bodies_
+    };
+    std::vector<Volume> volumes_;
+    // The behaviours on each volume's object, found when it is first told of
+    // something; valid while no behaviour joined the world since.
+    struct Listeners {
+        std::vector<Behaviour*> behaviours;
+        uint64_t generation = 0;
+    };
+    std::vector<Listeners> listeners_;
     std::vector<Rigidbody*> bodies_;
     std::vector<uint8_t> body_kinematic_; // each body's flag, by the same index
     std::unordered_map<const GameObject*, Rigidbody*> body_of_;

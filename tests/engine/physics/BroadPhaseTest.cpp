@@ -102,6 +102,10 @@ TEST(BroadPhase, FiltersDropThePairsTheyRuleOutAndNoOthers) {
         std::vector<BroadPhase::Pair> found;
         phase.FindPairs(boxes, filters, found);
         EXPECT_EQ(Sorted(found), Sorted(expected)) << static_cast<int>(method);
+        // All on one layer that does not meet itself: nothing at all.
+        const std::vector<BroadPhase::Filter> loners(boxes.size(), BroadPhase::Filter{2u, ~2u});
+        phase.FindPairs(boxes, loners, found);
+        EXPECT_TRUE(found.empty()) << static_cast<int>(method);
     }
 }
 
@@ -143,6 +147,16 @@ TEST(BroadPhase, GridAgreesWithAllPairsOnAwkwardScenes) {
              return flat;
          }()},
         {"every size from tiny to huge", sizes},
+        // Far more big boxes than insertion would sort cheaply, backwards.
+        {"a long row of big ones listed backwards",
+         [&] {
+             std::vector<Aabb> row = scatter(200, 10.0f, 0.5f);
+             for (int i = 60; i > 0; --i) {
+                 const float z = 3.0f * static_cast<float>(i) - 90.0f;
+                 row.push_back(Aabb{Vec3(-1.0f, -1.0f, z), Vec3(1.0f, 1.0f, z + 8.0f)});
+             }
+             return row;
+         }()},
     };
     for (const Scene& scene : scenes) {
         BroadPhase grid;
