@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -12,7 +16,12 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kMaxPooled = 512;
 constexpr std::size_t kClasses = kMaxPooled / kGranule;
 constexpr std::size_t kChunkBytes = 64 * 1024;
-constexpr std::size_t kLine = 64;
+// Chunks are carved out of blocks of one huge page each. A crowd's objects and
+// components spread over some megabytes that the frame walks in full; in 4 KiB
+// pages that is thousands of pages, more than the processor's address cache
+// holds, and the misses came to half a frame at two thousand officers.
+constexpr std::size_t kBlockBytes = 2 * 1024 * 1024;
+static_assert(kBlockBytes % kChunkBytes == 0 && kChunkBytes % 64 == 0);
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kBypass = true;
@@ -36,6 +45,29 @@ struct Pools {
     std::array<char*, kClasses> end{};
 };
 
+// The next chunk, from the current block; every arena and size class shares
+// the blocks, so a small scene still takes only one.
+void* NewChunk() {
+    static char* cursor = nullptr;
+    static char* end = nullptr;
+    if (cursor == end) {
+        void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
+        if (!block) {
+            throw std::bad_alloc();
+        }
+#if defined(MADV_HUGEPAGE)
+        // Advice only: where the system has no huge pages to give, the block is
+        // ordinary memory and works the same.
+        madvise(block, kBlockBytes, MADV_HUGEPAGE);
+#endif
+        cursor = static_cast<char*>(block);
+        end = cursor + kBlockBytes;
+    }
+    void* chunk = cursor;
+    cursor += kChunkBytes;
+    return chunk;
+}
+
 Pools& GetPools(SmallObjectPool::Arena arena) {
     // Never destroyed: components of objects that outlive static destruction
     // (a world held in a static) must still be able to give their memory back.
@@ -58,12 +90,10 @@ void* SmallObjectPool::Allocate(std::size_t size, Arena arena) {
         return node;
     }
     if (p.cursor[cls] == nullptr || p.cursor[cls] + bytes > p.end[cls]) {
-        // Line-aligned chunks: a block whose size is a whole number of cache
-        // lines (a game object) then starts on a line, with its hot head in one.
-        void* chunk = std::aligned_alloc(kLine, kChunkBytes);
-        if (!chunk) {
-            throw std::bad_alloc();
-        }
+        // Chunks start on a cache line (they start on a page): a block whose
+        // size is a whole number of lines (a game object) then starts on a
+        // line, with its hot head in one.
+        void* chunk = NewChunk();
         p.cursor[cls] = static_cast<char*>(chunk);
         p.end[cls] = p.cursor[cls] + kChunkBytes;
     }
