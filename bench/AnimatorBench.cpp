@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "SteadyFrames.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -43,18 +43,7 @@ void BM_AnimatorSteadyFrame(benchmark::State& state) {
         a->PlayOnTrigger("Tackle", AnimationClip("Tackle", 0.45f, false));
         a->PlayOnTrigger("Death", AnimationClip("Death", 0.5f, false));
     }
-    for (int i = 0; i < 3; ++i) {
-        world.Step(1.0f / 60.0f);
-    }
-    const uint64_t before = bench::AllocationCount();
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-    state.SetItemsProcessed(static_cast<int64_t>(frames) * n);
+    bench::RunSteadyFrames(state, world, n);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_AnimatorSteadyFrame)

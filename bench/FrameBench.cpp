@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "SteadyFrames.h"
 
 #include "engine/core/World.h"
 
@@ -32,19 +32,7 @@ void BM_FrameHooks(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         world.CreateObject("b")->AddComponent<BehaviourWork>();
     }
-    // Settle: first-frame hooks, vectors at their working size.
-    for (int i = 0; i < 3; ++i) {
-        world.Step(1.0f / 60.0f);
-    }
-    const uint64_t before = bench::AllocationCount();
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-    state.SetItemsProcessed(static_cast<int64_t>(frames) * n);
+    bench::RunSteadyFrames(state, world, n);
 }
 BENCHMARK(BM_FrameHooks)->Arg(10000);
 
