@@ -6,6 +6,8 @@
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
 
+#include "content/ContentFolder.h"
+
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
@@ -120,6 +122,20 @@ int App::Run() {
         }
         script_ = std::move(std::get<InputScript>(loaded));
     }
+
+    // SDL knows where the program lives without needing to be started.
+    std::filesystem::path program_dir;
+    if (char* base = SDL_GetBasePath()) {
+        program_dir = std::filesystem::path(base).parent_path();
+        SDL_free(base);
+    }
+    auto content_dir = content::ContentFolder::Find(options_.content_dir, program_dir);
+    if (auto* message = std::get_if<std::string>(&content_dir)) {
+        err_ << "getaway: " << (options_.content_dir.empty() ? "" : "--content: ") << *message
+             << "\n";
+        return options_.content_dir.empty() ? 1 : 2;
+    }
+    content::ContentFolder::Use(std::get<std::filesystem::path>(content_dir));
 
     engine::World world;
     if (registrar_) {
