@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "PngWriter.h"
@@ -161,7 +162,9 @@ int App::Run() {
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
+    const auto run_start = Clock::now();
     const int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(run_start));
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
@@ -279,6 +282,7 @@ int App::RunWindowed(engine::World& world) {
     }
 
     SdlInputMapper mapper;
+    FramePacer pacer;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();
@@ -355,10 +359,14 @@ int App::RunWindowed(engine::World& world) {
         BeforeStep(world);
         world.Step(static_cast<float>(dt));
         audio.Sync();
+        pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
+        pacer.AfterSubmit();
         stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
     }
+    pacer.Drain();
+    stats_.SetFramesDrawn(pacer.framesDrawn());
 
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that
