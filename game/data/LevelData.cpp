@@ -47,7 +47,7 @@ const FieldTable<LevelData>& LevelData::Fields() {
             .Add("special_level", &L::special_level,
                  "starts at once, with only the level's own abilities")
             .Add("show_intro", &L::show_intro, "the camera plays its introduction first")
-            .Add("show_tuto", &L::show_tuto, "hints shown: 0 none, 1 steering, 2 throwing")
+            .Add("show_tuto", &L::show_tuto, "hints shown: 0 none, 1 and 2 the two kinds of hint")
             .Add("camera_type", &L::camera_type, "the run camera's angle")
             .Add("run_spawn_speed", &L::run_spawn_speed, "officers, in hundredths a second")
             .Add("run_spawn_speed_inc", &L::run_spawn_speed_inc,
