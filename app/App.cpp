@@ -1,18 +1,20 @@
 #include "App.h"
 
 #include "BuildStamp.h"
+#include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
 
+#include "content/ContentFolder.h"
+
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
-#include "game/data/AssetStore.h"
 #include "game/data/SaveSystem.h"
 
 #include <SDL.h>
@@ -141,6 +143,20 @@ int App::Run() {
     notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
     engine::Services::SetNotifications(&notifications);
 
+    // SDL knows where the program lives without needing to be started.
+    std::filesystem::path program_dir;
+    if (char* base = SDL_GetBasePath()) {
+        program_dir = std::filesystem::path(base).parent_path();
+        SDL_free(base);
+    }
+    auto content_dir = content::ContentFolder::Find(options_.content_dir, program_dir);
+    if (auto* message = std::get_if<std::string>(&content_dir)) {
+        err_ << "getaway: " << (options_.content_dir.empty() ? "" : "--content: ") << *message
+             << "\n";
+        return options_.content_dir.empty() ? 1 : 2;
+    }
+    content::ContentFolder::Use(std::get<std::filesystem::path>(content_dir));
+
     engine::World world;
     clock.Follow(&world.time());
     if (registrar_) {
@@ -180,7 +196,9 @@ int App::Run() {
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
+    const auto run_start = Clock::now();
     int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(run_start));
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
@@ -252,7 +270,7 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     }
     InputScript::Header header;
     header.build = BuildStamp::Build();
-    header.content = BuildStamp::Content(game::AssetStore::Root());
+    header.content = BuildStamp::Content(content::ContentFolder::Current());
     header.seed = seed_;
     header.clock = start_clock_;
     header.scene = scene_;
@@ -273,7 +291,7 @@ void App::WarnOnOtherBuild() const {
     }
     const InputScript::Header& h = script_->header();
     const std::string build = BuildStamp::Build();
-    const std::string content = BuildStamp::Content(game::AssetStore::Root());
+    const std::string content = BuildStamp::Content(content::ContentFolder::Current());
     const bool other_build = !h.build.empty() && h.build != build;
     const bool other_content = !h.content.empty() && h.content != content;
     if (other_build || other_content) {
@@ -442,6 +460,7 @@ int App::RunWindowed(engine::World& world) {
 
     SdlInputMapper mapper;
     mapper.SetHands(&hands_);
+    FramePacer pacer;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();
@@ -534,10 +553,14 @@ int App::RunWindowed(engine::World& world) {
         world.Step(step);
         AfterStep(started, step);
         audio.Sync();
+        pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
+        pacer.AfterSubmit();
         stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
     }
+    pacer.Drain();
+    stats_.SetFramesDrawn(pacer.framesDrawn());
 
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that
