@@ -140,6 +140,8 @@ int App::Run() {
         return 1;
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
     world.input().SetScreenSize(options_.width, options_.height);
     world.LoadScene(options_.scene);
 

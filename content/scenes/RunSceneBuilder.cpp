@@ -1,5 +1,7 @@
 #include "content/scenes/RunSceneBuilder.h"
 
+#include "content/opponents/BullTemplates.h"
+#include "content/opponents/HelicopterTemplates.h"
 #include "content/scenes/CourseBuilder.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
@@ -25,6 +27,10 @@ namespace content {
 void RunSceneBuilder::Register(engine::World& world) {
     world.RegisterScene(kName, [](engine::World& w) { Build(w); });
     world.RegisterScene(kTrialName, [](engine::World& w) { Build(w, kTrialLevel); });
+    world.RegisterScene(kHelicopterTrialName,
+                        [](engine::World& w) { Build(w, kHelicopterTrialLevel); });
+    world.RegisterScene(kQuietTrialName, [](engine::World& w) { Build(w, kQuietTrialLevel); });
+    world.RegisterScene(kJetTrialName, [](engine::World& w) { Build(w, kJetTrialLevel); });
 }
 
 void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
@@ -44,6 +50,17 @@ void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
     world.CreateObject("Controls")->AddComponent<game::PlayerControls>();
     world.Instantiate(HeroTemplate::kName, kHeroStart);
     CameraRigTemplate::PlaceFor(world, kHeroStart);
+
+    // The helicopter keeps its place from the hero as it finds him on its
+    // first frame, after the run controller has put him on his vehicle; it
+    // waits out to the side and up, above the view, until its first wave. The
+    // bull stands by the road ahead, in the runs whose odds keep it.
+    world.Instantiate(HelicopterTemplates::kHelicopter,
+                      kHeroStart + engine::Vec3(HelicopterTemplates::kSideOffset,
+                                                HelicopterTemplates::kHeight, 10.0f));
+    world.Instantiate(BullTemplates::kStanding,
+                      kHeroStart +
+                          engine::Vec3(BullTemplates::kRoadsideX, 0.0f, -BullTemplates::kAhead));
 
     // The aiming markers wait, unseen, ahead of where the run starts.
     world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});
