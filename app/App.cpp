@@ -1,10 +1,13 @@
 #include "App.h"
 
+#include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
+
+#include "content/ContentFolder.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -121,6 +124,20 @@ int App::Run() {
         script_ = std::move(std::get<InputScript>(loaded));
     }
 
+    // SDL knows where the program lives without needing to be started.
+    std::filesystem::path program_dir;
+    if (char* base = SDL_GetBasePath()) {
+        program_dir = std::filesystem::path(base).parent_path();
+        SDL_free(base);
+    }
+    auto content_dir = content::ContentFolder::Find(options_.content_dir, program_dir);
+    if (auto* message = std::get_if<std::string>(&content_dir)) {
+        err_ << "getaway: " << (options_.content_dir.empty() ? "" : "--content: ") << *message
+             << "\n";
+        return options_.content_dir.empty() ? 1 : 2;
+    }
+    content::ContentFolder::Use(std::get<std::filesystem::path>(content_dir));
+
     engine::World world;
     if (registrar_) {
         registrar_(world);
@@ -145,7 +162,9 @@ int App::Run() {
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
+    const auto run_start = Clock::now();
     const int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(run_start));
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
@@ -263,6 +282,7 @@ int App::RunWindowed(engine::World& world) {
     }
 
     SdlInputMapper mapper;
+    FramePacer pacer;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();
@@ -339,10 +359,14 @@ int App::RunWindowed(engine::World& world) {
         BeforeStep(world);
         world.Step(static_cast<float>(dt));
         audio.Sync();
+        pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
+        pacer.AfterSubmit();
         stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
     }
+    pacer.Drain();
+    stats_.SetFramesDrawn(pacer.framesDrawn());
 
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that

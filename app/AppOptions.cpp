@@ -97,13 +97,15 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             }
             o.scene = std::string(value);
             o.scene_given = true;
-        } else if (flag == "--input" || flag == "--screenshot" || flag == "--data-dir") {
+        } else if (flag == "--input" || flag == "--screenshot" || flag == "--data-dir" ||
+                   flag == "--content") {
             if (!need_value() || value.empty()) {
                 return missing();
             }
             std::string& target = flag == "--input"        ? o.input_file
                                   : flag == "--screenshot" ? o.screenshot_file
-                                                           : o.data_dir;
+                                  : flag == "--data-dir"   ? o.data_dir
+                                                           : o.content_dir;
             target = std::string(value);
         } else if (flag == "--size") {
             if (!need_value()) {
@@ -136,6 +138,8 @@ Options:
                       on stdout
   --stats             print frame counts, frame times and draw calls at exit
   --data-dir DIR      keep saved data in DIR instead of the user's data folder
+  --content DIR       read the game's content from DIR (default: the content
+                      folder beside the program, else the source tree)
   --size WxH          window size in pixels (default 540x960)
   --no-vsync          do not wait for the display between frames
   --help              show this text

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string input_file;
     std::string screenshot_file;
     std::string data_dir;
+    std::string content_dir; // empty: beside the program, else the source tree
     bool events = false;
     bool stats = false;
     bool vsync = true;

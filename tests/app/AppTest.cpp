@@ -116,6 +116,14 @@ TEST_F(AppRun, HeadlessRunsReportSceneLoadsAndFrames) {
     EXPECT_EQ(out_.str(), ""); // no --events, no --stats: nothing on stdout
 }
 
+TEST_F(AppRun, WindowedRunsCountTheFramesTheGpuFinished) {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen, as ctest sets it";
+    }
+    ASSERT_EQ(Run({"--scene", "First", "--frames", "6", "--no-vsync", "--stats"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("frames: 6 (drawn 6)"), std::string::npos) << out_.str();
+}
+
 TEST_F(AppRun, SeedsMakeRunsRepeat) {
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
