@@ -49,7 +49,7 @@ GameObject* Jet(engine::World& world) {
     }
     GameObject* flame =
         FigureParts::Add(world, body, "Exhaust", Shape::Sphere, FigureParts::Colour(255, 160, 50),
-                         {0.6f, 0.6f, 1.2f}, {0.0f, 0.0f, 3.3f});
+                         {0.45f, 0.45f, 0.9f}, {0.0f, 0.0f, 3.2f});
     engine::Transform* fl = &flame->transform();
     engine::Transform* b = &body->transform();
     auto* anim = body->AddComponent<engine::Animator>();
@@ -68,8 +68,8 @@ GameObject* Jet(engine::World& world) {
     GameObject* muzzle = FigureParts::Group(world, *gun, "Muzzle", {0.0f, 0.0f, 1.0f});
 
     // Above and behind, looking down the course ahead of the jet.
-    GameObject* view = FigureParts::Group(world, *root, "JetCamera", {0.0f, 3.0f, 7.0f});
-    view->transform().SetLocalEulerAngles({20.0f, 180.0f, 0.0f});
+    GameObject* view = FigureParts::Group(world, *root, "JetCamera", {0.0f, 4.5f, 13.0f});
+    view->transform().SetLocalEulerAngles({17.0f, 180.0f, 0.0f});
     auto* cam = view->AddComponent<engine::Camera>();
     cam->field_of_view = 60.0f;
     cam->far_clip = 400.0f;

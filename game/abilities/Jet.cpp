@@ -39,9 +39,12 @@ void Jet::Start() {
         rig->Disable();
     }
     if (cam) {
-        // The same look through either camera.
+        // The same look through either camera, under the same sky.
         if (rig) {
             cam->post_process = rig->GetPostProcess();
+            if (const engine::Camera* run_cam = TheCamera::GetCamera()) {
+                cam->background = run_cam->background;
+            }
         }
         cam->SetEnabled(true);
     }
@@ -52,6 +55,7 @@ void Jet::Start() {
         move_speed = std::max(move_speed, hero->move_speed + kMinExtraSpeed);
     }
     PlayClip(fly_audio, 0.8f);
+    world().Notify("jet", "on");
 }
 
 void Jet::Update() {
@@ -119,6 +123,9 @@ void Jet::Drop(const Vec3& at, const Vec3* dir) {
 }
 
 void Jet::EndJet() {
+    if (!gameObject().destroyed()) {
+        world().Notify("jet", "off");
+    }
     if (TheCamera* rig = TheCamera::Get()) {
         rig->Enable();
     }
