@@ -12,6 +12,9 @@
 namespace game {
 
 void HeistPuzzle::OpenScene() {
+    // A player who comes back to the game on a heist meets it before any run
+    // has started the analytics; its completion must not be dropped.
+    Analytics::Init();
     // A scene authored without music stays quiet rather than reaching past
     // the end of an empty list.
     if (!music.empty()) {

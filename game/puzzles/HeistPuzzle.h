@@ -38,7 +38,8 @@ public:
         engine::Vec3 fx_at; // where end_fx appears
     };
 
-    // The scene fades in from black to one of the controller's tunes.
+    // The scene fades in from black to one of the controller's tunes, with
+    // analytics started as a run scene starts them.
     void OpenScene();
     // The hero cheers, `between` runs (the cliff hides its hint there), the
     // two closing calls are scheduled, then the effect, the sound and the
