@@ -155,23 +155,24 @@ TEST_F(LifetimeTest, ASceneStartsAtFullSpeedWhateverTheLastOneLeft) {
         float set_while_building; // < 0: none
         float first_frame_delta;
     };
-    for (const Case c : {Case{0.5f, -1.0f, 0.02f}, Case{0.0f, -1.0f, 0.02f},
-                         Case{2.0f, -1.0f, 0.02f}, Case{0.5f, 0.25f, 0.005f}}) {
-        World w;
-        float frame_delta = -1.0f;
-        w.RegisterScene("Next", [&](World& built) {
-            if (c.set_while_building >= 0.0f) {
-                built.time().SetTimeScale(c.set_while_building);
-            }
-            struct Probe : Behaviour {
-                float* out = nullptr;
-                void Update() override { *out = world().time().deltaTime(); }
-            };
-            built.CreateObject("probe")->AddComponent<Probe>()->out = &frame_delta;
-        });
-        w.time().SetTimeScale(c.left_by_last_scene);
-        w.LoadScene("Next");
-        w.Step(0.02f);
+    struct Probe : Behaviour {
+        float* out = nullptr;
+        void Update() override { *out = world().time().deltaTime(); }
+    };
+    Case c{};
+    float frame_delta = -1.0f;
+    world.RegisterScene("Next", [&](World& built) {
+        if (c.set_while_building >= 0.0f) {
+            built.time().SetTimeScale(c.set_while_building);
+        }
+        built.CreateObject("probe")->AddComponent<Probe>()->out = &frame_delta;
+    });
+    for (const Case each : {Case{0.5f, -1.0f, 0.02f}, Case{0.0f, -1.0f, 0.02f},
+                            Case{2.0f, -1.0f, 0.02f}, Case{0.5f, 0.25f, 0.005f}}) {
+        c = each;
+        world.time().SetTimeScale(c.left_by_last_scene);
+        world.LoadScene("Next");
+        world.Step(0.02f);
         EXPECT_FLOAT_EQ(frame_delta, c.first_frame_delta) << c.left_by_last_scene;
     }
 }
