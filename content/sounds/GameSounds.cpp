@@ -34,6 +34,11 @@ void GameSounds::Register() {
     ClipLibrary::Register(kBombWhistle, Make(kBombWhistle, ClipSynth::BombWhistle()));
     ClipLibrary::Register(kBullBellow, Make(kBullBellow, ClipSynth::BullBellow()));
     ClipLibrary::Register(kPunch, Make(kPunch, ClipSynth::PunchThud()));
+    for (int i = 0; i < ClipSynth::kHeistMusicVariants; ++i) {
+        ClipLibrary::Register(kHeistMusic[i], Make(kHeistMusic[i], ClipSynth::HeistMusic(i)));
+    }
+    ClipLibrary::Register(kHeistSuccess, Make(kHeistSuccess, ClipSynth::HeistSuccess()));
+    ClipLibrary::Register(kHeistFail, Make(kHeistFail, ClipSynth::HeistFail()));
     for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
         ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCry(i)));
     }

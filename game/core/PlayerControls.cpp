@@ -8,6 +8,7 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
+#include "game/puzzles/RobBag.h"
 
 #include <algorithm>
 
@@ -102,6 +103,11 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
+    // In the art heist the same lift throws the bag of loot instead.
+    if (RobBag* bag = RobBag::Get()) {
+        bag->Throw(aim_ray);
+        return;
+    }
     // In jet mode the shot is the jet's.
     const TheGame* game = TheGame::Get();
     if (game && game->IsJetMode()) {
