@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/services/Services.h"
+#include "game/data/TheData.h"
 
 #include <algorithm>
 
@@ -56,6 +57,8 @@ void AssetStore::Clear() {
         clear();
     }
     ProblemList().clear();
+    // The registered global data is one of the assets just dropped.
+    TheData::Forget();
 }
 
 void AssetStore::OnClear(std::function<void()> fn) {
