@@ -119,6 +119,25 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     if (tap_wait_ > 0) {
         --tap_wait_;
     }
+    // A puzzle is played with the finger held and moving, every frame.
+    if (const PuzzlePilot::Intent puzzle = puzzles_.Decide(world); puzzle.active) {
+        Steer(0, out);
+        if (puzzle.hold) {
+            out.push_back({dragging_ ? Hand::Kind::Move : Hand::Kind::Down, *puzzle.hold, {}});
+            dragging_ = true;
+            drag_at_ = *puzzle.hold;
+        } else if (dragging_) {
+            out.push_back({Hand::Kind::Up, drag_at_, {}});
+            dragging_ = false;
+        }
+        if (puzzle.hold || dragging_) {
+            return;
+        }
+    } else if (dragging_) {
+        out.push_back({Hand::Kind::Up, drag_at_, {}});
+        dragging_ = false;
+        return;
+    }
     if (--think_ > 0) {
         return;
     }
@@ -143,8 +162,8 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
 
 std::string Autoplay::Summary() const {
     std::ostringstream s;
-    s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_
-      << " arrests), " << taps_ << " taps, scenes:";
+    s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_ << " arrests), "
+      << taps_ << " taps, scenes:";
     for (const std::string& name : scenes_) {
         s << " " << name;
     }

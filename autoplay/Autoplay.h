@@ -2,6 +2,7 @@
 
 #include "autoplay/Hand.h"
 #include "autoplay/PanelPilot.h"
+#include "autoplay/PuzzlePilot.h"
 #include "autoplay/RunPilot.h"
 
 #include <cstdint>
@@ -59,12 +60,15 @@ private:
     bool lost_ = false; // the last run ended in an arrest
 
     std::optional<engine::Vec2> finger_; // down since the last frame, to lift now
+    bool dragging_ = false;              // held down for a puzzle ...
+    engine::Vec2 drag_at_{0.0f};         // ... here
     int tap_wait_ = 0;                   // frames before the next tap
     int steer_ = 0;                      // the key held: -1 A, +1 D
     int think_ = 0;                      // frames until the next look
 
     RunPilot run_;
     PanelPilot panels_;
+    PuzzlePilot puzzles_;
     std::string stuck_report_;
 
     int escapes_ = 0;

@@ -15,8 +15,8 @@ namespace {
 
 // Rank by object name: the game's own names for its ways on.
 constexpr std::pair<const char*, int> kKnown[] = {
-    {"Next", 0},     {"Claim", 1},   {"Close", 2},      {"Confirm", 3},
-    {"Resume", 4},   {"Play", 5},    {"Continue", 5},   {"Ok", 6},
+    {"Next", 0},        {"Claim", 1}, {"Close", 2},     {"Confirm", 3},
+    {"Resume", 4},      {"Play", 5},  {"Continue", 5},  {"Ok", 6},
     {"MenuButton", -1}, {"Quit", -1}, {"Settings", -1}, {"SettingsButton", -1},
 };
 constexpr int kUnknown = 50;

@@ -5,10 +5,10 @@
 #include "engine/ui/UISystem.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/TNT.h"
-#include "game/data/AbilityData.h"
 #include "game/core/AbilityButtonGame.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
+#include "game/data/AbilityData.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 
@@ -187,7 +187,8 @@ std::optional<engine::Vec2> RunPilot::BubbleTarget(const engine::World& world) {
             if (o.destroyed() || !o.activeInHierarchy()) {
                 continue;
             }
-            if (const auto* bubble = o.GetComponent<game::AbilityBubble>(); bubble && !bubble->poped) {
+            if (const auto* bubble = o.GetComponent<game::AbilityBubble>();
+                bubble && !bubble->poped) {
                 bubbles_.push_back(o.transform().position());
             }
         }

@@ -42,8 +42,8 @@ private:
     void WatchThrow(const engine::World& world);
     std::optional<engine::Vec2> BubbleTarget(const engine::World& world);
 
-    float key_sign_ = 1.0f;    // world x per D held: +1 or -1
-    int held_steer_ = 0;       // the steer of the last frames, for learning
+    float key_sign_ = 1.0f; // world x per D held: +1 or -1
+    int held_steer_ = 0;    // the steer of the last frames, for learning
     int held_frames_ = 0;
     float held_from_x_ = 0.0f;
     // The aim: how far below the officer to tap, as a share of the screen's
@@ -60,7 +60,7 @@ private:
         std::vector<const engine::GameObject*> before; // sticks already flying
     };
     Throw throw_;
-    int bubble_scan_ = 0;      // frames until the next look for bubbles
+    int bubble_scan_ = 0; // frames until the next look for bubbles
     std::vector<engine::Vec3> bubbles_;
 };
 

@@ -59,8 +59,7 @@ std::vector<Sight::Target> Sight::Buttons(const engine::World& world) {
     return found;
 }
 
-std::optional<engine::Vec2> Sight::OnScreen(const engine::World& world,
-                                            const engine::Vec3& point) {
+std::optional<engine::Vec2> Sight::OnScreen(const engine::World& world, const engine::Vec3& point) {
     const engine::Camera* camera = game::TheCamera::GetCurrentCamera();
     if (!camera) {
         return std::nullopt;
