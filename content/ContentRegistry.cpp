@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
@@ -35,6 +36,7 @@ void RegisterAll(engine::World& world) {
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
+    MansionSceneBuilder::Register(world);
 }
 
 } // namespace content
