@@ -127,10 +127,6 @@ void MapSceneBuilder::Build(World& world) {
     world.CreateObject("TheData")->AddComponent<game::TheData>()->data = game::GlobalData::Asset();
     world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
-    // First of the behaviours, so that its level-up on entry comes before the
-    // special places read the player level on their own first frame.
-    auto* map = world.CreateObject("MapScene")->AddComponent<game::MapScene>();
-    map->music_map = {GameSounds::kHubMusic[0]};
 
     auto* look = world.CreateObject("RenderSettings")->AddComponent<engine::RenderSettings>();
     look->ambient = {0.5f, 0.52f, 0.56f};
@@ -215,6 +211,11 @@ void MapSceneBuilder::Build(World& world) {
     PanelTemplates::BuildReward(world, canvas);
     PanelTemplates::BuildWelcome(world, canvas);
     PanelTemplates::BuildCurtain(world);
+
+    // Last, so that its refresh of the places on entry follows their own
+    // first-frame refreshes and the arrow ends over the place it refreshes last.
+    auto* map = world.CreateObject("MapScene")->AddComponent<game::MapScene>();
+    map->music_map = {GameSounds::kHubMusic[0]};
 }
 
 } // namespace content

@@ -29,6 +29,9 @@ template <typename Panel> bool Showing() {
 void MapScene::OnCreate() {
     _instance = this;
     PlayerData::Load();
+    // Up to date before any place reads the player level on its first frame;
+    // the special places read it only then.
+    PlayerData::Get()->CheckLevelUp();
 }
 
 void MapScene::OnDestroy() {
