@@ -3,13 +3,21 @@
 #include <cstdint>
 #include <string>
 
-// What --stats reports at exit: how many frames ran and were drawn, how long
-// they took, and how many draw calls the drawn ones needed.
+// What --stats reports at exit: how many frames ran and how many the GPU
+// finished drawing, how long they took, and how many draw calls they needed.
 class FrameStats {
 public:
     // `seconds` is the wall-clock time the frame took; `draw_calls` counts only
-    // when the frame was drawn.
-    void AddFrame(double seconds, bool drawn, int draw_calls);
+    // when the frame was handed to the GPU.
+    void AddFrame(double seconds, bool submitted, int draw_calls);
+    // Frames the GPU is known to have finished; a frame handed over is not
+    // drawn until then.
+    void SetFramesDrawn(uint64_t drawn) { drawn_ = drawn; }
+    // The game time the run covered against the wall-clock time it took.
+    void SetRunTime(double game_seconds, double wall_seconds) {
+        game_seconds_ = game_seconds;
+        wall_seconds_ = wall_seconds;
+    }
 
     uint64_t frames() const { return frames_; }
     uint64_t framesDrawn() const { return drawn_; }
@@ -21,7 +29,8 @@ public:
     double worstFrameSeconds() const { return worst_seconds_; }
     double firstFrameSeconds() const { return first_seconds_; }
     double meanDrawCalls() const {
-        return drawn_ ? static_cast<double>(total_calls_) / static_cast<double>(drawn_) : 0.0;
+        return submitted_ ? static_cast<double>(total_calls_) / static_cast<double>(submitted_)
+                          : 0.0;
     }
     int maxDrawCalls() const { return max_calls_; }
 
@@ -29,7 +38,10 @@ public:
 
 private:
     uint64_t frames_ = 0;
+    uint64_t submitted_ = 0;
     uint64_t drawn_ = 0;
+    double game_seconds_ = 0.0;
+    double wall_seconds_ = 0.0;
     double total_seconds_ = 0.0;
     double worst_seconds_ = 0.0;
     double first_seconds_ = 0.0;

@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/ContentFolder.h"
 #include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
@@ -22,7 +23,7 @@ namespace content {
 
 void RegisterAll(engine::World& world) {
     // The design assets ship beside the content that refers to them.
-    game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
+    game::AssetStore::SetRoot(ContentFolder::Current() / "assets");
     // The interface's pictures are made in code, before any scene names them.
     SpriteFactory::RegisterAll();
     GameSounds::Register();

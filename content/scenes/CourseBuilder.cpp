@@ -1,5 +1,6 @@
 #include "content/scenes/CourseBuilder.h"
 
+#include "content/scenes/RunEnvironment.h"
 #include "content/templates/FigureParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,14 +9,17 @@
 
 namespace content {
 
+using engine::GameObject;
 using engine::Vec3;
 using engine::Vec4;
+using engine::World;
 using Shape = FigureParts::Shape;
+using Rgb = RunEnvironment::Rgb;
 
 namespace {
 
-// The same street every time: building sizes come from the block's index, not
-// from the game's random numbers, so runs stay reproducible.
+// The same course every time: sizes and choices come from the slot's index,
+// not from the game's random numbers, so runs stay reproducible.
 uint32_t Mix(uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -25,52 +29,227 @@ uint32_t Mix(uint32_t x) {
     return x;
 }
 
+Vec4 Colour(const Rgb& c) {
+    return FigureParts::Colour(c[0], c[1], c[2]);
+}
+
+// A value in [lo, hi) drawn from bits of a slot's hash.
+float Pick(uint32_t h, int shift, float lo, float hi) {
+    return lo + (hi - lo) * static_cast<float>((h >> shift) & 0xff) / 256.0f;
+}
+
+// Walks the course in slots of `step` along z, on both sides, handing each
+// slot its side (-1 or +1), its far end and a hash of its own.
+template <typename F> void ForEachSlot(float step, uint32_t salt, F&& f) {
+    uint32_t slot = salt * 7919U;
+    for (float z = CourseBuilder::kBehind; z > -CourseBuilder::kAhead; z -= step) {
+        for (int side = -1; side <= 1; side += 2) {
+            f(side, z, Mix(slot++));
+        }
+    }
+}
+
+struct Dresser {
+    World& world;
+    GameObject* course;
+    const RunEnvironment& env;
+
+    Vec4 Palette(uint32_t h, int shift, size_t first = 0, size_t count = 5) const {
+        return Colour(env.palette[first + (h >> shift) % count]);
+    }
+
+    GameObject* Add(const char* name, Shape shape, const Vec4& colour, const Vec3& size,
+                    const Vec3& at) const {
+        return FigureParts::Add(world, course, name, shape, colour, size, at);
+    }
+
+    void Buildings() const {
+        const float edge = CourseBuilder::kPavementHalfWidth + 1.0f;
+        ForEachSlot(CourseBuilder::kBlockLength, 0, [&](int side, float z, uint32_t h) {
+            const float height = 6.0f + static_cast<float>(h % 14);
+            const float depth = 8.0f + static_cast<float>((h >> 8) % 6);
+            Add("Building", Shape::Box, Palette(h, 16),
+                {depth, height, CourseBuilder::kBlockLength - 1.0f},
+                {side * (edge + depth / 2.0f), height / 2.0f,
+                 z - CourseBuilder::kBlockLength / 2.0f});
+        });
+    }
+
+    // Palette: three rock reds, the cactus green, the boulder tan.
+    void Mesas() const {
+        const float edge = CourseBuilder::kPavementHalfWidth + 2.0f;
+        ForEachSlot(14.0f, 1, [&](int side, float z, uint32_t h) {
+            const float x = side * (edge + Pick(h, 0, 0.5f, 5.0f));
+            if (h % 3 == 0) {
+                // A cactus: a trunk and one raised arm.
+                const float tall = Pick(h, 8, 2.2f, 4.0f);
+                const Vec4 green = Palette(0, 0, 3, 1);
+                Add("Cactus", Shape::Cylinder, green, {0.6f, tall, 0.6f}, {x, tall / 2.0f, z});
+                Add("CactusArm", Shape::Box, green, {0.9f, 0.4f, 0.4f},
+                    {x + side * 0.6f, tall * 0.55f, z});
+                Add("CactusArm", Shape::Cylinder, green, {0.4f, 1.1f, 0.4f},
+                    {x + side * 1.0f, tall * 0.55f + 0.5f, z});
+            } else if (h % 3 == 1) {
+                const float r = Pick(h, 8, 0.8f, 2.2f);
+                Add("Boulder", Shape::Sphere, Palette(0, 0, 4, 1), {r * 1.4f, r, r * 1.2f},
+                    {x, r * 0.35f, z});
+            }
+        });
+        // Buttes stand well back, flat-topped, in two tiers.
+        ForEachSlot(36.0f, 2, [&](int side, float z, uint32_t h) {
+            const float x = side * Pick(h, 0, 26.0f, 70.0f);
+            const float w = Pick(h, 8, 10.0f, 22.0f);
+            const float tall = Pick(h, 16, 8.0f, 26.0f);
+            const Vec4 rock = Palette(h, 24, 0, 3);
+            Add("Butte", Shape::Box, rock, {w, tall, w * 1.3f}, {x, tall / 2.0f, z});
+            Add("ButteTop", Shape::Box, Palette(h, 4, 0, 3), {w * 0.6f, tall * 0.35f, w * 0.8f},
+                {x, tall + tall * 0.175f, z});
+        });
+    }
+
+    // Palette: four container colours, the crane blue. Containers on the left,
+    // the quay's edge, water and a ship or two on the right.
+    void Containers() const {
+        const float edge = CourseBuilder::kPavementHalfWidth + 2.0f;
+        ForEachSlot(13.0f, 3, [&](int side, float z, uint32_t h) {
+            if (side > 0) {
+                return;
+            }
+            for (int row = 0; row < 2; ++row) {
+                const uint32_t r = Mix(h + static_cast<uint32_t>(row));
+                const int high = 1 + static_cast<int>(r % 3);
+                for (int level = 0; level < high; ++level) {
+                    Add("Container", Shape::Box, Palette(r, 8 + level * 3, 0, 4),
+                        {2.5f, 2.6f, 12.0f},
+                        {-(edge + 1.3f + row * 2.8f), 1.3f + level * 2.62f, z - 6.5f});
+                }
+            }
+            if (h % 5 == 0) {
+                // A gantry crane straddling the stacks.
+                const Vec4 blue = Palette(0, 0, 4, 1);
+                const float x = -(edge + 2.7f);
+                for (int leg = -1; leg <= 1; leg += 2) {
+                    Add("CraneLeg", Shape::Box, blue, {0.7f, 16.0f, 0.7f},
+                        {x + leg * 4.0f, 8.0f, z - 6.5f});
+                }
+                Add("CraneBeam", Shape::Box, blue, {22.0f, 1.2f, 1.2f},
+                    {x + 3.0f, 16.0f, z - 6.5f});
+            }
+        });
+        const float quay = CourseBuilder::kPavementHalfWidth + 4.0f;
+        const float length = CourseBuilder::kBehind + CourseBuilder::kAhead;
+        const float centre_z = (CourseBuilder::kBehind - CourseBuilder::kAhead) / 2.0f;
+        Add("QuayEdge", Shape::Box, Colour(env.kerb), {0.5f, 0.3f, length},
+            {quay, 0.15f, centre_z});
+        Add("Water", Shape::Box, FigureParts::Colour(40, 96, 140), {400.0f, 0.1f, length},
+            {quay + 200.5f, 0.0f, centre_z});
+        ForEachSlot(10.0f, 4, [&](int side, float z, uint32_t) {
+            if (side > 0) {
+                Add("Bollard", Shape::Cylinder, FigureParts::Colour(40, 40, 44), {0.4f, 0.6f, 0.4f},
+                    {quay - 0.8f, 0.3f, z});
+            }
+        });
+        ForEachSlot(90.0f, 5, [&](int side, float z, uint32_t h) {
+            if (side > 0) {
+                const float x = Pick(h, 0, 40.0f, 90.0f);
+                Add("Hull", Shape::Box, Palette(h, 8, 0, 4), {9.0f, 4.0f, 40.0f}, {x, 1.5f, z});
+                Add("Bridge", Shape::Box, FigureParts::Colour(235, 235, 230), {7.0f, 5.0f, 6.0f},
+                    {x, 6.0f, z + 14.0f});
+            }
+        });
+    }
+
+    // Palette: three pine greens, the boulder grey, the mountain blue.
+    void Pines() const {
+        const Vec4 trunk = FigureParts::Colour(96, 64, 40);
+        const Vec4 snow = FigureParts::Colour(250, 252, 255);
+        const float edge = CourseBuilder::kPavementHalfWidth + 2.0f;
+        ForEachSlot(7.0f, 6, [&](int side, float z, uint32_t h) {
+            const float x = side * (edge + Pick(h, 0, 0.0f, 20.0f));
+            const float tall = Pick(h, 8, 5.0f, 10.0f);
+            const float wide = tall * 0.45f;
+            const Vec4 green = Palette(h, 16, 0, 3);
+            Add("Trunk", Shape::Cylinder, trunk, {0.5f, tall * 0.3f, 0.5f}, {x, tall * 0.15f, z});
+            Add("Boughs", Shape::Box, green, {wide, tall * 0.4f, wide}, {x, tall * 0.45f, z});
+            Add("Crown", Shape::Box, green, {wide * 0.55f, tall * 0.35f, wide * 0.55f},
+                {x, tall * 0.8f, z});
+            if (env.snow) {
+                Add("SnowCap", Shape::Box, snow, {wide * 0.6f, 0.25f, wide * 0.6f},
+                    {x, tall * 0.975f + 0.12f, z});
+            }
+            if (h % 9 == 0) {
+                const float r = Pick(h, 24, 0.8f, 1.8f);
+                Add("Boulder", Shape::Sphere, Palette(0, 0, 3, 1), {r * 1.3f, r, r * 1.1f},
+                    {side * (edge - 0.8f), r * 0.35f, z - 3.0f});
+            }
+        });
+        // Mountains: boxes turned on their edge make peaks against the sky.
+        ForEachSlot(60.0f, 7, [&](int side, float z, uint32_t h) {
+            const float size = Pick(h, 0, 50.0f, 100.0f);
+            const Vec3 at{side * (size * 0.5f + Pick(h, 8, 30.0f, 60.0f)), 0.0f, z};
+            GameObject* peak =
+                Add("Mountain", Shape::Box, Palette(0, 0, 4, 1), {size, size, size}, at);
+            peak->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+            if (env.snow) {
+                GameObject* cap =
+                    Add("MountainSnow", Shape::Box, snow, {size * 0.3f, size * 0.3f, size * 1.01f},
+                        at + Vec3(0.0f, size * 0.707f - size * 0.2121f, 0.0f));
+                cap->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+            }
+        });
+    }
+};
+
 } // namespace
 
-void CourseBuilder::Build(engine::World& world) {
+void CourseBuilder::Build(World& world, const RunEnvironment& env) {
     const float length = kBehind + kAhead;
     const float centre_z = (kBehind - kAhead) / 2.0f;
 
-    engine::GameObject* course = world.CreateObject("Course");
-    engine::GameObject* ground = FigureParts::Add(
-        world, course, "Ground", Shape::Box, FigureParts::Colour(120, 120, 115),
-        {2.0f * kPavementHalfWidth + 40.0f, 0.2f, length}, {0.0f, -0.1f, centre_z});
+    GameObject* course = world.CreateObject("Course");
+    GameObject* ground = FigureParts::Add(world, course, "Ground", Shape::Box, Colour(env.ground),
+                                          {2.0f * kPavementHalfWidth + 40.0f, 0.2f, length},
+                                          {0.0f, -0.1f, centre_z});
     ground->SetTag("Floor");
+    FigureParts::Add(world, course, "Verge", Shape::Box, Colour(env.verge),
+                     {2.0f * kPavementHalfWidth, 0.01f, length}, {0.0f, 0.005f, centre_z});
 
-    FigureParts::Add(world, course, "Road", Shape::Box, FigureParts::Colour(55, 55, 60),
+    FigureParts::Add(world, course, "Road", Shape::Box, Colour(env.road),
                      {2.0f * kRoadHalfWidth, 0.02f, length}, {0.0f, 0.01f, centre_z});
-    const Vec4 white = FigureParts::Colour(235, 235, 235);
     for (int side = -1; side <= 1; side += 2) {
-        FigureParts::Add(world, course, "Kerb", Shape::Box, FigureParts::Colour(200, 200, 190),
-                         {0.3f, 0.15f, length},
+        FigureParts::Add(world, course, "Kerb", Shape::Box, Colour(env.kerb), {0.3f, 0.15f, length},
                          {side * (kRoadHalfWidth + 0.15f), 0.075f, centre_z});
-        FigureParts::Add(world, course, "EdgeLine", Shape::Box, white, {0.15f, 0.01f, length},
+        FigureParts::Add(world, course, "EdgeLine", Shape::Box, Colour(env.edge_line),
+                         {0.15f, 0.01f, length},
                          {side * (kRoadHalfWidth - 0.3f), 0.025f, centre_z});
     }
     // The dashed centre line between the two car lanes.
-    const Vec4 yellow = FigureParts::Colour(245, 200, 40);
     for (float z = kBehind; z > -kAhead; z -= kDashSpacing) {
-        FigureParts::Add(world, course, "Dash", Shape::Box, yellow, {0.15f, 0.01f, 2.5f},
-                         {0.0f, 0.025f, z});
+        FigureParts::Add(world, course, "Dash", Shape::Box, Colour(env.centre_dash),
+                         {0.15f, 0.01f, 2.5f}, {0.0f, 0.025f, z});
     }
 
-    const Vec4 facades[] = {
-        FigureParts::Colour(170, 90, 70),   FigureParts::Colour(200, 180, 140),
-        FigureParts::Colour(110, 130, 150), FigureParts::Colour(150, 150, 150),
-        FigureParts::Colour(190, 120, 80),
-    };
-    uint32_t block = 0;
-    for (float z = kBehind; z > -kAhead; z -= kBlockLength) {
-        for (int side = -1; side <= 1; side += 2) {
-            const uint32_t h = Mix(block++);
-            const float height = 6.0f + static_cast<float>(h % 14);
-            const float depth = 8.0f + static_cast<float>((h >> 8) % 6);
-            const Vec4& colour = facades[(h >> 16) % std::size(facades)];
-            FigureParts::Add(world, course, "Building", Shape::Box, colour,
-                             {depth, height, kBlockLength - 1.0f},
-                             {side * (kPavementHalfWidth + 1.0f + depth / 2.0f), height / 2.0f,
-                              z - kBlockLength / 2.0f});
-        }
+    // Past the verges the ground reaches the horizon, so no edge of the world shows.
+    for (int side = -1; side <= 1; side += 2) {
+        FigureParts::Add(world, course, "Land", Shape::Box, Colour(env.ground),
+                         {400.0f, 0.2f, length},
+                         {side * (kPavementHalfWidth + 20.0f + 200.0f), -0.11f, centre_z});
+    }
+
+    const Dresser dresser{world, course, env};
+    switch (env.dressing) {
+    case RunEnvironment::Dressing::Buildings:
+        dresser.Buildings();
+        break;
+    case RunEnvironment::Dressing::Mesas:
+        dresser.Mesas();
+        break;
+    case RunEnvironment::Dressing::Containers:
+        dresser.Containers();
+        break;
+    case RunEnvironment::Dressing::Pines:
+        dresser.Pines();
+        break;
     }
 }
 

@@ -6,21 +6,23 @@ class World;
 
 namespace content {
 
-// The straight city street a run goes down: ground, a two-lane road with its
-// markings, pavements where the officers come from, and blocks of buildings on
-// both sides. The street runs along z; the hero sets off at the origin toward
-// decreasing z.
+struct RunEnvironment;
+
+// The straight course a run goes down: ground, a two-lane road with its
+// markings, verges where the officers come from, and the environment's
+// dressing on both sides. The course runs along z; the hero sets off at the
+// origin toward decreasing z.
 class CourseBuilder {
 public:
-    static constexpr float kBehind = 120.0f; // street behind the start (cars come from 100 back)
-    static constexpr float kAhead = 1000.0f; // street ahead of the start
+    static constexpr float kBehind = 120.0f; // course behind the start (cars come from 100 back)
+    static constexpr float kAhead = 1000.0f; // course ahead of the start
     static constexpr float kRoadHalfWidth = 4.5f;
     static constexpr float kPavementHalfWidth = 11.0f;
     static constexpr float kLaneOffset = 2.0f; // centre of each car lane
     static constexpr float kDashSpacing = 6.0f;
     static constexpr float kBlockLength = 12.0f;
 
-    static void Build(engine::World& world);
+    static void Build(engine::World& world, const RunEnvironment& environment);
 };
 
 } // namespace content

@@ -1,14 +1,18 @@
 #include "content/scenes/RunSceneBuilder.h"
 
 #include "content/scenes/CourseBuilder.h"
+#include "content/scenes/RunEnvironment.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
+#include "content/templates/FigureParts.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/RunHudTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/PlayerControls.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -20,14 +24,20 @@
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 
+#include <vector>
+
 namespace content {
 
 void RunSceneBuilder::Register(engine::World& world) {
-    world.RegisterScene(kName, [](engine::World& w) { Build(w); });
-    world.RegisterScene(kTrialName, [](engine::World& w) { Build(w, kTrialLevel); });
+    for (const RunEnvironment& env : RunEnvironment::All()) {
+        world.RegisterScene(env.scene, [&env](engine::World& w) { Build(w, env, env.test_level); });
+    }
+    world.RegisterScene(
+        kTrialName, [](engine::World& w) { Build(w, *RunEnvironment::Find(kName), kTrialLevel); });
 }
 
-void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
+void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
+                            const char* test_level) {
     world.CreateObject("TheData")->AddComponent<game::TheData>()->data = game::GlobalData::Asset();
 
     engine::GameObject* run = world.CreateObject("Run");
@@ -38,12 +48,26 @@ void RunSceneBuilder::Build(engine::World& world, const char* test_level) {
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
     world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
 
-    CourseBuilder::Build(world);
+    CourseBuilder::Build(world, env);
+    const engine::Vec4 sky = FigureParts::Colour(env.sky[0], env.sky[1], env.sky[2]);
+    if (env.fog_end > 0.0f) {
+        // The far course fades into the sky instead of ending at the far clip.
+        auto* look = world.CreateObject("Look")->AddComponent<engine::RenderSettings>();
+        look->fog = true;
+        look->fog_colour = engine::Vec3(sky);
+        look->fog_start = env.fog_start;
+        look->fog_end = env.fog_end;
+    }
 
     // The hero sets off from the origin; the camera rig frames him from there.
     world.CreateObject("Controls")->AddComponent<game::PlayerControls>();
     world.Instantiate(HeroTemplate::kName, kHeroStart);
-    CameraRigTemplate::PlaceFor(world, kHeroStart);
+    engine::GameObject* rig = CameraRigTemplate::PlaceFor(world, kHeroStart);
+    std::vector<engine::Camera*> cameras;
+    rig->GetComponentsInChildren(cameras, true);
+    for (engine::Camera* camera : cameras) {
+        camera->background = sky;
+    }
 
     // The aiming markers wait, unseen, ahead of where the run starts.
     world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});

@@ -8,12 +8,15 @@ class World;
 
 namespace content {
 
-// The city run scene, "Run_City": the level context with the run's templates
-// and sounds, the run controller, the street, the hero with his controls and
-// camera rig, the aiming markers, and the curtain. Played for every level
-// whose run scene it names; opened directly it plays the first introductory
-// level. The same street opened as "Run_Trial" plays a level that hands out a
-// bag of abilities to try.
+struct RunEnvironment;
+
+// The run scenes, one per environment ("Run_City", "Run_Desert", ...): the level
+// context with the run's templates and sounds, the run controller, the
+// environment's course and sky, the hero with his controls and camera rig, the
+// aiming markers, and the curtain. Each is played for every level whose run
+// scene it names; opened directly it plays its environment's test level (the
+// city plays the first introductory level). The city street opened as
+// "Run_Trial" plays a level that hands out a bag of abilities to try.
 class RunSceneBuilder {
 public:
     static constexpr const char* kName = "Run_City";
@@ -24,7 +27,8 @@ public:
     static constexpr engine::Vec3 kHeroStart{0.0f, 0.0f, 0.0f};
 
     static void Register(engine::World& world);
-    static void Build(engine::World& world, const char* test_level = kTestLevel);
+    static void Build(engine::World& world, const RunEnvironment& environment,
+                      const char* test_level);
 };
 
 } // namespace content

@@ -2,6 +2,9 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/services/Services.h"
+#include "game/data/TheData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -54,6 +57,8 @@ void AssetStore::Clear() {
         clear();
     }
     ProblemList().clear();
+    // The registered global data is one of the assets just dropped.
+    TheData::Forget();
 }
 
 void AssetStore::OnClear(std::function<void()> fn) {
@@ -140,6 +145,19 @@ AbilityType AssetParser::Ability(const char* field) {
     return *type;
 }
 
+AbilityType AssetParser::AbilityOr(const char* field, AbilityType fallback) {
+    const std::string name = Text(field);
+    if (name.empty()) {
+        return fallback;
+    }
+    const auto type = AbilityTypeFromName(name);
+    if (!type) {
+        Problem(field, "'" + name + "' is not an ability type");
+        return fallback;
+    }
+    return *type;
+}
+
 CameraAngle AssetParser::Camera(const char* field, CameraAngle fallback) {
     const std::string name = Text(field);
     if (name.empty()) {
@@ -154,12 +172,12 @@ CameraAngle AssetParser::Camera(const char* field, CameraAngle fallback) {
 }
 
 void AssetParser::Known(std::initializer_list<const char*> known) {
+    Known(std::vector<std::string>(known.begin(), known.end()));
+}
+
+void AssetParser::Known(const std::vector<std::string>& known) {
     for (const auto& [key, value] : file_.root().items()) {
-        bool found = false;
-        for (const char* k : known) {
-            found = found || key == k;
-        }
-        if (!found) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
             Problem(key, "is not a field of this kind of asset");
         }
     }

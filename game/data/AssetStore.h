@@ -79,6 +79,8 @@ public:
     std::vector<int32_t> Ints(const char* field);
     std::vector<std::string> Texts(const char* field);
     AbilityType Ability(const char* field);
+    // An ability type by name; `fallback` when absent.
+    AbilityType AbilityOr(const char* field, AbilityType fallback);
     CameraAngle Camera(const char* field, CameraAngle fallback);
 
     // A reference by asset name; absent or "" is no reference.
@@ -90,6 +92,7 @@ public:
     // Reports every field of the file that is not among `known` (a typo
     // would otherwise silently leave a default).
     void Known(std::initializer_list<const char*> known);
+    void Known(const std::vector<std::string>& known);
 
     void Problem(const std::string& field, const std::string& message);
 

@@ -1,12 +1,15 @@
 // contentcheck [DIR]: checks the design assets under DIR/assets (or DIR
 // itself when it has no assets folder; DIR is "content" when not given).
 // Prints one line per problem, with file and field, and exits non-zero when
-// there is any.
+// there is any. contentcheck --fields prints the reference of every asset
+// field instead.
+#include "content/ContentRegistry.h"
+#include "content/checks/RegisteredNames.h"
 #include "content/checks/TemplateCheck.h"
 #include "content/opponents/PoliceTemplates.h"
-#include "content/sounds/GameSounds.h"
 #include "engine/core/World.h"
 #include "game/data/AbilityData.h"
+#include "game/data/AssetDocs.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
@@ -17,8 +20,13 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind('-', 0) == 0)) {
-        std::fprintf(stderr, "usage: contentcheck [CONTENT_DIR]\n");
+    const std::string first = argc >= 2 ? argv[1] : "";
+    if (argc == 2 && first == "--fields") {
+        std::fputs(game::AssetDocs::Markdown().c_str(), stdout);
+        return 0;
+    }
+    if (argc > 2 || first.rfind('-', 0) == 0) {
+        std::fprintf(stderr, "usage: contentcheck [CONTENT_DIR]\n       contentcheck --fields\n");
         return 2;
     }
     std::filesystem::path root = argc == 2 ? argv[1] : "content";
@@ -29,15 +37,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentcheck: %s is not a folder\n", root.string().c_str());
         return 2;
     }
-    const auto problems = game::CheckContent(root);
+
+    // What the game builds by name: every scene, template, sound and sprite.
+    engine::World world;
+    content::RegisterAll(world);
+
+    auto problems = game::CheckContent(root);
+    const content::RegisteredNames registered(world);
+    for (auto& p : game::CheckNames(root, [&](game::NameKind kind, const std::string&name) {
+             return registered.Has(kind, name);
+         })) {
+        problems.push_back(std::move(p));
+    }
     for (const auto& p : problems) {
         std::printf("%s\n", p.Text().c_str());
     }
 
     // Templates are built in code; building the officers shows what they carry.
-    engine::World world;
-    content::GameSounds::Register();
-    content::PoliceTemplates::Register(world);
     const auto template_problems =
         content::TemplateCheck::CheckOfficers(world, content::PoliceTemplates::kOfficerTemplates);
     for (const auto& p : template_problems) {

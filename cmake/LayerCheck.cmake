@@ -1,0 +1,44 @@
+# Fails when a lower layer includes a higher one: engine code knows nothing of
+# the game, its content or the front end, and game code nothing of content or
+# the front end (app -> content -> game -> engine).
+#   cmake -DROOT=<source tree> -P LayerCheck.cmake
+if(NOT ROOT)
+  message(FATAL_ERROR "LayerCheck.cmake needs -DROOT=<source tree>")
+endif()
+
+# layer, then the folders it may not reach, as include-path prefixes
+set(forbidden_engine "game/" "content/" "app/")
+set(forbidden_game "content/" "app/")
+
+set(faults "")
+foreach(layer engine game)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${lines})
+      if(NOT line MATCHES "include[ \t]*[<\"]([^>\"]+)[>\"]")
+        continue()
+      endif()
+      set(included ${CMAKE_MATCH_1})
+      # A path that climbs out of its folder could reach any layer.
+      set(bad FALSE)
+      if(included MATCHES "(^|/)\\.\\./")
+        set(bad TRUE)
+      endif()
+      foreach(prefix ${forbidden_${layer}})
+        string(FIND "${included}" "${prefix}" at)
+        if(at EQUAL 0)
+          set(bad TRUE)
+        endif()
+      endforeach()
+      if(bad)
+        string(APPEND faults "  ${file}: includes \"${included}\"\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Layers point one way (app -> content -> game -> engine): engine code may "
+    "include only engine headers, game code only game and engine headers.\n${faults}")
+endif()
