@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -69,21 +70,23 @@ void BuildLand(World& world) {
                      {60.0f, 0.2f, 80.0f}, {0.0f, -0.1f, -12.0f});
     // A river winds across between the near places and the far ones.
     for (int i = 0; i < 5; ++i) {
-        GameObject* water = FigureParts::Add(
-            world, land, "River", Shape::Box, FigureParts::Colour(70, 150, 220),
-            {9.0f, 0.05f, 2.4f},
-            {-16.0f + 8.0f * static_cast<float>(i), 0.02f, -1.5f - (i % 2 == 0 ? 0.0f : 1.2f)});
-        water->transform().SetEulerAngles({0.0f, i % 2 == 0 ? 8.0f : -8.0f, 0.0f});
+        GameObject* water =
+            FigureParts::Add(world, land, "River", Shape::Box, FigureParts::Colour(70, 150, 220),
+                             {9.0f, 0.05f, 2.2f},
+                             {-16.0f + 8.0f * static_cast<float>(i), 0.02f,
+                              MapSceneBuilder::kRiverZ + (i % 2 == 0 ? 0.3f : -0.3f)});
+        water->transform().SetEulerAngles({0.0f, i % 2 == 0 ? 5.0f : -5.0f, 0.0f});
     }
     // Roads: a main street up the middle, and one to each place.
     const Vec4 asphalt = FigureParts::Colour(80, 80, 85);
     FigureParts::Add(world, land, "Avenue", Shape::Box, asphalt, {1.6f, 0.06f, 60.0f},
                      {0.0f, 0.03f, -12.0f});
     FigureParts::Add(world, land, "Bridge", Shape::Box, FigureParts::Colour(150, 110, 70),
-                     {2.4f, 0.3f, 3.6f}, {0.0f, 0.15f, -2.0f});
-    const Vec3 spots[] = {MapSceneBuilder::kLocationSpots[0], MapSceneBuilder::kLocationSpots[1],
-                          MapSceneBuilder::kLocationSpots[2], MapSceneBuilder::kLocationSpots[3],
-                          MapSceneBuilder::kShopSpot,         MapSceneBuilder::kMansionSpot};
+                     {2.4f, 0.3f, 3.6f}, {0.0f, 0.15f, MapSceneBuilder::kRiverZ});
+    std::vector<Vec3> spots(std::begin(MapSceneBuilder::kLocationSpots),
+                            std::end(MapSceneBuilder::kLocationSpots));
+    spots.push_back(MapSceneBuilder::kShopSpot);
+    spots.push_back(MapSceneBuilder::kMansionSpot);
     for (const Vec3& s : spots) {
         const float half = std::abs(s.x) / 2.0f;
         FigureParts::Add(world, land, "Street", Shape::Box, asphalt, {std::abs(s.x), 0.06f, 1.0f},
@@ -91,16 +94,16 @@ void BuildLand(World& world) {
     }
     // Trees everywhere but on the places and the roads, the same every time.
     uint32_t h = 12345u;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 120; ++i) {
         h = h * 1664525u + 1013904223u;
         const float x = -14.0f + static_cast<float>((h >> 8) % 2800) / 100.0f;
-        const float z = 12.0f - static_cast<float>((h >> 4) % 3800) / 100.0f;
+        const float z = 12.0f - static_cast<float>((h >> 4) % 4600) / 100.0f;
         bool clear = std::abs(x) > 1.6f;
         for (const Vec3& s : spots) {
             clear = clear && (std::abs(x - s.x) > PlaceModels::kBaseHalf + 0.6f ||
                               std::abs(z - s.z) > PlaceModels::kBaseHalf + 0.6f);
         }
-        if (clear && std::abs(z + 2.0f) > 2.2f) {
+        if (clear && std::abs(z - MapSceneBuilder::kRiverZ) > 2.0f) {
             PlaceModels::Tree(world, land, x, z, 0.8f + static_cast<float>(h % 5) * 0.12f);
         }
     }
@@ -108,11 +111,11 @@ void BuildLand(World& world) {
 
 void BuildArrow(World& world) {
     GameObject* arrow = world.CreateObject("MapArrow");
-    const Vec4 yellow = FigureParts::Colour(255, 215, 40);
-    FigureParts::Add(world, arrow, "Shaft", Shape::Box, yellow, {0.6f, 1.8f, 0.6f},
-                     {0.0f, 2.9f, 0.0f});
+    const Vec4 yellow = FigureParts::Colour(255, 240, 60);
+    FigureParts::Add(world, arrow, "Shaft", Shape::Box, yellow, {0.8f, 2.2f, 0.8f},
+                     {0.0f, 3.4f, 0.0f});
     GameObject* head = FigureParts::Add(world, arrow, "Head", Shape::Box, yellow,
-                                        {1.2f, 1.2f, 0.6f}, {0.0f, 1.5f, 0.0f});
+                                        {1.6f, 1.6f, 0.8f}, {0.0f, 1.7f, 0.0f});
     head->transform().SetEulerAngles({0.0f, 0.0f, 45.0f});
     arrow->AddComponent<game::MapArrow>();
 }
@@ -160,7 +163,7 @@ void MapSceneBuilder::Build(World& world) {
         const game::LocationData* data = locations[i];
         const size_t spot = std::min(i, std::size(kLocationSpots) - 1);
         Vec3 at = kLocationSpots[spot];
-        at.z -= 9.0f * static_cast<float>(i - spot);
+        at.z -= kRowStep * static_cast<float>(i - spot);
         const Place place =
             BuildPlace(world, "Location_" + data->location_id, at, [&](GameObject* root) {
                 if (data->location_id == "city") {
@@ -168,6 +171,15 @@ void MapSceneBuilder::Build(World& world) {
                 }
                 if (data->location_id == "desert") {
                     return PlaceModels::Canyon(world, root);
+                }
+                if (data->location_id == "docks") {
+                    return PlaceModels::Harbour(world, root);
+                }
+                if (data->location_id == "forest") {
+                    return PlaceModels::Woods(world, root);
+                }
+                if (data->location_id == "snow") {
+                    return PlaceModels::Snow(world, root);
                 }
                 return PlaceModels::Town(world, root, static_cast<uint32_t>(i));
             });

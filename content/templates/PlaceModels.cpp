@@ -98,6 +98,78 @@ float PlaceModels::Canyon(World& world, GameObject* parent) {
     return 4.4f;
 }
 
+float PlaceModels::Harbour(World& world, GameObject* parent) {
+    Base(world, parent, FigureParts::Colour(160, 160, 150));
+    Part(world, parent, "Water", Shape::Box, FigureParts::Colour(50, 120, 200), {6.4f, 0.1f, 2.4f},
+         {0.0f, 0.32f, -2.0f});
+    Part(world, parent, "Ship", Shape::Box, FigureParts::Colour(40, 60, 90), {4.0f, 1.0f, 1.4f},
+         {0.4f, 0.8f, -2.0f});
+    Part(world, parent, "Bridge", Shape::Box, FigureParts::Colour(240, 240, 240),
+         {0.9f, 0.8f, 1.0f}, {-1.2f, 1.7f, -2.0f});
+    const Vec4 boxes[] = {FigureParts::Colour(200, 60, 40), FigureParts::Colour(40, 120, 180),
+                          FigureParts::Colour(230, 170, 40), FigureParts::Colour(60, 150, 80)};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -2.0f + static_cast<float>(i % 3) * 1.9f;
+        const float y = 0.75f + static_cast<float>(i / 3) * 0.9f;
+        Part(world, parent, "Container", Shape::Box, boxes[i % 4], {1.7f, 0.85f, 0.9f},
+             {x, y, 1.2f});
+    }
+    // A dockside crane leaning over the water.
+    const Vec4 crane = FigureParts::Colour(240, 190, 30);
+    Part(world, parent, "Mast", Shape::Box, crane, {0.35f, 4.2f, 0.35f}, {2.4f, 2.4f, 0.0f});
+    Part(world, parent, "Jib", Shape::Box, crane, {0.3f, 0.3f, 3.4f}, {2.4f, 4.4f, -1.2f});
+    return 4.6f;
+}
+
+float PlaceModels::Woods(World& world, GameObject* parent) {
+    Base(world, parent, FigureParts::Colour(70, 120, 60));
+    const Vec4 pine = FigureParts::Colour(30, 100, 50);
+    const Vec3 pines[] = {{-2.2f, 0, -2.0f}, {-0.6f, 0, -2.3f}, {1.2f, 0, -1.8f},
+                          {2.4f, 0, 0.2f},   {-2.4f, 0, 0.6f},  {0.0f, 0, 2.2f}};
+    for (const Vec3& at : pines) {
+        Part(world, parent, "Trunk", Shape::Cylinder, FigureParts::Colour(100, 65, 35),
+             {0.3f, 0.8f, 0.3f}, at + Vec3(0.0f, 0.7f, 0.0f));
+        for (int tier = 0; tier < 3; ++tier) {
+            const float w = 1.6f - 0.45f * static_cast<float>(tier);
+            GameObject* layer = Part(world, parent, "Needles", Shape::Box, pine, {w, 0.8f, w},
+                                     at + Vec3(0.0f, 1.4f + 0.7f * static_cast<float>(tier), 0.0f));
+            layer->transform().SetEulerAngles({0.0f, 45.0f * static_cast<float>(tier), 0.0f});
+        }
+    }
+    // The ranger's cabin in the clearing.
+    Part(world, parent, "Cabin", Shape::Box, FigureParts::Colour(140, 90, 50), {1.8f, 1.2f, 1.4f},
+         {0.4f, 0.9f, 0.2f});
+    GameObject* roof = Part(world, parent, "CabinRoof", Shape::Box, FigureParts::Colour(90, 50, 30),
+                            {1.1f, 1.1f, 1.6f}, {0.4f, 1.5f, 0.2f});
+    roof->transform().SetEulerAngles({0.0f, 90.0f, 45.0f});
+    return 3.6f;
+}
+
+float PlaceModels::Snow(World& world, GameObject* parent) {
+    Base(world, parent, FigureParts::Colour(235, 240, 250));
+    const Vec4 rock = FigureParts::Colour(120, 125, 140);
+    const Vec4 snow = FigureParts::Colour(250, 250, 255);
+    struct Peak {
+        float x, z, size;
+    };
+    for (const Peak& p : {Peak{-1.4f, -1.2f, 2.6f}, Peak{1.3f, -1.6f, 2.0f}}) {
+        GameObject* hill = Part(world, parent, "Peak", Shape::Box, rock, {p.size, p.size, p.size},
+                                {p.x, 0.3f + p.size * 0.3f, p.z});
+        hill->transform().SetEulerAngles({45.0f, 0.0f, 45.0f});
+        GameObject* cap = Part(world, parent, "Snowcap", Shape::Box, snow,
+                               {p.size * 0.45f, p.size * 0.45f, p.size * 0.45f},
+                               {p.x, 0.3f + p.size * 0.92f, p.z});
+        cap->transform().SetEulerAngles({45.0f, 0.0f, 45.0f});
+    }
+    Part(world, parent, "Lodge", Shape::Box, FigureParts::Colour(170, 60, 50), {1.8f, 1.0f, 1.2f},
+         {0.8f, 0.8f, 1.6f});
+    for (const float x : {-2.2f, -1.2f}) {
+        Part(world, parent, "Snowman", Shape::Sphere, snow, {0.7f, 0.7f, 0.7f}, {x, 0.65f, 1.8f});
+        Part(world, parent, "Head", Shape::Sphere, snow, {0.45f, 0.45f, 0.45f}, {x, 1.2f, 1.8f});
+    }
+    return 2.2f + 0.3f + 1.2f;
+}
+
 float PlaceModels::Town(World& world, GameObject* parent, uint32_t seed) {
     Base(world, parent, FigureParts::Colour(120, 170, 100));
     const Vec4 walls[] = {FigureParts::Colour(230, 220, 200), FigureParts::Colour(200, 160, 120),

@@ -17,6 +17,9 @@ class PlaceModels {
 public:
     static float Downtown(engine::World& world, engine::GameObject* parent);
     static float Canyon(engine::World& world, engine::GameObject* parent);
+    static float Harbour(engine::World& world, engine::GameObject* parent);
+    static float Woods(engine::World& world, engine::GameObject* parent);
+    static float Snow(engine::World& world, engine::GameObject* parent);
     // Any other location: a small town whose colours follow `seed`.
     static float Town(engine::World& world, engine::GameObject* parent, uint32_t seed);
     static float Shop(engine::World& world, engine::GameObject* parent);

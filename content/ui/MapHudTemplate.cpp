@@ -108,7 +108,7 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
 MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canvas,
                                                  GameObject& place, float drop,
                                                  int32_t level_required, bool with_bar) {
-    const Vec2 size{420.0f, with_bar ? 150.0f : 100.0f};
+    const Vec2 size{360.0f, with_bar ? 140.0f : 90.0f};
     engine::Image* back =
         Sticker(world, canvas, place.name() + "Plate", "", kCentre, size, Vec2(0.0f), kShade);
     GameObject* plate = &back->gameObject();
@@ -119,9 +119,9 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
     pin->screen_offset = Vec2(0.0f, -size.y / 2.0f - 20.0f);
 
     Plate out;
-    out.title = UiKit::Label(world, plate, "Title", "", 54, kTop, {410, 80}, {0, -45});
+    out.title = UiKit::Label(world, plate, "Title", "", 50, kTop, {350, 76}, {0, -42});
     if (with_bar) {
-        out.bar = Bar(world, plate, "Levels", kBottom, {340, 44}, {0, 35},
+        out.bar = Bar(world, plate, "Levels", kBottom, {300, 40}, {0, 32},
                       Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
     }
     out.lock = UiKit::Node(world, plate, "Locked", kCentre, size);

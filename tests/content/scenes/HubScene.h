@@ -22,20 +22,22 @@
 // with a saved profile and played through the screen of a 540 x 960 phone.
 class HubScene : public testing::Test {
 protected:
-    // A player past the introduction with `stars` stars, at the level they give.
-    game::PlayerData Player(int32_t stars, int32_t cash = 0) {
+    // A player past the introduction at a player level, with its stars.
+    game::PlayerData Player(int32_t level, int32_t cash = 0) {
         game::PlayerData p;
         p.version = game::PlayerData::VERSION;
         p.level = 2;
-        p.star = stars;
+        p.star = StarsFor(level);
         p.cash = cash;
-        p.player_level = LevelFor(stars);
+        p.player_level = level;
         p.reached_map = true;
         p.reached_mansion = true;
         return p;
     }
-    static int32_t LevelFor(int32_t stars) {
-        return game::GlobalData::Asset()->GetTargetLevel(stars);
+    // The fewest stars that reach a player level.
+    static int32_t StarsFor(int32_t level) {
+        const auto& table = game::GlobalData::Asset()->levels_stars;
+        return table.at(static_cast<size_t>(level - 1));
     }
     void Save(const game::PlayerData& p) {
         game::SaveSystem::Save("player", std::make_shared<game::PlayerData>(p));

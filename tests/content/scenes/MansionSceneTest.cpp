@@ -43,7 +43,7 @@ TEST_F(MansionSceneTest, FurnishingsShowOnceTheirItemIsBoughtOftenEnough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bars_bought);
-        PlayerData p = Player(8);
+        PlayerData p = Player(3);
         p.shop_purchases.emplace();
         if (c.bars_bought > 0) {
             p.shop_purchases->Set("gold_bars", c.bars_bought);
@@ -60,7 +60,7 @@ TEST_F(MansionSceneTest, FurnishingsShowOnceTheirItemIsBoughtOftenEnough) {
 
 TEST_F(MansionSceneTest, AFurnishingBoughtInTheMansionShopShowsAtOnce) {
     const ShopData* bars = AssetStore::Find<ShopData>("gold_bars");
-    PlayerData p = Player(8, bars->cost);
+    PlayerData p = Player(3, bars->cost);
     p.shop_purchases.emplace().Set("gold_bars", 1);
     Save(p);
     Enter("Mansion");
@@ -77,7 +77,7 @@ TEST_F(MansionSceneTest, AFurnishingBoughtInTheMansionShopShowsAtOnce) {
 }
 
 TEST_F(MansionSceneTest, TheFirstVisitGreetsOnceAndTheMapButtonFadesBackToTheMap) {
-    PlayerData p = Player(8);
+    PlayerData p = Player(3);
     p.reached_mansion = false;
     Save(p);
     Enter("Mansion");

@@ -1,9 +1,11 @@
 #include "HubScene.h"
 
+#include "content/scenes/MapSceneBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TheLevel.h"
+#include "game/data/AssetStore.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
 #include "game/meta/MapArrow.h"
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(MapSceneTest, TheFirstVisitGreetsOnceSendsOneEventAndSavesTheFlagAtOnce) {
-    PlayerData p = Player(4);
+    PlayerData p = Player(2);
     p.reached_map = false;
     EnterMap(p);
     EXPECT_EQ(Count("reached_map"), 1);
@@ -71,7 +73,7 @@ TEST_F(MapSceneTest, TheDailyGiftComesAfterMoreThan22HoursAndOnceClaimedNotAgain
         {3600.0, false}, {22 * 3600.0, false}, {22 * 3600.0 + 1.0, true}, {30 * 3600.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds_since);
-        PlayerData p = Player(4, 500);
+        PlayerData p = Player(2, 500);
         p.last_reward = fresh.services.clock.Now().AddSeconds(-c.seconds_since);
         EnterMap(p);
         RewardPanel* gift = RewardPanel::Get();
@@ -94,44 +96,55 @@ TEST_F(MapSceneTest, TheDailyGiftComesAfterMoreThan22HoursAndOnceClaimedNotAgain
 }
 
 TEST_F(MapSceneTest, PlacesOpenAtTheirLevelAndTheArrowStandsOverTheNewestOnly) {
+    const int32_t desert_at = AssetStore::Find<LocationData>("desert")->player_level_required;
+    const int32_t shop_at = content::MapSceneBuilder::kShopLevel;
+    const int32_t mansion_at = content::MapSceneBuilder::kMansionLevel;
+    // A level at which nothing opens, just above the desert's.
+    int32_t quiet = desert_at + 1;
+    for (const LocationData* l : AssetStore::Folder<LocationData>(LocationData::kFolder)) {
+        quiet = l->player_level_required == quiet ? quiet + 1 : quiet;
+    }
+    ASSERT_GT(desert_at, mansion_at);
+    ASSERT_GT(mansion_at, shop_at);
     struct Case {
-        int32_t stars;
-        int32_t saved_level; // 0: the level the stars give; else a level the map must raise
+        int32_t level;
+        int32_t saved_level; // below `level`: the map raises it from the stars on entry
         int32_t city_progress;
-        const char* arrow; // the place it stands over; "" hidden
-        bool desert, shop, mansion;
+        std::string arrow; // the place it stands over; "" hidden
     };
     const Case cases[] = {
-        {0, 0, 0, "Location_cityTop", false, false, false}, // never played, opened at 1
-        {0, 0, 1, "", false, false, false},
-        {3, 0, 1, "ShopTop", false, true, false},
-        {8, 2, 1, "Location_desertTop", true, true, true}, // raised to 3 on entry
-        {15, 0, 1, "", true, true, true},
+        {1, 1, 0, "Location_cityTop"}, // never played, opened at 1
+        {1, 1, 1, ""},
+        {shop_at, shop_at, 1, "ShopTop"},
+        {mansion_at, mansion_at, 1, "MansionTop"},
+        {desert_at, desert_at - 1, 1, "Location_desertTop"},
+        {quiet, quiet, 1, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stars);
-        PlayerData p = Player(c.stars);
-        if (c.saved_level > 0) {
-            p.player_level = c.saved_level;
-        }
+        SCOPED_TRACE(c.level);
+        PlayerData p = Player(c.level);
+        p.player_level = c.saved_level;
         p.locations_progress.emplace().Set("city", c.city_progress);
         EnterMap(p);
+        EXPECT_EQ(profile().player_level, c.level);
         MapLocation* desert = Location("desert");
-        EXPECT_EQ(desert->unlocked, c.desert);
-        EXPECT_EQ(desert->locked_img->activeSelf(), !c.desert);
-        EXPECT_EQ(desert->title->gameObject().activeSelf(), c.desert);
-        EXPECT_EQ(desert->bar->gameObject().activeSelf(), c.desert);
-        if (c.desert) {
+        const bool open = c.level >= desert_at;
+        EXPECT_EQ(desert->unlocked, open);
+        EXPECT_EQ(desert->locked_img->activeSelf(), !open);
+        EXPECT_EQ(desert->title->gameObject().activeSelf(), open);
+        EXPECT_EQ(desert->bar->gameObject().activeSelf(), open);
+        if (open) {
             EXPECT_EQ(desert->title->text, "Red Canyon");
             EXPECT_EQ(desert->bar->value, 0.0f);
-            EXPECT_EQ(desert->bar->value_max, 2.0f);
+            EXPECT_EQ(desert->bar->value_max, static_cast<float>(desert->location->levels.size()));
         }
-        EXPECT_EQ(ShopLocation::Get()->unlocked, c.shop);
-        EXPECT_EQ(Find("MansionTop")->GetComponent<SpecialLocation>()->unlocked, c.mansion);
+        EXPECT_EQ(ShopLocation::Get()->unlocked, c.level >= shop_at);
+        EXPECT_EQ(Find("MansionTop")->GetComponent<SpecialLocation>()->unlocked,
+                  c.level >= mansion_at);
 
         MapArrow* arrow = MapArrow::Get();
-        ASSERT_EQ(arrow->gameObject().activeSelf(), std::string(c.arrow) != "");
-        if (*c.arrow) {
+        ASSERT_EQ(arrow->gameObject().activeSelf(), !c.arrow.empty());
+        if (!c.arrow.empty()) {
             const engine::Vec3 over = Find(c.arrow)->transform().position() + engine::math::kUp;
             EXPECT_LT(glm::distance(arrow->transform().position(), over), 1e-3f);
         }
@@ -144,12 +157,15 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
         const char* level;
         int level_index;
     };
-    for (const Case c : {Case{0, "Level 1", 0}, Case{2, "Level 3", 2}, Case{3, "Level 3", 2}}) {
+    const int n = static_cast<int>(AssetStore::Find<LocationData>("city")->levels.size());
+    const std::string last = "Level " + std::to_string(n);
+    for (const Case c :
+         {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1}, Case{n, last.c_str(), n - 1}}) {
         SCOPED_TRACE(c.progress);
-        PlayerData p = Player(3);
+        PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
         p.locations_progress.emplace().Set("city", c.progress);
         EnterMap(p);
-        TapPlace("Location_desertTop"); // opens at 3
+        TapPlace("Location_desertTop"); // not open yet
         EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
 
         TapPlace("Location_cityTop");
@@ -157,14 +173,14 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
         ASSERT_TRUE(panel->IsVisible());
         EXPECT_EQ(panel->title->text, "Downtown");
         EXPECT_EQ(panel->level->text, c.level);
-        const LevelData* offered = LocationData::Get("city")->GetLevel(c.level_index);
+        const LevelData* offered = AssetStore::Find<LocationData>("city")->GetLevel(c.level_index);
         EXPECT_EQ(panel->cash->text, "$" + std::to_string(offered->cash_reward));
         EXPECT_EQ(panel->difficulty->value, offered->difficulty);
     }
 }
 
 TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCurtain) {
-    EnterMap(Player(0));
+    EnterMap(Player(1));
     TapPlace("Location_cityTop");
     MapLocationUI* panel = MapLocationUI::Get();
     engine::Button* start = panel->button;
@@ -188,7 +204,7 @@ TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCu
 }
 
 TEST_F(MapSceneTest, ALevelWhoseRunSceneIsMissingIsRefusedAndThePlayerStaysOnTheMap) {
-    EnterMap(Player(0));
+    EnterMap(Player(1));
     LevelData ghost;
     ghost.level_id = "ghost_town";
     ghost.scene = "Run_Nowhere";
@@ -214,7 +230,7 @@ TEST_F(MapSceneTest, ALevelWhoseRunSceneIsMissingIsRefusedAndThePlayerStaysOnThe
 }
 
 TEST_F(MapSceneTest, ALocationWithoutLevelsOpensNoPanel) {
-    EnterMap(Player(0));
+    EnterMap(Player(1));
     LocationData empty;
     empty.location_id = "empty";
     empty.title = "Empty Lot";
@@ -229,7 +245,7 @@ TEST_F(MapSceneTest, ALocationWithoutLevelsOpensNoPanel) {
 }
 
 TEST_F(MapSceneTest, EachPanelClosesAndWhileOneIsOpenPlacesIgnoreTaps) {
-    EnterMap(Player(3));
+    EnterMap(Player(2));
     TapPlace("ShopTop");
     ShopPanel* shop = ShopPanel::Get();
     ASSERT_TRUE(shop->IsVisible());
@@ -255,7 +271,7 @@ TEST_F(MapSceneTest, EachPanelClosesAndWhileOneIsOpenPlacesIgnoreTaps) {
 }
 
 TEST_F(MapSceneTest, SoundAndVibrationSwitchedOffOnTheMapStayOff) {
-    EnterMap(Player(3));
+    EnterMap(Player(2));
     TapOn(*ButtonNamed("MenuButton"));
     SettingsPanel* settings = SettingsPanel::Get();
     ASSERT_TRUE(settings->IsVisible());

@@ -59,7 +59,7 @@ TEST_F(MapShopTest, ADoubleTappedPurchaseChargesOnceAndSavesOnePurchase) {
     const int32_t cost = bars->cost;
     for (const Case c : {Case{cost, 1}, Case{2 * cost, 1}, Case{cost - 1, 0}}) {
         SCOPED_TRACE(c.cash);
-        OpenShop(Player(3, c.cash));
+        OpenShop(Player(2, c.cash));
         TapTile("gold_bars");
         ASSERT_TRUE(shop->item_panel->IsVisible());
         EXPECT_EQ(shop->cost->text, "$" + std::to_string(cost));
@@ -101,7 +101,7 @@ TEST_F(MapShopTest, AnItemAtItsMaximumShowsTheMarkAndCannotBeBought) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.have));
-        PlayerData p = Player(3, 50000);
+        PlayerData p = Player(2, 50000);
         const ShopData* item = AssetStore::Find<ShopData>(c.item);
         if (item->ability) {
             if (c.have > 0) {
@@ -134,7 +134,7 @@ TEST_F(MapShopTest, APressThatMovesLessThanTenPixelsPicksTheTileAndALongerOneScr
     };
     for (const Case c : {Case{5.0f, true}, Case{12.0f, false}}) {
         SCOPED_TRACE(c.drag);
-        OpenShop(Player(3, 5000));
+        OpenShop(Player(2, 5000));
         const engine::Vec2 at = CentreOf(*Tile("sofa"));
         in->Press(at).DragTo(at + engine::Vec2(0.0f, c.drag), 2).Release();
         in->Seconds(0.6f);
@@ -144,7 +144,7 @@ TEST_F(MapShopTest, APressThatMovesLessThanTenPixelsPicksTheTileAndALongerOneScr
 }
 
 TEST_F(MapShopTest, TheHintArrowShowsWhileMoreLiesBelowAndALockedTileDoesNotOpen) {
-    OpenShop(Player(3, 50000));
+    OpenShop(Player(2, 50000));
     shop->scroll->SetVerticalPosition(1.0f);
     in->Frames(1);
     EXPECT_TRUE(shop->arrow->enabled());
