@@ -8,6 +8,7 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -174,6 +175,20 @@ int App::Run() {
     return code;
 }
 
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
+}
+
 bool App::Finished(const engine::World& world) const {
     if (g_stop) {
         return true;
@@ -325,6 +340,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {

@@ -36,6 +36,8 @@ private:
     int RunHeadless(engine::World& world);
     int RunWindowed(engine::World& world);
     bool Finished(const engine::World& world) const;
+    // F5: the design assets and tuning afresh from disk, or a report of why not.
+    void ReloadDesign(engine::World& world);
     void BeforeStep(engine::World& world);
     // Draws the world as it stands into a hidden offscreen window and writes it.
     bool OffscreenScreenshot(const engine::World& world);
