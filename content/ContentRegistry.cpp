@@ -5,10 +5,12 @@
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/scenes/VaultSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeistTemplates.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
@@ -36,6 +38,8 @@ void RegisterAll(engine::World& world) {
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
+    HeistTemplates::Register(world);
+    VaultSceneBuilder::Register(world);
 }
 
 } // namespace content

@@ -299,4 +299,87 @@ std::vector<float> ClipSynth::PlaceThump() {
     return out;
 }
 
+std::vector<float> ClipSynth::HeistMusic(int variant) {
+    constexpr float kBpm = 100.0f;
+    constexpr int kBars = 4;
+    constexpr int kSteps = 8; // eighths per bar
+    const float step_seconds = 60.0f / kBpm / 2.0f;
+    const size_t step_samples = static_cast<size_t>(step_seconds * kRate);
+    const size_t n = step_samples * kSteps * kBars;
+    std::vector<float> out(n, 0.0f);
+    // A chromatic creep in the bass; the vibraphone answers on the offbeats.
+    static constexpr int kBass[kHeistMusicVariants][kSteps] = {
+        {0, -1, 3, -1, 4, -1, 7, 6},
+        {0, 0, -1, 3, 5, -1, 6, 5},
+    };
+    static constexpr int kVibe[kHeistMusicVariants][kSteps] = {
+        {-1, 12, -1, 15, -1, 19, -1, 18},
+        {-1, 15, -1, 12, -1, 17, 18, -1},
+    };
+    static constexpr int kRoots[kBars] = {0, 0, 5, 3};
+    const int v = std::clamp(variant, 0, kHeistMusicVariants - 1);
+    const float base_note = v == 0 ? 40.0f : 38.0f; // E2 or D2
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int step = 0; step < kSteps; ++step) {
+            const size_t start =
+                (static_cast<size_t>(bar) * kSteps + static_cast<size_t>(step)) * step_samples;
+            const float root = base_note + static_cast<float>(kRoots[bar]);
+            for (size_t k = 0; k < step_samples; ++k) {
+                const float t = static_cast<float>(k) / kRate;
+                const float gate = Gate(t, step_seconds);
+                float s = 0.0f;
+                if (const int b = kBass[v][step]; b >= 0) {
+                    const float hz = MidiToHz(root + static_cast<float>(b));
+                    s += std::sin(kTwoPi * hz * t) * std::exp(-t * 7.0f) * 0.5f * gate;
+                }
+                if (const int m = kVibe[v][step]; m >= 0) {
+                    const float hz = MidiToHz(root + 12.0f + static_cast<float>(m));
+                    const float trem = 1.0f + 0.25f * std::sin(kTwoPi * 5.0f * t);
+                    s += std::sin(kTwoPi * hz * t) * std::exp(-t * 4.0f) * 0.22f * trem * gate;
+                }
+                // A soft brushed hat on every step.
+                s += Noise(static_cast<uint32_t>(start + k) * 7u + 3u) * std::exp(-t * 70.0f) *
+                     0.05f * gate;
+                out[start + k] += s;
+            }
+        }
+    }
+    Normalise(out, 0.7f);
+    return out;
+}
+
+std::vector<float> ClipSynth::HeistSuccess() {
+    static constexpr float kNotes[] = {76.0f, 79.0f, 83.0f, 88.0f};
+    const size_t n = static_cast<size_t>(1.2f * kRate);
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < std::size(kNotes); ++i) {
+        const size_t start = static_cast<size_t>(0.09f * static_cast<float>(i) * kRate);
+        const float hz = MidiToHz(kNotes[i]);
+        for (size_t k = start; k < n; ++k) {
+            const float t = static_cast<float>(k - start) / kRate;
+            // A bell: the fundamental with a quickly fading inharmonic partial.
+            out[k] += (std::sin(kTwoPi * hz * t) +
+                       0.4f * std::sin(kTwoPi * hz * 2.76f * t) * std::exp(-t * 8.0f)) *
+                      std::exp(-t * 3.0f);
+        }
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
+std::vector<float> ClipSynth::HeistFail() {
+    const size_t n = static_cast<size_t>(0.5f * kRate);
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float hz = 220.0f * std::exp(-t * 2.0f);
+        out[i] = Square(hz * t) * 0.5f * std::exp(-t * 5.0f) +
+                 Noise(static_cast<uint32_t>(i) * 5u) * 0.2f * std::exp(-t * 20.0f);
+    }
+    FadeEnds(out, 0.005f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
 } // namespace content

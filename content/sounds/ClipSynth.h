@@ -34,6 +34,14 @@ public:
     static std::vector<float> PlaceThump();
     // The in-run menu's soft two-note pop, played as it opens and closes.
     static std::vector<float> MenuPop();
+    // The heists' sneaking music: a plucked bass walking on tiptoe under a
+    // muted vibraphone, looping cleanly like the chase music.
+    static constexpr int kHeistMusicVariants = 2;
+    static std::vector<float> HeistMusic(int variant);
+    // A heist solved: a bright bell-like run up to a shimmer. A heist
+    // attempt lost: a short falling buzz.
+    static std::vector<float> HeistSuccess();
+    static std::vector<float> HeistFail();
 
 private:
     static float Noise(uint32_t index);

@@ -27,6 +27,11 @@ void GameSounds::Register() {
     ClipLibrary::Register(kThrow, Make(kThrow, ClipSynth::ThrowSwish()));
     ClipLibrary::Register(kPlace, Make(kPlace, ClipSynth::PlaceThump()));
     ClipLibrary::Register(kMenu, Make(kMenu, ClipSynth::MenuPop()));
+    for (int i = 0; i < ClipSynth::kHeistMusicVariants; ++i) {
+        ClipLibrary::Register(kHeistMusic[i], Make(kHeistMusic[i], ClipSynth::HeistMusic(i)));
+    }
+    ClipLibrary::Register(kHeistSuccess, Make(kHeistSuccess, ClipSynth::HeistSuccess()));
+    ClipLibrary::Register(kHeistFail, Make(kHeistFail, ClipSynth::HeistFail()));
     for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
         ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCry(i)));
     }

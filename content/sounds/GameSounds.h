@@ -17,6 +17,9 @@ public:
     static constexpr const char* kThrow = "sfx_throw";
     static constexpr const char* kPlace = "sfx_place";
     static constexpr const char* kMenu = "ui_menu";
+    static constexpr const char* kHeistMusic[] = {"music_heist_1", "music_heist_2"};
+    static constexpr const char* kHeistSuccess = "sfx_heist_success";
+    static constexpr const char* kHeistFail = "sfx_heist_fail";
     static constexpr const char* kCries[] = {"cry_officer_1", "cry_officer_2", "cry_officer_3",
                                              "cry_officer_4"};
 

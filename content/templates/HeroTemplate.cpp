@@ -183,6 +183,7 @@ void AddMotion(engine::Animator& animator, const Rig& rig) {
 void HeroTemplate::Register(World& world) {
     world.RegisterTemplate(kName, [](World& w) { return Build(w); });
     world.RegisterTemplate(kMoneyBurst, [](World& w) { return BuildMoneyBurst(w); });
+    world.RegisterTemplate(kHeistName, [](World& w) { return BuildHeist(w); });
 }
 
 GameObject* HeroTemplate::Build(World& w) {
@@ -230,6 +231,32 @@ GameObject* HeroTemplate::Build(World& w) {
     hero->surprise_head = gasp->weak();
     hero->tnt_throw_root = engine::Weak<engine::Transform>(&hand->transform(), hand->lifetime());
     hero->bat = bat->weak();
+    return root;
+}
+
+GameObject* HeroTemplate::BuildHeist(World& w) {
+    GameObject* root = w.CreateObject(kHeistName);
+    GameObject* body = FigureParts::Group(w, *root, "Body", Vec3(0.0f));
+    Rig rig;
+    rig.body = &body->transform();
+    AddLegs(w, *body, rig);
+    AddStripedTorso(w, *body, rig);
+    AddSack(w, *body);
+    AddHead(w, *body, "GrindHead", false);
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    auto* animator = body->AddComponent<engine::Animator>();
+    // Rocking on his heels, rubbing his hands.
+    animator->AddState("Wait", engine::AnimationClip("Wait", 1.6f, true, [rig](float, float n) {
+                           const float rock = std::sin(kTau * n);
+                           Pose(rig, 0.0f, 0.0f, -30.0f + 6.0f * rock, -30.0f - 6.0f * rock,
+                                0.02f * std::abs(rock), 3.0f * rock);
+                       }));
+    // Both fists up and a hop, again and again.
+    animator->PlayOnTrigger(
+        "Success", engine::AnimationClip("Cheer", 0.6f, true, [rig](float, float n) {
+            const float hop = std::abs(std::sin(kTau * n * 0.5f));
+            Pose(rig, -15.0f * hop, -15.0f * hop, -170.0f, -165.0f, 0.35f * hop, -4.0f);
+        }));
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
+#include "game/puzzles/RobBag.h"
 
 #include <algorithm>
 
@@ -100,6 +101,11 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
+    // In the art heist the same lift throws the bag of loot instead.
+    if (RobBag* bag = RobBag::Get()) {
+        bag->Throw(aim_ray);
+        return;
+    }
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {
         hero->ThrowToward(aim_ray);
     }

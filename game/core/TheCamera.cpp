@@ -9,6 +9,7 @@
 #include "game/core/TheLevel.h"
 #include "game/data/CameraAngle.h"
 #include "game/data/LevelData.h"
+#include "game/puzzles/ThePuzzleCamera.h"
 
 #include <cmath>
 #include <numbers>
@@ -236,6 +237,9 @@ void TheCamera::LateUpdate() {
 engine::Camera* TheCamera::GetCurrentCamera() {
     if (_instance && _instance->cam) {
         return _instance->cam;
+    }
+    if (engine::Camera* puzzle = ThePuzzleCamera::GetCamera()) {
+        return puzzle;
     }
     return engine::Camera::Current();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/services/Services.h"
+#include "game/data/TheData.h"
 
 #include <algorithm>
 #include <map>
@@ -52,6 +53,8 @@ void AssetStore::Clear() {
         hooks.clear();
     }
     ProblemList().clear();
+    // The registered global data is one of the assets just dropped.
+    TheData::Forget();
 }
 
 std::vector<AssetStore::CacheHooks>& AssetStore::Hooks() {
