@@ -183,6 +183,8 @@ int App::Run() {
         return 2;
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
     if (script_ && script_->followsFrames()) {
         // A replay sets its screen as it was recorded.
         world.input().SetScreenSize(options_.width, options_.height);

@@ -1,6 +1,9 @@
 #include "content/ContentRegistry.h"
 
 #include "content/ContentFolder.h"
+#include "content/opponents/BodyguardTemplates.h"
+#include "content/opponents/BullTemplates.h"
+#include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
@@ -12,6 +15,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeistTemplates.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/WorldTextTemplate.h"
@@ -32,6 +36,10 @@ void RegisterAll(engine::World& world) {
     AbilityTemplates::Register(world);
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
+    HelicopterTemplates::Register(world);
+    BodyguardTemplates::Register(world);
+    BullTemplates::Register(world);
+    JetTemplates::Register(world);
     HeroTemplate::Register(world);
     CameraRigTemplate::Register(world);
     WorldTextTemplate::Register(world);

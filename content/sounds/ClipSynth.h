@@ -43,6 +43,17 @@ public:
     static std::vector<float> HeistSuccess();
     static std::vector<float> HeistFail();
 
+    // The actors of the air and the road: a rotor's chop that loops, a
+    // missile's launch and its blast, a jet's roar passing over and its bomb's
+    // whistle, a bull's bellow and the thud of a bodyguard's punch.
+    static std::vector<float> RotorLoop();
+    static std::vector<float> MissileLaunch();
+    static std::vector<float> Blast();
+    static std::vector<float> JetRoar();
+    static std::vector<float> BombWhistle();
+    static std::vector<float> BullBellow();
+    static std::vector<float> PunchThud();
+
 private:
     static float Noise(uint32_t index);
 };
