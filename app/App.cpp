@@ -9,6 +9,7 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -182,6 +183,8 @@ int App::Run() {
         return 2;
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
     if (script_ && script_->followsFrames()) {
         // A replay sets its screen as it was recorded.
         world.input().SetScreenSize(options_.width, options_.height);
@@ -211,6 +214,20 @@ int App::Run() {
         out_ << stats_.Report() << std::flush;
     }
     return code;
+}
+
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
 }
 
 void App::SettleStart() {
@@ -503,6 +520,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {

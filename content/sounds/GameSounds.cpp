@@ -30,6 +30,18 @@ void GameSounds::Register() {
     ClipLibrary::Register(kThrow, Make(kThrow, ClipSynth::ThrowSwish()));
     ClipLibrary::Register(kPlace, Make(kPlace, ClipSynth::PlaceThump()));
     ClipLibrary::Register(kMenu, Make(kMenu, ClipSynth::MenuPop()));
+    ClipLibrary::Register(kRotor, Make(kRotor, ClipSynth::RotorLoop()));
+    ClipLibrary::Register(kMissileLaunch, Make(kMissileLaunch, ClipSynth::MissileLaunch()));
+    ClipLibrary::Register(kBlast, Make(kBlast, ClipSynth::Blast()));
+    ClipLibrary::Register(kJetRoar, Make(kJetRoar, ClipSynth::JetRoar()));
+    ClipLibrary::Register(kBombWhistle, Make(kBombWhistle, ClipSynth::BombWhistle()));
+    ClipLibrary::Register(kBullBellow, Make(kBullBellow, ClipSynth::BullBellow()));
+    ClipLibrary::Register(kPunch, Make(kPunch, ClipSynth::PunchThud()));
+    for (int i = 0; i < ClipSynth::kHeistMusicVariants; ++i) {
+        ClipLibrary::Register(kHeistMusic[i], Make(kHeistMusic[i], ClipSynth::HeistMusic(i)));
+    }
+    ClipLibrary::Register(kHeistSuccess, Make(kHeistSuccess, ClipSynth::HeistSuccess()));
+    ClipLibrary::Register(kHeistFail, Make(kHeistFail, ClipSynth::HeistFail()));
     for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
         ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCry(i)));
     }
