@@ -44,6 +44,8 @@ private:
     int RunHeadless(engine::World& world);
     int RunWindowed(engine::World& world);
     bool Finished(const engine::World& world) const;
+    // F5: the design assets and tuning afresh from disk, or a report of why not.
+    void ReloadDesign(engine::World& world);
     // Plays this frame's input and settles its length (a replay's own, or
     // `dt`); false when a replay has no frames left.
     bool BeforeStep(engine::World& world, float& dt);
