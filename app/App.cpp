@@ -14,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
+#include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
 
@@ -279,6 +280,8 @@ int App::RunWindowed(engine::World& world) {
     MixerAudio audio;
     if (!audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
+    } else {
+        audio.Prepare(game::ClipLibrary::All());
     }
 
     SdlInputMapper mapper;

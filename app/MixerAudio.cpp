@@ -177,6 +177,19 @@ void MixerAudio::SyncMusic(engine::AudioSource* chosen) {
     }
 }
 
+void MixerAudio::Prepare(std::vector<engine::AudioClipRef> clips) {
+    preparing_ = std::jthread([clips = std::move(clips)](std::stop_token stop) {
+        for (const engine::AudioClipRef& clip : clips) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (clip && clip->hasSamples()) {
+                (void)clip->samples();
+            }
+        }
+    });
+}
+
 void MixerAudio::Sync() {
     if (!open_) {
         return;

@@ -77,7 +77,62 @@ float Gate(float t, float length) {
     return std::clamp(std::min(t / 0.003f, (length - t) / 0.004f), 0.0f, 1.0f);
 }
 
+// The officers' voices, one per cry variant.
+struct Voice {
+    float start_hz, end_hz; // the cry falls in pitch as he goes down
+    float f1, f2;           // vowel formants: "ah", "oh", "eh", "oo"
+    float seconds;
+};
+constexpr Voice kVoices[ClipSynth::kDeathCryVariants] = {
+    {310.0f, 140.0f, 750.0f, 1150.0f, 0.55f},
+    {260.0f, 120.0f, 500.0f, 850.0f, 0.65f},
+    {380.0f, 170.0f, 600.0f, 1750.0f, 0.45f},
+    {290.0f, 110.0f, 350.0f, 800.0f, 0.75f},
+};
+
+const Voice& VoiceOf(int variant) {
+    return kVoices[static_cast<size_t>(std::clamp(variant, 0, ClipSynth::kDeathCryVariants - 1))];
+}
+
+size_t SamplesIn(float seconds) {
+    return static_cast<size_t>(seconds * kRate);
+}
+
+// The chase music's groove: four bars of sixteenths.
+constexpr float kBpm = 150.0f;
+constexpr int kBars = 4;
+constexpr int kSteps = 16; // sixteenths per bar
+constexpr float kStepSeconds = 60.0f / kBpm / 4.0f;
+
+constexpr float kWinSeconds = 1.6f;
+constexpr float kMenuSeconds = 0.18f;
+constexpr float kLoseSeconds = 2.8f;
+constexpr float kThrowSeconds = 0.35f;
+constexpr float kPlaceSeconds = 0.3f;
+
 } // namespace
+
+size_t ClipSynth::DeathCryLength(int variant) {
+    return SamplesIn(VoiceOf(variant).seconds);
+}
+size_t ClipSynth::RunMusicLength() {
+    return SamplesIn(kStepSeconds) * kSteps * kBars;
+}
+size_t ClipSynth::WinStingLength() {
+    return SamplesIn(kWinSeconds);
+}
+size_t ClipSynth::LoseStingLength() {
+    return SamplesIn(kLoseSeconds);
+}
+size_t ClipSynth::ThrowSwishLength() {
+    return SamplesIn(kThrowSeconds);
+}
+size_t ClipSynth::PlaceThumpLength() {
+    return SamplesIn(kPlaceSeconds);
+}
+size_t ClipSynth::MenuPopLength() {
+    return SamplesIn(kMenuSeconds);
+}
 
 float ClipSynth::Noise(uint32_t index) {
     uint32_t x = index * 747796405u + 2891336453u;
@@ -87,19 +142,8 @@ float ClipSynth::Noise(uint32_t index) {
 }
 
 std::vector<float> ClipSynth::DeathCry(int variant) {
-    struct Voice {
-        float start_hz, end_hz; // the cry falls in pitch as he goes down
-        float f1, f2;           // vowel formants: "ah", "oh", "eh", "oo"
-        float seconds;
-    };
-    static constexpr Voice kVoices[kDeathCryVariants] = {
-        {310.0f, 140.0f, 750.0f, 1150.0f, 0.55f},
-        {260.0f, 120.0f, 500.0f, 850.0f, 0.65f},
-        {380.0f, 170.0f, 600.0f, 1750.0f, 0.45f},
-        {290.0f, 110.0f, 350.0f, 800.0f, 0.75f},
-    };
-    const Voice& v = kVoices[static_cast<size_t>(std::clamp(variant, 0, kDeathCryVariants - 1))];
-    const size_t n = static_cast<size_t>(v.seconds * kRate);
+    const Voice& v = VoiceOf(variant);
+    const size_t n = DeathCryLength(variant);
     std::vector<float> out(n);
     Resonator f1(v.f1, 90.0f), f2(v.f2, 120.0f);
     float phase = 0.0f;
@@ -121,12 +165,9 @@ std::vector<float> ClipSynth::DeathCry(int variant) {
 }
 
 std::vector<float> ClipSynth::RunMusic(int variant) {
-    constexpr float kBpm = 150.0f;
-    constexpr int kBars = 4;
-    constexpr int kSteps = 16; // sixteenths per bar
-    const float step_seconds = 60.0f / kBpm / 4.0f;
-    const size_t step_samples = static_cast<size_t>(step_seconds * kRate);
-    const size_t n = step_samples * kSteps * kBars;
+    const float step_seconds = kStepSeconds;
+    const size_t step_samples = SamplesIn(kStepSeconds);
+    const size_t n = RunMusicLength();
     std::vector<float> out(n, 0.0f);
 
     // Minor-key riffs as semitones over the root, one entry per eighth; -1 rests.
@@ -194,7 +235,7 @@ std::vector<float> ClipSynth::WinSting() {
         {0.00f, 0.16f, 72.0f}, {0.14f, 0.16f, 76.0f}, {0.28f, 0.16f, 79.0f},
         {0.42f, 1.10f, 84.0f}, {0.42f, 1.10f, 79.0f}, {0.42f, 1.10f, 76.0f},
     };
-    const size_t n = static_cast<size_t>(1.6f * kRate);
+    const size_t n = WinStingLength();
     std::vector<float> out(n, 0.0f);
     for (const Note& note : kNotes) {
         const size_t start = static_cast<size_t>(note.at * kRate);
@@ -214,7 +255,7 @@ std::vector<float> ClipSynth::WinSting() {
 
 std::vector<float> ClipSynth::MenuPop() {
     // Two quick sine plucks a fifth apart: short enough to sit under a tap.
-    const size_t n = static_cast<size_t>(0.18f * kRate);
+    const size_t n = MenuPopLength();
     std::vector<float> out(n, 0.0f);
     for (size_t k = 0; k < n; ++k) {
         const float t = static_cast<float>(k) / kRate;
@@ -239,7 +280,7 @@ std::vector<float> ClipSynth::LoseSting() {
         {0.90f, 0.42f, 56.0f},
         {1.35f, 1.30f, 55.0f},
     };
-    const size_t n = static_cast<size_t>(2.8f * kRate);
+    const size_t n = LoseStingLength();
     std::vector<float> out(n, 0.0f);
     for (size_t idx = 0; idx < std::size(kNotes); ++idx) {
         const Note& note = kNotes[idx];
@@ -270,7 +311,7 @@ std::vector<float> ClipSynth::LoseSting() {
 std::vector<float> ClipSynth::ThrowSwish() {
     // Noise that swells and dies as the arm goes over, through a wide band
     // that keeps it airy rather than hissing.
-    const size_t n = static_cast<size_t>(0.35f * kRate);
+    const size_t n = ThrowSwishLength();
     std::vector<float> out(n, 0.0f);
     Resonator band(1500.0f, 900.0f);
     for (size_t i = 0; i < n; ++i) {
@@ -285,7 +326,7 @@ std::vector<float> ClipSynth::ThrowSwish() {
 
 std::vector<float> ClipSynth::PlaceThump() {
     // A low drum body with a short knock of noise on top.
-    const size_t n = static_cast<size_t>(0.3f * kRate);
+    const size_t n = PlaceThumpLength();
     std::vector<float> out(n, 0.0f);
     Resonator body(90.0f, 40.0f);
     for (size_t i = 0; i < n; ++i) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace content {
 
-// The game's sounds, made in code at start-up so the repository holds no binary
+// The game's sounds, made in code when first heard so the repository holds no binary
 // audio. Each call returns mono samples in -1 .. 1 at kSampleRate; the same call
 // always gives the same samples (the noise comes from a hash of the sample
 // index, not from a generator), so tests and replays hear the same thing.
@@ -34,6 +35,16 @@ public:
     static std::vector<float> PlaceThump();
     // The in-run menu's soft two-note pop, played as it opens and closes.
     static std::vector<float> MenuPop();
+
+    // How many samples each of the calls above returns, known without making
+    // them, so a clip's length is known long before anyone hears it.
+    static size_t DeathCryLength(int variant);
+    static size_t RunMusicLength();
+    static size_t WinStingLength();
+    static size_t LoseStingLength();
+    static size_t ThrowSwishLength();
+    static size_t PlaceThumpLength();
+    static size_t MenuPopLength();
 
 private:
     static float Noise(uint32_t index);
