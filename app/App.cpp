@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AllocationCounter.h"
 #include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
@@ -195,9 +196,11 @@ void App::BeforeStep(engine::World& world) {
 int App::RunHeadless(engine::World& world) {
     while (!Finished(world)) {
         const auto start = Clock::now();
+        const uint64_t allocations = AllocationCounter::ThisThread();
         BeforeStep(world);
         world.Step(static_cast<float>(kHeadlessStep));
-        stats_.AddFrame(SecondsSince(start), false, 0);
+        stats_.AddFrame(SecondsSince(start), false, 0,
+                        AllocationCounter::ThisThread() - allocations);
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -358,6 +361,7 @@ int App::RunWindowed(engine::World& world) {
         }
         last = now;
 
+        const uint64_t allocations = AllocationCounter::ThisThread();
         world.input().SetScreenSize(w, h);
         BeforeStep(world);
         world.Step(static_cast<float>(dt));
@@ -366,7 +370,8 @@ int App::RunWindowed(engine::World& world) {
         renderer.DrawFrame(world, w, h);
         window.Swap();
         pacer.AfterSubmit();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
+                        AllocationCounter::ThisThread() - allocations);
     }
     pacer.Drain();
     stats_.SetFramesDrawn(pacer.framesDrawn());

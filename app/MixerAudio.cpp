@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallStableSort.h"
 
 #include <SDL.h>
 
@@ -196,14 +197,17 @@ void MixerAudio::Sync() {
     }
     // What should sound now, most important first (earlier sources first on
     // a tie, so voices do not flip between equals from frame to frame).
-    std::vector<engine::AudioSource*> wanted;
+    // Kept between frames, so a steady frame allocates nothing here.
+    std::vector<engine::AudioSource*>& wanted = wanted_;
+    wanted.clear();
     for (engine::AudioSource* s : engine::AudioSource::All()) {
         if (s->isPlaying() && s->clip() && s->clip()->hasSamples()) {
             wanted.push_back(s);
         }
     }
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const auto* a, const auto* b) { return a->priority() < b->priority(); });
+    engine::SmallStableSort(wanted.begin(), wanted.end(), [](const auto* a, const auto* b) {
+        return a->priority() < b->priority();
+    });
 
     engine::AudioSource* music = nullptr;
     for (engine::AudioSource* s : wanted) {

@@ -83,6 +83,7 @@ private:
     std::vector<Voice> voices_;
     std::map<const engine::AudioClip*, Converted> clips_;
     MusicStream music_;
+    std::vector<engine::AudioSource*> wanted_;
     std::jthread preparing_;
     engine::Weak<engine::AudioSource> music_source_;
     uint64_t music_play_count_ = 0;
