@@ -109,6 +109,23 @@ constexpr float kMenuSeconds = 0.18f;
 constexpr float kLoseSeconds = 2.8f;
 constexpr float kThrowSeconds = 0.35f;
 constexpr float kPlaceSeconds = 0.3f;
+constexpr float kHeistSuccessSeconds = 1.2f;
+constexpr float kHeistFailSeconds = 0.5f;
+constexpr float kMissileLaunchSeconds = 0.7f;
+constexpr float kBlastSeconds = 1.1f;
+constexpr float kJetRoarSeconds = 2.2f;
+constexpr float kBombWhistleSeconds = 0.6f;
+constexpr float kBullBellowSeconds = 0.9f;
+constexpr float kPunchThudSeconds = 0.22f;
+
+// The heist music: four bars of eighths at a walking pace.
+constexpr int kHeistBars = 4;
+constexpr int kHeistSteps = 8; // eighths per bar
+constexpr float kHeistStepSeconds = 60.0f / 100.0f / 2.0f;
+
+// The helicopter's rotor: a loop of whole blade passes.
+constexpr int kRotorChops = 8;
+constexpr float kRotorChopSeconds = 0.075f;
 
 } // namespace
 
@@ -132,6 +149,36 @@ size_t ClipSynth::PlaceThumpLength() {
 }
 size_t ClipSynth::MenuPopLength() {
     return SamplesIn(kMenuSeconds);
+}
+size_t ClipSynth::HeistMusicLength() {
+    return SamplesIn(kHeistStepSeconds) * kHeistSteps * kHeistBars;
+}
+size_t ClipSynth::RotorLoopLength() {
+    return SamplesIn(kRotorChopSeconds) * kRotorChops;
+}
+size_t ClipSynth::HeistSuccessLength() {
+    return SamplesIn(kHeistSuccessSeconds);
+}
+size_t ClipSynth::HeistFailLength() {
+    return SamplesIn(kHeistFailSeconds);
+}
+size_t ClipSynth::MissileLaunchLength() {
+    return SamplesIn(kMissileLaunchSeconds);
+}
+size_t ClipSynth::BlastLength() {
+    return SamplesIn(kBlastSeconds);
+}
+size_t ClipSynth::JetRoarLength() {
+    return SamplesIn(kJetRoarSeconds);
+}
+size_t ClipSynth::BombWhistleLength() {
+    return SamplesIn(kBombWhistleSeconds);
+}
+size_t ClipSynth::BullBellowLength() {
+    return SamplesIn(kBullBellowSeconds);
+}
+size_t ClipSynth::PunchThudLength() {
+    return SamplesIn(kPunchThudSeconds);
 }
 
 float ClipSynth::Noise(uint32_t index) {
@@ -336,6 +383,214 @@ std::vector<float> ClipSynth::PlaceThump() {
         out[i] = body.Process(knock) * 4.0f + drum * std::exp(-t * 14.0f);
     }
     FadeEnds(out, 0.004f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
+std::vector<float> ClipSynth::HeistMusic(int variant) {
+    constexpr int kBars = kHeistBars;
+    constexpr int kSteps = kHeistSteps;
+    const float step_seconds = kHeistStepSeconds;
+    const size_t step_samples = SamplesIn(kHeistStepSeconds);
+    const size_t n = HeistMusicLength();
+    std::vector<float> out(n, 0.0f);
+    // A chromatic creep in the bass; the vibraphone answers on the offbeats.
+    static constexpr int kBass[kHeistMusicVariants][kSteps] = {
+        {0, -1, 3, -1, 4, -1, 7, 6},
+        {0, 0, -1, 3, 5, -1, 6, 5},
+    };
+    static constexpr int kVibe[kHeistMusicVariants][kSteps] = {
+        {-1, 12, -1, 15, -1, 19, -1, 18},
+        {-1, 15, -1, 12, -1, 17, 18, -1},
+    };
+    static constexpr int kRoots[kBars] = {0, 0, 5, 3};
+    const int v = std::clamp(variant, 0, kHeistMusicVariants - 1);
+    const float base_note = v == 0 ? 40.0f : 38.0f; // E2 or D2
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int step = 0; step < kSteps; ++step) {
+            const size_t start =
+                (static_cast<size_t>(bar) * kSteps + static_cast<size_t>(step)) * step_samples;
+            const float root = base_note + static_cast<float>(kRoots[bar]);
+            for (size_t k = 0; k < step_samples; ++k) {
+                const float t = static_cast<float>(k) / kRate;
+                const float gate = Gate(t, step_seconds);
+                float s = 0.0f;
+                if (const int b = kBass[v][step]; b >= 0) {
+                    const float hz = MidiToHz(root + static_cast<float>(b));
+                    s += std::sin(kTwoPi * hz * t) * std::exp(-t * 7.0f) * 0.5f * gate;
+                }
+                if (const int m = kVibe[v][step]; m >= 0) {
+                    const float hz = MidiToHz(root + 12.0f + static_cast<float>(m));
+                    const float trem = 1.0f + 0.25f * std::sin(kTwoPi * 5.0f * t);
+                    s += std::sin(kTwoPi * hz * t) * std::exp(-t * 4.0f) * 0.22f * trem * gate;
+                }
+                // A soft brushed hat on every step.
+                s += Noise(static_cast<uint32_t>(start + k) * 7u + 3u) * std::exp(-t * 70.0f) *
+                     0.05f * gate;
+                out[start + k] += s;
+            }
+        }
+    }
+    Normalise(out, 0.7f);
+    return out;
+}
+
+std::vector<float> ClipSynth::HeistSuccess() {
+    static constexpr float kNotes[] = {76.0f, 79.0f, 83.0f, 88.0f};
+    const size_t n = HeistSuccessLength();
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < std::size(kNotes); ++i) {
+        const size_t start = static_cast<size_t>(0.09f * static_cast<float>(i) * kRate);
+        const float hz = MidiToHz(kNotes[i]);
+        for (size_t k = start; k < n; ++k) {
+            const float t = static_cast<float>(k - start) / kRate;
+            // A bell: the fundamental with a quickly fading inharmonic partial.
+            out[k] += (std::sin(kTwoPi * hz * t) +
+                       0.4f * std::sin(kTwoPi * hz * 2.76f * t) * std::exp(-t * 8.0f)) *
+                      std::exp(-t * 3.0f);
+        }
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
+std::vector<float> ClipSynth::HeistFail() {
+    const size_t n = HeistFailLength();
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float hz = 220.0f * std::exp(-t * 2.0f);
+        out[i] = Square(hz * t) * 0.5f * std::exp(-t * 5.0f) +
+                 Noise(static_cast<uint32_t>(i) * 5u) * 0.2f * std::exp(-t * 20.0f);
+    }
+    FadeEnds(out, 0.005f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+std::vector<float> ClipSynth::RotorLoop() {
+    // Eight blade passes of filtered noise, each a swelling chop, over a low
+    // hum; the loop's length is a whole number of passes, so it joins cleanly.
+    const size_t chop = SamplesIn(kRotorChopSeconds);
+    const size_t n = RotorLoopLength();
+    std::vector<float> out(n, 0.0f);
+    Resonator band(420.0f, 260.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i % chop) / static_cast<float>(chop);
+        const float chop_env = std::exp(-u * 6.0f);
+        const float t = static_cast<float>(i) / kRate;
+        out[i] = band.Process(Noise(static_cast<uint32_t>(i) * 3u)) * chop_env * 3.0f +
+                 std::sin(kTwoPi * 55.0f * t) * 0.15f;
+    }
+    Normalise(out, 0.5f);
+    return out;
+}
+
+std::vector<float> ClipSynth::MissileLaunch() {
+    // A rising hiss with a rocket's rumble under it.
+    const size_t n = MissileLaunchLength();
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(n);
+        Resonator band(800.0f + 2200.0f * u, 700.0f);
+        const float t = static_cast<float>(i) / kRate;
+        const float hiss = Noise(static_cast<uint32_t>(i) * 11u);
+        const float rumble = std::sin(kTwoPi * (60.0f + 30.0f * u) * t);
+        out[i] = (hiss * 0.6f + rumble * 0.4f) * std::min(1.0f, u * 12.0f) * (1.0f - u);
+        out[i] = band.Process(out[i]) * 0.5f + out[i] * 0.5f;
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+std::vector<float> ClipSynth::Blast() {
+    // A crack, then a long low roll of noise falling away.
+    const size_t n = BlastLength();
+    std::vector<float> out(n, 0.0f);
+    Resonator low(110.0f, 90.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float noise = Noise(static_cast<uint32_t>(i) * 5u);
+        const float crack = noise * std::exp(-t * 40.0f);
+        const float roll = low.Process(noise) * 6.0f * std::exp(-t * 3.5f);
+        const float thump =
+            std::sin(kTwoPi * (45.0f + 60.0f * std::exp(-t * 12.0f)) * t) * std::exp(-t * 6.0f);
+        out[i] = crack * 0.6f + roll + thump * 0.8f;
+    }
+    FadeEnds(out, 0.004f);
+    Normalise(out, 0.95f);
+    return out;
+}
+
+std::vector<float> ClipSynth::JetRoar() {
+    // Noise that swells as the jet comes over and falls in pitch as it goes.
+    const size_t n = JetRoarLength();
+    std::vector<float> out(n, 0.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(n);
+        Resonator band(1400.0f - 900.0f * u, 900.0f);
+        const float swell = std::sin(std::numbers::pi_v<float> * std::sqrt(u));
+        out[i] = band.Process(Noise(static_cast<uint32_t>(i) * 17u)) * swell * swell;
+    }
+    FadeEnds(out, 0.02f);
+    Normalise(out, 0.75f);
+    return out;
+}
+
+std::vector<float> ClipSynth::BombWhistle() {
+    // The falling whistle of a dropped bomb.
+    const size_t n = BombWhistleLength();
+    std::vector<float> out(n, 0.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(n);
+        phase += (1800.0f - 1100.0f * u) / kRate;
+        out[i] = std::sin(kTwoPi * phase) * std::min(1.0f, u * 8.0f) * (1.0f - u * 0.6f);
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.5f);
+    return out;
+}
+
+std::vector<float> ClipSynth::BullBellow() {
+    // A low, rough voice through an "oo" that opens to "ah", with a snort of
+    // noise before it.
+    const size_t n = BullBellowLength();
+    std::vector<float> out(n, 0.0f);
+    Resonator f1(300.0f, 120.0f), f2(700.0f, 200.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float u = t / 0.9f;
+        const float snort =
+            u < 0.18f ? Noise(static_cast<uint32_t>(i) * 9u) * (1.0f - u / 0.18f) : 0.0f;
+        const float hz = 95.0f + 25.0f * std::sin(std::numbers::pi_v<float> * u) +
+                         std::sin(kTwoPi * 11.0f * t) * 4.0f;
+        phase += hz / kRate;
+        const float voice =
+            u < 0.2f ? 0.0f
+                     : SoftSaw(phase) * std::sin(std::numbers::pi_v<float> * (u - 0.2f) / 0.8f);
+        out[i] = f1.Process(voice) + f2.Process(voice) * 0.5f + snort * 0.5f;
+    }
+    FadeEnds(out, 0.01f);
+    Normalise(out, 0.85f);
+    return out;
+}
+
+std::vector<float> ClipSynth::PunchThud() {
+    // A dull body blow: a short low knock with a slap on top.
+    const size_t n = PunchThudLength();
+    std::vector<float> out(n, 0.0f);
+    Resonator body(140.0f, 60.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float slap = Noise(static_cast<uint32_t>(i) * 19u) * std::exp(-t * 90.0f);
+        out[i] = body.Process(slap) * 5.0f + slap * 0.4f +
+                 std::sin(kTwoPi * 90.0f * t) * std::exp(-t * 25.0f);
+    }
+    FadeEnds(out, 0.003f);
     Normalise(out, 0.8f);
     return out;
 }

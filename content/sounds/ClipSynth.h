@@ -35,6 +35,25 @@ public:
     static std::vector<float> PlaceThump();
     // The in-run menu's soft two-note pop, played as it opens and closes.
     static std::vector<float> MenuPop();
+    // The heists' sneaking music: a plucked bass walking on tiptoe under a
+    // muted vibraphone, looping cleanly like the chase music.
+    static constexpr int kHeistMusicVariants = 2;
+    static std::vector<float> HeistMusic(int variant);
+    // A heist solved: a bright bell-like run up to a shimmer. A heist
+    // attempt lost: a short falling buzz.
+    static std::vector<float> HeistSuccess();
+    static std::vector<float> HeistFail();
+
+    // The actors of the air and the road: a rotor's chop that loops, a
+    // missile's launch and its blast, a jet's roar passing over and its bomb's
+    // whistle, a bull's bellow and the thud of a bodyguard's punch.
+    static std::vector<float> RotorLoop();
+    static std::vector<float> MissileLaunch();
+    static std::vector<float> Blast();
+    static std::vector<float> JetRoar();
+    static std::vector<float> BombWhistle();
+    static std::vector<float> BullBellow();
+    static std::vector<float> PunchThud();
 
     // How many samples each of the calls above returns, known without making
     // them, so a clip's length is known long before anyone hears it.
@@ -45,6 +64,16 @@ public:
     static size_t ThrowSwishLength();
     static size_t PlaceThumpLength();
     static size_t MenuPopLength();
+    static size_t HeistMusicLength();
+    static size_t HeistSuccessLength();
+    static size_t HeistFailLength();
+    static size_t RotorLoopLength();
+    static size_t MissileLaunchLength();
+    static size_t BlastLength();
+    static size_t JetRoarLength();
+    static size_t BombWhistleLength();
+    static size_t BullBellowLength();
+    static size_t PunchThudLength();
 
 private:
     static float Noise(uint32_t index);

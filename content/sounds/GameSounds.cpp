@@ -35,6 +35,24 @@ void GameSounds::Register() {
     ClipLibrary::Register(kPlace,
                           Make(kPlace, ClipSynth::PlaceThumpLength(), ClipSynth::PlaceThump));
     ClipLibrary::Register(kMenu, Make(kMenu, ClipSynth::MenuPopLength(), ClipSynth::MenuPop));
+    ClipLibrary::Register(kRotor, Make(kRotor, ClipSynth::RotorLoopLength(), ClipSynth::RotorLoop));
+    ClipLibrary::Register(kMissileLaunch, Make(kMissileLaunch, ClipSynth::MissileLaunchLength(),
+                                               ClipSynth::MissileLaunch));
+    ClipLibrary::Register(kBlast, Make(kBlast, ClipSynth::BlastLength(), ClipSynth::Blast));
+    ClipLibrary::Register(kJetRoar, Make(kJetRoar, ClipSynth::JetRoarLength(), ClipSynth::JetRoar));
+    ClipLibrary::Register(
+        kBombWhistle, Make(kBombWhistle, ClipSynth::BombWhistleLength(), ClipSynth::BombWhistle));
+    ClipLibrary::Register(kBullBellow,
+                          Make(kBullBellow, ClipSynth::BullBellowLength(), ClipSynth::BullBellow));
+    ClipLibrary::Register(kPunch, Make(kPunch, ClipSynth::PunchThudLength(), ClipSynth::PunchThud));
+    for (int i = 0; i < ClipSynth::kHeistMusicVariants; ++i) {
+        ClipLibrary::Register(kHeistMusic[i], Make(kHeistMusic[i], ClipSynth::HeistMusicLength(),
+                                                   [i] { return ClipSynth::HeistMusic(i); }));
+    }
+    ClipLibrary::Register(kHeistSuccess, Make(kHeistSuccess, ClipSynth::HeistSuccessLength(),
+                                              ClipSynth::HeistSuccess));
+    ClipLibrary::Register(kHeistFail,
+                          Make(kHeistFail, ClipSynth::HeistFailLength(), ClipSynth::HeistFail));
     for (int i = 0; i < ClipSynth::kDeathCryVariants; ++i) {
         ClipLibrary::Register(kCries[i], Make(kCries[i], ClipSynth::DeathCryLength(i),
                                               [i] { return ClipSynth::DeathCry(i); }));

@@ -76,17 +76,20 @@ template <void (Behaviour::*Hook)()> void World::RunHook(const CreationOrder<Beh
 void World::Step(float dt) {
     in_frame_ = true;
     const float unscaled = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
-    time_.unscaled_delta_time_ = unscaled;
-    time_.delta_time_ = unscaled * time_.time_scale_;
-    time_.unscaled_time_ += unscaled;
-    time_.time_ += time_.delta_time_;
     ++time_.frame_count_;
 
     if (scene_queued_) {
         const std::string name = std::move(*scene_queued_);
         scene_queued_.reset();
+        // A slow motion belongs to the scene that started it (a won run's
+        // victory): whatever comes next plays its first frame at full speed.
+        time_.time_scale_ = 1.0f;
         PerformSceneLoad(name);
     }
+    time_.unscaled_delta_time_ = unscaled;
+    time_.delta_time_ = unscaled * time_.time_scale_;
+    time_.unscaled_time_ += unscaled;
+    time_.time_ += time_.delta_time_;
     for (auto& s : systems_) {
         s->BeginFrame(time_);
     }

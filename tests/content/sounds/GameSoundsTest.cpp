@@ -18,14 +18,10 @@ using content::GameSounds;
 // "playing" silence.
 TEST(GameSounds, EveryClipKnowsItsLengthBeforeItIsMadeAndKeepsItAfter) {
     GameSounds::Register();
-    std::vector<std::string> names(std::begin(GameSounds::kMusic), std::end(GameSounds::kMusic));
-    names.insert(names.end(), std::begin(GameSounds::kCries), std::end(GameSounds::kCries));
-    names.insert(names.end(), {GameSounds::kWin, GameSounds::kLose, GameSounds::kThrow,
-                               GameSounds::kPlace, GameSounds::kMenu});
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const engine::AudioClipRef clip = game::ClipLibrary::Get(name);
-        ASSERT_NE(clip, nullptr);
+    const auto clips = game::ClipLibrary::All();
+    ASSERT_TRUE(game::ClipLibrary::Has(GameSounds::kLose));
+    for (const engine::AudioClipRef& clip : clips) {
+        SCOPED_TRACE(clip->name());
         ASSERT_TRUE(clip->hasSamples());
         const float promised = clip->length();
         const size_t made = clip->samples().size();
