@@ -28,6 +28,10 @@ void GameSounds::Register() {
         ClipLibrary::Register(kMusic[i], Make(kMusic[i], ClipSynth::RunMusicLength(),
                                               [i] { return ClipSynth::RunMusic(i); }));
     }
+    for (int i = 0; i < ClipSynth::kHubMusicVariants; ++i) {
+        ClipLibrary::Register(kHubMusic[i], Make(kHubMusic[i], ClipSynth::HubMusicLength(),
+                                                 [i] { return ClipSynth::HubMusic(i); }));
+    }
     ClipLibrary::Register(kWin, Make(kWin, ClipSynth::WinStingLength(), ClipSynth::WinSting));
     ClipLibrary::Register(kLose, Make(kLose, ClipSynth::LoseStingLength(), ClipSynth::LoseSting));
     ClipLibrary::Register(kThrow,
