@@ -9,6 +9,7 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -88,6 +89,34 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bot's hands as the script actions a person's would be.
+InputScript::Event FromHand(const autoplay::Hand& hand) {
+    InputScript::Event e;
+    e.position = hand.position;
+    e.has_position = true;
+    e.key = hand.key;
+    switch (hand.kind) {
+    case autoplay::Hand::Kind::Down:
+        e.action = InputScript::Action::Down;
+        break;
+    case autoplay::Hand::Kind::Move:
+        e.action = InputScript::Action::Move;
+        break;
+    case autoplay::Hand::Kind::Up:
+        e.action = InputScript::Action::Up;
+        break;
+    case autoplay::Hand::Kind::KeyDown:
+        e.action = InputScript::Action::KeyDown;
+        e.has_position = false;
+        break;
+    case autoplay::Hand::Kind::KeyUp:
+        e.action = InputScript::Action::KeyUp;
+        e.has_position = false;
+        break;
+    }
+    return e;
 }
 
 } // namespace
@@ -194,6 +223,9 @@ int App::Run() {
         size.height = options_.height;
         Play(size, world);
     }
+    if (options_.autoplay) {
+        bot_.emplace(seed_);
+    }
     world.LoadScene(scene_);
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
@@ -204,6 +236,13 @@ int App::Run() {
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    if (bot_) {
+        err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
+        if (bot_->stuck()) {
+            err_ << "getaway: autoplay " << bot_->stuckReport() << "\n";
+            code = code == 0 ? 3 : code;
+        }
+    }
     if (auto message = recorder_.Close()) {
         err_ << "getaway: " << *message << "\n";
         code = code == 0 ? 1 : code;
@@ -213,6 +252,20 @@ int App::Run() {
         out_ << stats_.Report() << std::flush;
     }
     return code;
+}
+
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
 }
 
 void App::SettleStart() {
@@ -342,11 +395,19 @@ bool App::BeforeStep(engine::World& world, float& dt) {
             script_->TakeDue(clock_time_, play);
         }
     }
+    if (bot_) {
+        bot_hands_.clear();
+        bot_->Act(world, bot_hands_);
+        for (const autoplay::Hand& hand : bot_hands_) {
+            Play(FromHand(hand), world);
+        }
+    }
     return true;
 }
 
-void App::AfterStep(double started, float dt) {
+bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    return !bot_ || !bot_->stuck();
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
@@ -374,8 +435,10 @@ int App::RunHeadless(engine::World& world) {
             break;
         }
         world.Step(dt);
-        AfterStep(started, dt);
         stats_.AddFrame(SecondsSince(start), false, 0);
+        if (!AfterStep(started, dt)) {
+            break;
+        }
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -505,6 +568,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {
@@ -553,7 +622,9 @@ int App::RunWindowed(engine::World& world) {
             break;
         }
         world.Step(step);
-        AfterStep(started, step);
+        if (!AfterStep(started, step)) {
+            break;
+        }
         audio.Sync();
         pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);

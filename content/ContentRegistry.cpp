@@ -5,6 +5,7 @@
 #include "content/opponents/BullTemplates.h"
 #include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
@@ -46,6 +47,7 @@ void RegisterAll(engine::World& world) {
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
+    MansionSceneBuilder::Register(world);
     HeistTemplates::Register(world);
     VaultSceneBuilder::Register(world);
 }

@@ -185,6 +185,58 @@ std::vector<float> ClipSynth::RunMusic(int variant) {
     return out;
 }
 
+std::vector<float> ClipSynth::HubMusic(int variant) {
+    constexpr float kBpm = 96.0f;
+    constexpr int kBars = 4;
+    constexpr int kBeats = 4;
+    const float beat_seconds = 60.0f / kBpm;
+    const size_t beat_samples = static_cast<size_t>(beat_seconds * kRate);
+    const size_t n = beat_samples * kBeats * kBars;
+    std::vector<float> out(n, 0.0f);
+
+    // I - vi - IV - V for the map, I - iii - IV - V a fourth lower for the mansion.
+    static constexpr int kChords[kHubMusicVariants][kBars][3] = {
+        {{0, 4, 7}, {-3, 0, 4}, {-7, -3, 0}, {-5, -1, 2}},
+        {{0, 4, 7}, {-8, -5, -1}, {-7, -3, 0}, {-5, -1, 2}},
+    };
+    const int v = std::clamp(variant, 0, kHubMusicVariants - 1);
+    const float key = v == 0 ? 60.0f : 55.0f; // C4 or G3
+
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int beat = 0; beat < kBeats; ++beat) {
+            const size_t start =
+                (static_cast<size_t>(bar) * kBeats + static_cast<size_t>(beat)) * beat_samples;
+            for (size_t k = 0; k < beat_samples; ++k) {
+                const size_t i = start + k;
+                const float t = static_cast<float>(k) / kRate;
+                const float gate = Gate(t, beat_seconds);
+                float s = 0.0f;
+                // Chords on one and three, bell-like: sines with a soft overtone.
+                if (beat % 2 == 0) {
+                    for (const int note : kChords[v][bar]) {
+                        const float hz = MidiToHz(key + static_cast<float>(note));
+                        s += (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2.0f * hz * t)) *
+                             std::exp(-t * 2.5f) * 0.12f * gate;
+                    }
+                }
+                // Walking bass: root, fifth, octave, fifth.
+                static constexpr int kWalk[kBeats] = {0, 7, 12, 7};
+                const float bass_hz =
+                    MidiToHz(key - 24.0f + static_cast<float>(kChords[v][bar][0] + kWalk[beat]));
+                s += std::sin(kTwoPi * bass_hz * t) * std::exp(-t * 3.0f) * 0.3f * gate;
+                // Brushed hats on the offbeats.
+                if (t > beat_seconds * 0.5f) {
+                    const float th = t - beat_seconds * 0.5f;
+                    s += Noise(static_cast<uint32_t>(i) * 5u + 3u) * std::exp(-th * 60.0f) * 0.05f;
+                }
+                out[i] += s;
+            }
+        }
+    }
+    Normalise(out, 0.7f);
+    return out;
+}
+
 std::vector<float> ClipSynth::WinSting() {
     // Rising arpeggio into a held chord.
     struct Note {

@@ -23,6 +23,11 @@ public:
     static constexpr int kRunMusicVariants = 2;
     static std::vector<float> RunMusic(int variant);
 
+    // The hub's music: an unhurried major-key loop of soft chords, walking
+    // bass and brushed hats, for the map (variant 0) and the mansion (1).
+    static constexpr int kHubMusicVariants = 2;
+    static std::vector<float> HubMusic(int variant);
+
     // The end-of-run stings: a rising fanfare for an escape, a falling,
     // wobbling brass phrase for an arrest.
     static std::vector<float> WinSting();

@@ -22,6 +22,9 @@ void GameSounds::Register() {
     for (int i = 0; i < ClipSynth::kRunMusicVariants; ++i) {
         ClipLibrary::Register(kMusic[i], Make(kMusic[i], ClipSynth::RunMusic(i)));
     }
+    for (int i = 0; i < ClipSynth::kHubMusicVariants; ++i) {
+        ClipLibrary::Register(kHubMusic[i], Make(kHubMusic[i], ClipSynth::HubMusic(i)));
+    }
     ClipLibrary::Register(kWin, Make(kWin, ClipSynth::WinSting()));
     ClipLibrary::Register(kLose, Make(kLose, ClipSynth::LoseSting()));
     ClipLibrary::Register(kThrow, Make(kThrow, ClipSynth::ThrowSwish()));

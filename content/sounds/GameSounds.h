@@ -12,6 +12,7 @@ namespace content {
 class GameSounds {
 public:
     static constexpr const char* kMusic[] = {"music_chase_1", "music_chase_2"};
+    static constexpr const char* kHubMusic[] = {"music_map", "music_mansion"};
     static constexpr const char* kWin = "sfx_escaped";
     static constexpr const char* kLose = "sfx_busted";
     static constexpr const char* kThrow = "sfx_throw";
