@@ -91,6 +91,34 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The bot's hands as the script actions a person's would be.
+InputScript::Event FromHand(const autoplay::Hand& hand) {
+    InputScript::Event e;
+    e.position = hand.position;
+    e.has_position = true;
+    e.key = hand.key;
+    switch (hand.kind) {
+    case autoplay::Hand::Kind::Down:
+        e.action = InputScript::Action::Down;
+        break;
+    case autoplay::Hand::Kind::Move:
+        e.action = InputScript::Action::Move;
+        break;
+    case autoplay::Hand::Kind::Up:
+        e.action = InputScript::Action::Up;
+        break;
+    case autoplay::Hand::Kind::KeyDown:
+        e.action = InputScript::Action::KeyDown;
+        e.has_position = false;
+        break;
+    case autoplay::Hand::Kind::KeyUp:
+        e.action = InputScript::Action::KeyUp;
+        e.has_position = false;
+        break;
+    }
+    return e;
+}
+
 } // namespace
 
 App::App(AppOptions options, Registrar registrar, std::ostream& out, std::ostream& err)
@@ -195,6 +223,9 @@ int App::Run() {
         size.height = options_.height;
         Play(size, world);
     }
+    if (options_.autoplay) {
+        bot_.emplace(seed_);
+    }
     world.LoadScene(scene_);
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
@@ -205,6 +236,13 @@ int App::Run() {
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    if (bot_) {
+        err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
+        if (bot_->stuck()) {
+            err_ << "getaway: autoplay " << bot_->stuckReport() << "\n";
+            code = code == 0 ? 3 : code;
+        }
+    }
     if (auto message = recorder_.Close()) {
         err_ << "getaway: " << *message << "\n";
         code = code == 0 ? 1 : code;
@@ -357,11 +395,19 @@ bool App::BeforeStep(engine::World& world, float& dt) {
             script_->TakeDue(clock_time_, play);
         }
     }
+    if (bot_) {
+        bot_hands_.clear();
+        bot_->Act(world, bot_hands_);
+        for (const autoplay::Hand& hand : bot_hands_) {
+            Play(FromHand(hand), world);
+        }
+    }
     return true;
 }
 
-void App::AfterStep(double started, float dt) {
+bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    return !bot_ || !bot_->stuck();
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
@@ -389,8 +435,10 @@ int App::RunHeadless(engine::World& world) {
             break;
         }
         world.Step(dt);
-        AfterStep(started, dt);
         stats_.AddFrame(SecondsSince(start), false, 0);
+        if (!AfterStep(started, dt)) {
+            break;
+        }
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -574,7 +622,9 @@ int App::RunWindowed(engine::World& world) {
             break;
         }
         world.Step(step);
-        AfterStep(started, step);
+        if (!AfterStep(started, step)) {
+            break;
+        }
         audio.Sync();
         pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
