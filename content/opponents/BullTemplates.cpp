@@ -22,7 +22,7 @@ using Shape = FigureParts::Shape;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-const Vec4 kHide = FigureParts::Colour(60, 35, 25);
+const Vec4 kHide = FigureParts::Colour(120, 62, 34);
 const Vec4 kHorn = FigureParts::Colour(240, 230, 200);
 const Vec4 kHoof = FigureParts::Colour(25, 20, 18);
 
