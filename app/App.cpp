@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AllocationCounter.h"
 #include "BuildStamp.h"
 #include "FramePacer.h"
 #include "GlesRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
 
@@ -429,13 +431,15 @@ void App::Play(const InputScript::Event& e, engine::World& world) {
 int App::RunHeadless(engine::World& world) {
     while (!Finished(world)) {
         const auto start = Clock::now();
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         float dt = static_cast<float>(kHeadlessStep);
         if (!BeforeStep(world, dt)) {
             break;
         }
         world.Step(dt);
-        stats_.AddFrame(SecondsSince(start), false, 0);
+        stats_.AddFrame(SecondsSince(start), false, 0,
+                        AllocationCounter::ThisThread() - allocations);
         if (!AfterStep(started, dt)) {
             break;
         }
@@ -521,6 +525,8 @@ int App::RunWindowed(engine::World& world) {
     MixerAudio audio;
     if (!audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
+    } else {
+        audio.Prepare(game::ClipLibrary::All());
     }
 
     SdlInputMapper mapper;
@@ -604,6 +610,7 @@ int App::RunWindowed(engine::World& world) {
         }
         last = now;
 
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         // A replay keeps the screen it was recorded on, and its clock.
         const bool replaying = script_ && script_->followsFrames();
@@ -630,7 +637,8 @@ int App::RunWindowed(engine::World& world) {
         renderer.DrawFrame(world, w, h);
         window.Swap();
         pacer.AfterSubmit();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
+                        AllocationCounter::ThisThread() - allocations);
     }
     pacer.Drain();
     stats_.SetFramesDrawn(pacer.framesDrawn());

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace content {
 
-// The game's sounds, made in code at start-up so the repository holds no binary
+// The game's sounds, made in code when first heard so the repository holds no binary
 // audio. Each call returns mono samples in -1 .. 1 at kSampleRate; the same call
 // always gives the same samples (the noise comes from a hash of the sample
 // index, not from a generator), so tests and replays hear the same thing.
@@ -58,6 +59,27 @@ public:
     static std::vector<float> BombWhistle();
     static std::vector<float> BullBellow();
     static std::vector<float> PunchThud();
+
+    // How many samples each of the calls above returns, known without making
+    // them, so a clip's length is known long before anyone hears it.
+    static size_t DeathCryLength(int variant);
+    static size_t RunMusicLength();
+    static size_t WinStingLength();
+    static size_t LoseStingLength();
+    static size_t ThrowSwishLength();
+    static size_t PlaceThumpLength();
+    static size_t MenuPopLength();
+    static size_t HeistMusicLength();
+    static size_t HubMusicLength();
+    static size_t HeistSuccessLength();
+    static size_t HeistFailLength();
+    static size_t RotorLoopLength();
+    static size_t MissileLaunchLength();
+    static size_t BlastLength();
+    static size_t JetRoarLength();
+    static size_t BombWhistleLength();
+    static size_t BullBellowLength();
+    static size_t PunchThudLength();
 
 private:
     static float Noise(uint32_t index);

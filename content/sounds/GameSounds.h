@@ -31,7 +31,8 @@ public:
     static constexpr const char* kCries[] = {"cry_officer_1", "cry_officer_2", "cry_officer_3",
                                              "cry_officer_4"};
 
-    // Makes every clip once per process; later calls only look them up.
+    // Lists every clip once per process, each synthesised the first time its
+    // samples are asked for; later calls change nothing.
     static void Register();
     // The cries by number (0 to 3), for an officer template's death_audio.
     static std::vector<engine::AudioClipRef> Cries(const std::vector<int>& which);

@@ -358,13 +358,16 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
 
 void SpriteFactory::RegisterAll() {
     for (const auto& [name, paint] : Catalogue()) {
-        // Painting takes a moment; a second world in the same process reuses it.
+        // A second world in the same process keeps what the first one painted.
         if (engine::SpriteLibrary::Has(name)) {
             continue;
         }
-        SpritePainter painter(kSpriteSize);
-        paint(painter);
-        engine::SpriteLibrary::Register(name, painter.Take());
+        // Painted when first drawn: a headless run never pays for it.
+        engine::SpriteLibrary::Register(name, [paint = paint] {
+            SpritePainter painter(kSpriteSize);
+            paint(painter);
+            return painter.Take();
+        });
     }
 }
 
