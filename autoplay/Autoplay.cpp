@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"

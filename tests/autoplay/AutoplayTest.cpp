@@ -122,10 +122,9 @@ TEST(Autoplay, OnTheMapShopsCallsAtTheMansionAndPlaysOn) {
     EXPECT_TRUE(Sent(analytics, "reached_map"));
     EXPECT_TRUE(Sent(analytics, "reached_mansion"));
     EXPECT_GT(bot.purchases(), 0);
-    EXPECT_TRUE(std::any_of(analytics.events.begin(), analytics.events.end(),
-                            [](const engine::AnalyticsEvent& e) {
-                                return e.name.rfind("purchased_", 0) == 0;
-                            }));
+    EXPECT_TRUE(std::any_of(
+        analytics.events.begin(), analytics.events.end(),
+        [](const engine::AnalyticsEvent& e) { return e.name.rfind("purchased_", 0) == 0; }));
     EXPECT_LT(game::PlayerData::Get()->cash, 20000);
 }
 
