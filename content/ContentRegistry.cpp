@@ -2,6 +2,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/JailSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
@@ -40,6 +41,7 @@ void RegisterAll(engine::World& world) {
     MapSceneBuilder::Register(world);
     HeistTemplates::Register(world);
     VaultSceneBuilder::Register(world);
+    JailSceneBuilder::Register(world);
 }
 
 } // namespace content
