@@ -2,6 +2,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/CliffSceneBuilder.h"
 #include "content/scenes/JailSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
@@ -42,6 +43,7 @@ void RegisterAll(engine::World& world) {
     HeistTemplates::Register(world);
     VaultSceneBuilder::Register(world);
     JailSceneBuilder::Register(world);
+    CliffSceneBuilder::Register(world);
 }
 
 } // namespace content
