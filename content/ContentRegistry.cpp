@@ -2,6 +2,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/ArtSceneBuilder.h"
 #include "content/scenes/CliffSceneBuilder.h"
 #include "content/scenes/JailSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
@@ -44,6 +45,7 @@ void RegisterAll(engine::World& world) {
     VaultSceneBuilder::Register(world);
     JailSceneBuilder::Register(world);
     CliffSceneBuilder::Register(world);
+    ArtSceneBuilder::Register(world);
 }
 
 } // namespace content
