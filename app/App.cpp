@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AllocationCounter.h"
 #include "BuildStamp.h"
 #include "FramePacer.h"
 #include "GlesRenderer.h"
@@ -9,6 +10,7 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -20,6 +22,7 @@
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
 
@@ -92,6 +95,34 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bot's hands as the script actions a person's would be.
+InputScript::Event FromHand(const autoplay::Hand& hand) {
+    InputScript::Event e;
+    e.position = hand.position;
+    e.has_position = true;
+    e.key = hand.key;
+    switch (hand.kind) {
+    case autoplay::Hand::Kind::Down:
+        e.action = InputScript::Action::Down;
+        break;
+    case autoplay::Hand::Kind::Move:
+        e.action = InputScript::Action::Move;
+        break;
+    case autoplay::Hand::Kind::Up:
+        e.action = InputScript::Action::Up;
+        break;
+    case autoplay::Hand::Kind::KeyDown:
+        e.action = InputScript::Action::KeyDown;
+        e.has_position = false;
+        break;
+    case autoplay::Hand::Kind::KeyUp:
+        e.action = InputScript::Action::KeyUp;
+        e.has_position = false;
+        break;
+    }
+    return e;
 }
 
 } // namespace
@@ -186,6 +217,8 @@ int App::Run() {
         return 2;
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
     if (script_ && script_->followsFrames()) {
         // A replay sets its screen as it was recorded.
         world.input().SetScreenSize(options_.width, options_.height);
@@ -195,6 +228,9 @@ int App::Run() {
         size.width = options_.width;
         size.height = options_.height;
         Play(size, world);
+    }
+    if (options_.autoplay) {
+        bot_.emplace(seed_);
     }
     if (options_.level.empty()) {
         world.LoadScene(scene_);
@@ -210,6 +246,13 @@ int App::Run() {
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    if (bot_) {
+        err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
+        if (bot_->stuck()) {
+            err_ << "getaway: autoplay " << bot_->stuckReport() << "\n";
+            code = code == 0 ? 3 : code;
+        }
+    }
     if (auto message = recorder_.Close()) {
         err_ << "getaway: " << *message << "\n";
         code = code == 0 ? 1 : code;
@@ -219,6 +262,20 @@ int App::Run() {
         out_ << stats_.Report() << std::flush;
     }
     return code;
+}
+
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
 }
 
 void App::SettleStart() {
@@ -369,11 +426,19 @@ bool App::BeforeStep(engine::World& world, float& dt) {
             script_->TakeDue(clock_time_, play);
         }
     }
+    if (bot_) {
+        bot_hands_.clear();
+        bot_->Act(world, bot_hands_);
+        for (const autoplay::Hand& hand : bot_hands_) {
+            Play(FromHand(hand), world);
+        }
+    }
     return true;
 }
 
-void App::AfterStep(double started, float dt) {
+bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    return !bot_ || !bot_->stuck();
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
@@ -395,14 +460,18 @@ void App::Play(const InputScript::Event& e, engine::World& world) {
 int App::RunHeadless(engine::World& world) {
     while (!Finished(world)) {
         const auto start = Clock::now();
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         float dt = static_cast<float>(kHeadlessStep);
         if (!BeforeStep(world, dt)) {
             break;
         }
         world.Step(dt);
-        AfterStep(started, dt);
-        stats_.AddFrame(SecondsSince(start), false, 0);
+        stats_.AddFrame(SecondsSince(start), false, 0,
+                        AllocationCounter::ThisThread() - allocations);
+        if (!AfterStep(started, dt)) {
+            break;
+        }
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -485,6 +554,8 @@ int App::RunWindowed(engine::World& world) {
     MixerAudio audio;
     if (!audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
+    } else {
+        audio.Prepare(game::ClipLibrary::All());
     }
 
     SdlInputMapper mapper;
@@ -532,6 +603,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {
@@ -562,6 +639,7 @@ int App::RunWindowed(engine::World& world) {
         }
         last = now;
 
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         // A replay keeps the screen it was recorded on, and its clock.
         const bool replaying = script_ && script_->followsFrames();
@@ -580,13 +658,16 @@ int App::RunWindowed(engine::World& world) {
             break;
         }
         world.Step(step);
-        AfterStep(started, step);
+        if (!AfterStep(started, step)) {
+            break;
+        }
         audio.Sync();
         pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
         pacer.AfterSubmit();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
+                        AllocationCounter::ThisThread() - allocations);
     }
     pacer.Drain();
     stats_.SetFramesDrawn(pacer.framesDrawn());

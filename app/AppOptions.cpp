@@ -175,7 +175,8 @@ Options:
   --no-vsync          do not wait for the display between frames
   --help              show this text
 
-Keys: F11 or Alt+Enter toggles fullscreen. The mouse is the finger.
+Keys: F11 or Alt+Enter toggles fullscreen. F5 reloads the design assets and
+template tuning from disk and restarts the scene. The mouse is the finger.
 )";
     return u;
 }

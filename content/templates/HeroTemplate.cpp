@@ -2,6 +2,8 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/HeroTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -215,11 +217,13 @@ GameObject* HeroTemplate::Build(World& w) {
     rigid->SetUseGravity(false);
 
     auto* hero = root->AddComponent<game::PlayerCharacter>();
-    hero->move_speed = 6.0f;
-    hero->move_radius = 4.0f;
-    hero->side_speed = 3.0f;
-    hero->rotate_speed = 10.0f;
-    hero->life = 3;
+    const HeroTuning& tuning = TemplateTuning::For<HeroTuning>(kName);
+    hero->move_speed = tuning.move_speed;
+    hero->move_radius = tuning.move_radius;
+    hero->side_speed = tuning.side_speed;
+    hero->rotate_speed = tuning.rotate_speed;
+    hero->life = tuning.life;
+    hero->anim_speed = tuning.anim_speed;
     hero->money_fx = kMoneyBurst;
     hero->throw_sound = GameSounds::kThrow;
     hero->ability_sound = GameSounds::kPlace;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -83,6 +84,15 @@ public:
     // Observers of scene loads (the front end's --events, analytics).
     void OnSceneLoaded(std::function<void(const std::string&)> fn) {
         scene_listeners_.push_back(std::move(fn));
+    }
+    // What the game tells whoever watches it from outside (the front end's
+    // --events): a kind and a line of text. The world keeps none of it.
+    using NoticeListener = std::function<void(std::string_view kind, std::string_view text)>;
+    void OnNotice(NoticeListener fn) { notice_listeners_.push_back(std::move(fn)); }
+    void Notify(std::string_view kind, std::string_view text) const {
+        for (const NoticeListener& listener : notice_listeners_) {
+            listener(kind, text);
+        }
     }
 
     // Runs `build` with creation hooks held back until everything it made is
@@ -200,6 +210,7 @@ private:
     std::optional<std::string> scene_requested_; // asked for during this frame
     std::optional<std::string> scene_queued_;    // takes effect next frame
     std::vector<std::function<void(const std::string&)>> scene_listeners_;
+    std::vector<NoticeListener> notice_listeners_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     PhysicsWorld* physics_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -235,6 +236,12 @@ void TheCamera::LateUpdate() {
 }
 
 engine::Camera* TheCamera::GetCurrentCamera() {
+    const TheGame* game = TheGame::Get();
+    if (game && game->IsJetMode()) {
+        if (const Jet* jet = Jet::Get(); jet && jet->GetCamera()) {
+            return jet->GetCamera();
+        }
+    }
     if (_instance && _instance->cam) {
         return _instance->cam;
     }
