@@ -51,19 +51,6 @@ Vec4 Rgb(const std::vector<int32_t>& c) {
     return FigureParts::Colour(c.at(0), c.at(1), c.at(2));
 }
 
-// Every template a tuning folder names, the built-in ones among them even
-// when their file is missing (they then take the tuning's defaults).
-template <typename T>
-std::vector<std::string> TunedNames(std::initializer_list<const char*> built_in) {
-    std::vector<std::string> names(built_in.begin(), built_in.end());
-    for (const std::string& n : TemplateTuning::Names<T>()) {
-        if (std::find(names.begin(), names.end(), n) == names.end()) {
-            names.push_back(n);
-        }
-    }
-    return names;
-}
-
 engine::Weak<engine::Transform> WeakTransform(GameObject* o) {
     return engine::Weak<engine::Transform>(&o->transform(), o->lifetime());
 }
@@ -347,7 +334,7 @@ GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4
 } // namespace
 
 std::vector<std::string> PoliceTemplates::OfficerTemplates() {
-    return TunedNames<OfficerTuning>({kRunner, kRunnerHeavy, kRunnerRiver});
+    return TemplateTuning::NamesWith<OfficerTuning>({kRunner, kRunnerHeavy, kRunnerRiver});
 }
 
 void PoliceTemplates::Register(engine::World& world) {
@@ -358,7 +345,7 @@ void PoliceTemplates::Register(engine::World& world) {
             return Officer(w, name, TemplateTuning::For<OfficerTuning>(name));
         });
     }
-    for (const std::string& name : TunedNames<PoliceCarTuning>({kCar, kTruck})) {
+    for (const std::string& name : TemplateTuning::NamesWith<PoliceCarTuning>({kCar, kTruck})) {
         world.RegisterTemplate(name, [name](engine::World& w) {
             return Vehicle(w, name, TemplateTuning::For<PoliceCarTuning>(name));
         });
