@@ -12,6 +12,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
+#include "content/ui/SaveNoticeTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -36,6 +37,7 @@ void RegisterAll(engine::World& world) {
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
+    SaveNoticeTemplate::Register(world);
 }
 
 } // namespace content
