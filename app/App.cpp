@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AllocationCounter.h"
 #include "BuildStamp.h"
 #include "FramePacer.h"
 #include "GlesRenderer.h"
@@ -9,14 +10,20 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AssetStore.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
 #include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
 
@@ -89,6 +96,34 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bot's hands as the script actions a person's would be.
+InputScript::Event FromHand(const autoplay::Hand& hand) {
+    InputScript::Event e;
+    e.position = hand.position;
+    e.has_position = true;
+    e.key = hand.key;
+    switch (hand.kind) {
+    case autoplay::Hand::Kind::Down:
+        e.action = InputScript::Action::Down;
+        break;
+    case autoplay::Hand::Kind::Move:
+        e.action = InputScript::Action::Move;
+        break;
+    case autoplay::Hand::Kind::Up:
+        e.action = InputScript::Action::Up;
+        break;
+    case autoplay::Hand::Kind::KeyDown:
+        e.action = InputScript::Action::KeyDown;
+        e.has_position = false;
+        break;
+    case autoplay::Hand::Kind::KeyUp:
+        e.action = InputScript::Action::KeyUp;
+        e.has_position = false;
+        break;
+    }
+    return e;
 }
 
 } // namespace
@@ -191,6 +226,8 @@ int App::Run() {
         return 2;
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
     if (script_ && script_->followsFrames()) {
         // A replay sets its screen as it was recorded.
         world.input().SetScreenSize(options_.width, options_.height);
@@ -201,7 +238,14 @@ int App::Run() {
         size.height = options_.height;
         Play(size, world);
     }
-    world.LoadScene(scene_);
+    if (options_.autoplay) {
+        bot_.emplace(seed_);
+    }
+    if (options_.level.empty()) {
+        world.LoadScene(scene_);
+    } else if (!EnterLevel()) {
+        return 2;
+    }
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
@@ -211,6 +255,13 @@ int App::Run() {
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    if (bot_) {
+        err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
+        if (bot_->stuck()) {
+            err_ << "getaway: autoplay " << bot_->stuckReport() << "\n";
+            code = code == 0 ? 3 : code;
+        }
+    }
     if (auto message = recorder_.Close()) {
         err_ << "getaway: " << *message << "\n";
         code = code == 0 ? 1 : code;
@@ -220,6 +271,20 @@ int App::Run() {
         out_ << stats_.Report() << std::flush;
     }
     return code;
+}
+
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
 }
 
 void App::SettleStart() {
@@ -244,6 +309,27 @@ void App::SettleStart() {
     }
     scene_ =
         options_.scene_given || !header || header->scene.empty() ? options_.scene : header->scene;
+}
+
+bool App::EnterLevel() {
+    const game::LevelData* level = game::AssetStore::Find<game::LevelData>(options_.level);
+    if (!level) {
+        err_ << "getaway: --level: there is no level named '" << options_.level << "' in "
+             << game::LevelData::kFolder << "\n";
+        return false;
+    }
+    // The level travels with the map location that lists it, if any does.
+    const game::LocationData* home = nullptr;
+    for (const game::LocationData* location :
+         game::AssetStore::Folder<game::LocationData>(game::LocationData::kFolder)) {
+        for (const game::LevelData* entry : location->levels) {
+            if (entry == level && !home) {
+                home = location;
+            }
+        }
+    }
+    game::TheLevel::GoToLevel(home, level);
+    return true;
 }
 
 bool App::PrepareDataFolder(const std::filesystem::path& dir) {
@@ -349,11 +435,19 @@ bool App::BeforeStep(engine::World& world, float& dt) {
             script_->TakeDue(clock_time_, play);
         }
     }
+    if (bot_) {
+        bot_hands_.clear();
+        bot_->Act(world, bot_hands_);
+        for (const autoplay::Hand& hand : bot_hands_) {
+            Play(FromHand(hand), world);
+        }
+    }
     return true;
 }
 
-void App::AfterStep(double started, float dt) {
+bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    return !bot_ || !bot_->stuck();
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
@@ -375,14 +469,18 @@ void App::Play(const InputScript::Event& e, engine::World& world) {
 int App::RunHeadless(engine::World& world) {
     while (!Finished(world)) {
         const auto start = Clock::now();
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         float dt = static_cast<float>(kHeadlessStep);
         if (!BeforeStep(world, dt)) {
             break;
         }
         world.Step(dt);
-        AfterStep(started, dt);
-        stats_.AddFrame(SecondsSince(start), false, 0);
+        stats_.AddFrame(SecondsSince(start), false, 0,
+                        AllocationCounter::ThisThread() - allocations);
+        if (!AfterStep(started, dt)) {
+            break;
+        }
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -465,6 +563,8 @@ int App::RunWindowed(engine::World& world) {
     MixerAudio audio;
     if (!audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
+    } else {
+        audio.Prepare(game::ClipLibrary::All());
     }
 
     SdlInputMapper mapper;
@@ -512,6 +612,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {
@@ -542,6 +648,7 @@ int App::RunWindowed(engine::World& world) {
         }
         last = now;
 
+        const uint64_t allocations = AllocationCounter::ThisThread();
         const double started = world.time().unscaledTime();
         // A replay keeps the screen it was recorded on, and its clock.
         const bool replaying = script_ && script_->followsFrames();
@@ -560,13 +667,16 @@ int App::RunWindowed(engine::World& world) {
             break;
         }
         world.Step(step);
-        AfterStep(started, step);
+        if (!AfterStep(started, step)) {
+            break;
+        }
         audio.Sync();
         pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
         pacer.AfterSubmit();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
+                        AllocationCounter::ThisThread() - allocations);
     }
     pacer.Drain();
     stats_.SetFramesDrawn(pacer.framesDrawn());

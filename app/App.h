@@ -8,12 +8,15 @@
 #include "InputScript.h"
 #include "Recorder.h"
 
+#include "autoplay/Autoplay.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -41,10 +44,13 @@ private:
     int RunHeadless(engine::World& world);
     int RunWindowed(engine::World& world);
     bool Finished(const engine::World& world) const;
+    // F5: the design assets and tuning afresh from disk, or a report of why not.
+    void ReloadDesign(engine::World& world);
     // Plays this frame's input and settles its length (a replay's own, or
     // `dt`); false when a replay has no frames left.
     bool BeforeStep(engine::World& world, float& dt);
-    void AfterStep(double started, float dt);
+    // False when the run should stop: the bot is stuck.
+    bool AfterStep(double started, float dt);
     // One action given to the game, whoever gives it.
     void Play(const InputScript::Event& e, engine::World& world);
 
@@ -53,6 +59,9 @@ private:
     void SettleStart();
     // A replay starts from the data folder's files as they were recorded;
     // false (with a message) when the folder holds others.
+    // Starts in --level's level, through the same travel the map uses; false,
+    // with a message, when the assets hold no such level.
+    bool EnterLevel();
     bool PrepareDataFolder(const std::filesystem::path& dir);
     std::optional<std::string> StartRecording(const std::filesystem::path& dir);
     void WarnOnOtherBuild() const;
@@ -74,6 +83,8 @@ private:
     uint32_t seed_ = 0;
     engine::DateTime start_clock_;
     std::string scene_;
+    std::optional<autoplay::Autoplay> bot_;
+    std::vector<autoplay::Hand> bot_hands_;
     GameClock* clock_ = nullptr; // the run's, while it runs
     double clock_time_ = 0.0;    // game time at the start of the frame being played
 };

@@ -8,8 +8,9 @@
 class FrameStats {
 public:
     // `seconds` is the wall-clock time the frame took; `draw_calls` counts only
-    // when the frame was handed to the GPU.
-    void AddFrame(double seconds, bool submitted, int draw_calls);
+    // when the frame was handed to the GPU; `allocations` are the game's own
+    // heap allocations during the frame.
+    void AddFrame(double seconds, bool submitted, int draw_calls, uint64_t allocations = 0);
     // Frames the GPU is known to have finished; a frame handed over is not
     // drawn until then.
     void SetFramesDrawn(uint64_t drawn) { drawn_ = drawn; }
@@ -33,6 +34,15 @@ public:
                           : 0.0;
     }
     int maxDrawCalls() const { return max_calls_; }
+    // Over the frames after the first, like the worst frame time: a steady
+    // frame makes none, a frame that loads a scene or spawns makes some.
+    double meanAllocations() const {
+        return frames_ > 1
+                   ? static_cast<double>(total_allocations_) / static_cast<double>(frames_ - 1)
+                   : 0.0;
+    }
+    uint64_t framesWithoutAllocations() const { return quiet_frames_; }
+    uint64_t maxAllocations() const { return max_allocations_; }
 
     std::string Report() const;
 
@@ -47,4 +57,7 @@ private:
     double first_seconds_ = 0.0;
     uint64_t total_calls_ = 0;
     int max_calls_ = 0;
+    uint64_t total_allocations_ = 0;
+    uint64_t quiet_frames_ = 0;
+    uint64_t max_allocations_ = 0;
 };

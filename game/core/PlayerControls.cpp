@@ -4,8 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
+#include "game/core/TheGame.h"
+#include "game/puzzles/RobBag.h"
 
 #include <algorithm>
 
@@ -100,6 +103,19 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
+    // In the art heist the same lift throws the bag of loot instead.
+    if (RobBag* bag = RobBag::Get()) {
+        bag->Throw(aim_ray);
+        return;
+    }
+    // In jet mode the shot is the jet's.
+    const TheGame* game = TheGame::Get();
+    if (game && game->IsJetMode()) {
+        if (Jet* jet = Jet::Get()) {
+            jet->ShootToward(aim_ray);
+        }
+        return;
+    }
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {
         hero->ThrowToward(aim_ray);
     }

@@ -10,29 +10,16 @@
 
 namespace game {
 
-namespace {
-
-template <typename T> void Section(std::string& out, const char* title, const char* what) {
-    out += "\n## " + std::string(title) + " (`content/assets/" + T::kFolder + "/`)\n\n";
-    out += std::string(what) + "\n\n";
-    out += "| field | type | default | names | what |\n|---|---|---|---|---|\n";
-    for (const FieldInfo& f : T::Fields().Info()) {
-        out += "| `" + f.name + "` | " + f.type + " | " +
-               (f.required ? std::string("required") : "`" + f.default_value + "`") + " | " +
-               std::string(NameKindText(f.names == NameKind::Asset ? NameKind::None : f.names)) +
-               " | " + f.doc + " |\n";
-    }
-}
-
-} // namespace
-
 std::string AssetDocs::Markdown() {
-    std::string out = "# Design asset fields\n\n"
-                      "Printed by `contentcheck --fields` from the field tables the loader reads; "
-                      "do not edit by hand.\n"
-                      "A field left out takes its default; a required one left out is reported. "
-                      "A field that names a template, scene, sound or sprite is checked by "
-                      "`contentcheck` against what the game registers.\n";
+    std::string out =
+        "# Design asset fields\n\n"
+        "Printed by `contentcheck --fields` from the field tables the loader reads; "
+        "do not edit by hand.\n"
+        "A field left out takes its default; a required one left out is reported. "
+        "A field that names a template, scene, sound or sprite is checked by "
+        "`contentcheck` against what the game registers. Any asset may name another of its "
+        "folder as its `base`: it then takes every field it does not give from that "
+        "one.\n";
     Section<LevelData>(out, "Levels", "One file per level.");
     Section<LocationData>(out, "Locations", "One file per place on the map.");
     Section<AbilityData>(out, "Abilities", "One file per ability type.");

@@ -5,6 +5,7 @@
 #include "game/data/TheData.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game {
 
@@ -18,11 +19,6 @@ std::filesystem::path& RootPath() {
 std::vector<AssetProblem>& ProblemList() {
     static std::vector<AssetProblem> problems;
     return problems;
-}
-
-std::vector<std::function<void()>>& Clearers() {
-    static std::vector<std::function<void()>> clearers;
-    return clearers;
 }
 
 } // namespace
@@ -53,26 +49,101 @@ void AssetStore::Report(AssetProblem problem) {
 }
 
 void AssetStore::Clear() {
-    for (const auto& clear : Clearers()) {
-        clear();
+    for (const auto& hooks : Hooks()) {
+        hooks.clear();
     }
     ProblemList().clear();
     // The registered global data is one of the assets just dropped.
     TheData::Forget();
 }
 
-void AssetStore::OnClear(std::function<void()> fn) {
-    Clearers().push_back(std::move(fn));
+std::vector<AssetStore::CacheHooks>& AssetStore::Hooks() {
+    static std::vector<CacheHooks> hooks;
+    return hooks;
 }
 
-std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::string& folder) {
+void AssetStore::OnClear(CacheHooks hooks) {
+    Hooks().push_back(std::move(hooks));
+}
+
+std::vector<AssetProblem> AssetStore::Reload(const std::function<void()>& load) {
+    for (const auto& hooks : Hooks()) {
+        hooks.stash();
+    }
+    std::vector<AssetProblem> kept = std::move(ProblemList());
+    ProblemList().clear();
+    load();
+    std::vector<AssetProblem> found = std::move(ProblemList());
+    if (found.empty()) {
+        ProblemList().clear();
+        return found;
+    }
+    // The new assets are dropped with the cache they filled.
+    for (const auto& hooks : Hooks()) {
+        hooks.restore();
+    }
+    ProblemList() = std::move(kept);
+    return found;
+}
+
+namespace {
+
+// `name`'s fields over those of the asset its `base` names, and so on down:
+// a variant says only what differs from what it is based on.
+nlohmann::json WithBase(const std::string& name,
+                        std::map<std::string, const engine::AssetFile*>& files,
+                        std::vector<std::string>& chain, const std::string& folder) {
+    const engine::AssetFile& file = *files.at(name);
+    nlohmann::json own = file.root();
+    const auto base = own.find("base");
+    if (base == own.end()) {
+        return own;
+    }
+    nlohmann::json merged = nlohmann::json::object();
+    const std::string file_name = file.path().string();
+    if (!base->is_string()) {
+        AssetStore::Report({file_name, "base", "must be the name of another asset"});
+    } else {
+        const std::string base_name = base->get<std::string>();
+        if (std::find(chain.begin(), chain.end(), base_name) != chain.end()) {
+            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset"});
+        } else if (!files.contains(base_name)) {
+            AssetStore::Report({file_name, "base",
+                                "refers to '" + base_name + "', which is not in " + folder + "/"});
+        } else {
+            chain.push_back(base_name);
+            merged = WithBase(base_name, files, chain, folder);
+            chain.pop_back();
+        }
+    }
+    own.erase("base");
+    for (auto& [key, value] : own.items()) {
+        merged[key] = value;
+    }
+    return merged;
+}
+
+} // namespace
+
+std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::filesystem::path& root,
+                                                      const std::string& folder) {
     std::vector<engine::AssetError> errors;
-    auto files = engine::LoadAssetFolder(Root(), folder, errors);
+    auto files = engine::LoadAssetFolder(root, folder, errors);
     for (const auto& e : errors) {
         // The engine says "file: problem"; the problem alone goes with the file.
         Report({e.file(), e.field(), std::string(e.what()).substr(e.file().size() + 2)});
     }
-    return files;
+    std::map<std::string, const engine::AssetFile*> by_name;
+    for (const auto& f : files) {
+        by_name.emplace(f.name(), &f);
+    }
+    std::vector<engine::AssetFile> out;
+    out.reserve(files.size());
+    for (const auto& f : files) {
+        std::vector<std::string> chain{f.name()};
+        out.emplace_back(f.path(), WithBase(f.name(), by_name, chain, folder));
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------

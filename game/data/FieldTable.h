@@ -5,6 +5,7 @@
 #include "game/data/CameraAngle.h"
 #include "game/data/NameKind.h"
 
+#include <charconv>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -110,8 +111,12 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
 template <typename T> template <typename M> std::string FieldTable<T>::DefaultText(const M& value) {
     if constexpr (std::is_same_v<M, std::string>) {
         return nlohmann::json(value).dump();
-    } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int32_t> ||
-                         std::is_same_v<M, float>) {
+    } else if constexpr (std::is_same_v<M, float>) {
+        // The shortest text that reads back as the same float: 1.8, not 1.7999999523.
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string(text, end);
+    } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int32_t>) {
         return nlohmann::json(value).dump();
     } else if constexpr (std::is_same_v<M, AbilityType>) {
         return nlohmann::json(AbilityTypeName(value)).dump();
