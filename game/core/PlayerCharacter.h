@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 #include "game/data/AbilityType.h"
@@ -25,7 +26,7 @@ class Police;
 // brought down by tackles or killed outright. Every other actor paces itself on
 // him, so he is a scene-wide singleton; a vehicle carries its own copy, and the
 // one created last is the hero everyone else sees.
-class PlayerCharacter : public engine::Behaviour {
+class PlayerCharacter : public engine::Behaviour, public engine::SceneSingleton<PlayerCharacter> {
 public:
     // Tuning, authored per hero or vehicle.
     float move_speed = 4.0f;         // forward run, units per second
@@ -57,9 +58,6 @@ public:
     float jump_timer = 0.0f;
     int32_t bat_lives = 0;
     engine::Vec3 prev_aim_dir{0.0f};
-
-    static PlayerCharacter* _instance;
-    static PlayerCharacter* Get() { return _instance; }
 
     // What the rest of the run asks of him.
     float GetDistance() const;
