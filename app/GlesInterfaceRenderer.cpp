@@ -17,14 +17,17 @@ out mediump vec4 v_colour;
 flat out highp vec4 v_clip;
 void main() {
     v_uv = a_uv;
-    v_colour = a_colour;
+    // Encoded for the display and premultiplied once a corner, not per pixel.
+    vec3 encoded = pow(clamp(a_colour.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+    v_colour = vec4(encoded * a_colour.a, a_colour.a);
     v_clip = a_clip;
     gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// The page holds premultiplied colour; the element's colour is straight and
-// linear. The result is encoded for the display and premultiplied for blending.
+// The page holds colour encoded for the display and premultiplied, and so does
+// the interpolated vertex colour: a texel drawn is their product, which on a
+// phone-sized screen keeps the interface's many blended pixels cheap.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
@@ -37,11 +40,7 @@ void main() {
     if (p.x < v_clip.x || p.y < v_clip.y || p.x > v_clip.z || p.y > v_clip.w) {
         discard;
     }
-    vec4 t = texture(u_atlas, v_uv);
-    vec3 base = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
-    vec3 c = pow(clamp(base * v_colour.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
-    float a = t.a * v_colour.a;
-    o_colour = vec4(c * a, a);
+    o_colour = texture(u_atlas, v_uv) * v_colour;
 }
 )";
 
