@@ -173,7 +173,60 @@ bool GlesWorldRenderer::Init(std::string& error) {
     }
     glBindVertexArray(0);
     ready_ = true;
+    Warm();
     return true;
+}
+
+void GlesWorldRenderer::Warm() {
+    // A software rasterizer (and many phone drivers) compiles a program again
+    // for each way it is drawn: blended or not, writing depth or not, each face
+    // winding. Drawing every way once here, into one pixel that the first frame
+    // clears, keeps that work out of the first frame of a level.
+    WorldDrawList::Instance instance{};
+    instance.model = engine::Mat4(1.0f);
+    instance.colour = engine::Vec4(1.0f);
+    instance.size = engine::Vec4(1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+    glViewport(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const bool transparent : {false, true}) {
+        shapes_.Use();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        for (const GLenum front : {GL_CW, GL_CCW}) {
+            glFrontFace(front);
+            for (const Mesh& mesh : meshes_) {
+                glBindVertexArray(mesh.vao);
+                BindInstances(0);
+                glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr,
+                                        1);
+            }
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    background_.Use();
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlesWorldRenderer::UploadInstances(const WorldDrawList& list) {

@@ -35,6 +35,7 @@ private:
     };
 
     void Release();
+    void Warm();
     void UploadInstances(const engine::WorldDrawList& list);
     void BindInstances(uint32_t first) const;
     // Clears, and says whether the background still needs its full-screen draw.
