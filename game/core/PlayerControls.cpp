@@ -6,6 +6,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
+#include "game/core/TheGame.h"
 
 #include <algorithm>
 
@@ -50,7 +51,10 @@ void PlayerControls::Update() {
     is_aiming = false;
     is_moving = false;
     is_holding = false;
-    const bool over_ui = PointerOverInterface();
+    if (in.mouseWentDown()) {
+        press_on_interface = PointerOverInterface();
+    }
+    const bool over_ui = PointerOverInterface() || (in.mouseHeld() && press_on_interface);
     shoot_timer += world().time().deltaTime();
 
     if (in.mouseHeld()) {
@@ -77,9 +81,13 @@ void PlayerControls::Update() {
 
     is_moving = !over_ui && glm::length(move) > kMoveDeadZone;
 
-    // A release over a HUD element in the aiming zone still asks for a shot.
-    if (in.mouseWentUp() && GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
+    // A tap on the pause button or an ability button is not also a throw.
+    if (in.mouseWentUp() && !press_on_interface && !PointerOverInterface() &&
+        GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
         DoShoot();
+    }
+    if (!in.mouseHeld()) {
+        press_on_interface = false;
     }
 }
 
@@ -100,6 +108,10 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
+    // A frozen run throws nothing: the finger is on the pause menu, not the street.
+    if (const TheGame* game = TheGame::Get(); game && game->IsPausedOrEnded()) {
+        return;
+    }
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {
         hero->ThrowToward(aim_ray);
     }
