@@ -11,6 +11,7 @@
 #include "game/meta/AbilityButton.h"
 #include "game/meta/AbilityNewPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/puzzles/ThePuzzleLevel.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(StartSceneTest, AProfileOfAnotherVersionStartsOverButKeepsHavingSeenTheMa
 
 TEST_F(StartSceneTest, OnceTheIntroductionIsDoneTheMapOpens) {
     PlayerData done;
-    done.level = 2; // both introductory levels played
+    done.level = static_cast<int32_t>(GlobalData::Asset()->intro_levels.size()); // all played
     SaveProfile(done);
     Launch();
     EXPECT_EQ(world->activeSceneName(), "Map");
@@ -170,7 +171,12 @@ using namespace game;
 
 TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
     Launch();
-    for (const char* id : {"intro_1", "intro_2"}) {
+    for (const char* id : {"intro_1", "intro_2", "intro_3"}) {
+        // A heist comes first where the level has one; solved, it leads to the street.
+        if (world->activeSceneName() != "Run_City" && ThePuzzleLevel::Get()) {
+            ThePuzzleLevel::GoToRunPart();
+            game.Frames(*world, 2);
+        }
         ASSERT_EQ(world->activeSceneName(), "Run_City") << id;
         ASSERT_EQ(TheLevel::GetLevel()->level_id, id);
         // Past the line at once; the victory sequence then takes its time.
@@ -190,8 +196,8 @@ TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
     // As the next launch finds it.
     test::FreshGame::NewProcess();
     PlayerData::Load();
-    EXPECT_EQ(PlayerData::Get()->level, 2);
-    EXPECT_GE(PlayerData::Get()->cash, 500 + 800);
+    EXPECT_EQ(PlayerData::Get()->level, 3);
+    EXPECT_GE(PlayerData::Get()->cash, 500 + 800 + 1000);
 }
 
 } // namespace
