@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include "AllocationCounter.h"
+#include "BuildStamp.h"
+#include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "PngWriter.h"
@@ -7,20 +10,26 @@
 #include "SdlWindow.h"
 
 #include "content/ContentFolder.h"
+#include "content/DesignReload.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
+#include "game/data/SaveSystem.h"
+#include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string_view>
@@ -75,6 +84,43 @@ bool UsableFolder(const std::filesystem::path& p) {
     return std::filesystem::is_directory(p, ec);
 }
 
+// A file's bytes, or nothing when there is no such file.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bot's hands as the script actions a person's would be.
+InputScript::Event FromHand(const autoplay::Hand& hand) {
+    InputScript::Event e;
+    e.position = hand.position;
+    e.has_position = true;
+    e.key = hand.key;
+    switch (hand.kind) {
+    case autoplay::Hand::Kind::Down:
+        e.action = InputScript::Action::Down;
+        break;
+    case autoplay::Hand::Kind::Move:
+        e.action = InputScript::Action::Move;
+        break;
+    case autoplay::Hand::Kind::Up:
+        e.action = InputScript::Action::Up;
+        break;
+    case autoplay::Hand::Kind::KeyDown:
+        e.action = InputScript::Action::KeyDown;
+        e.has_position = false;
+        break;
+    case autoplay::Hand::Kind::KeyUp:
+        e.action = InputScript::Action::KeyUp;
+        e.has_position = false;
+        break;
+    }
+    return e;
+}
+
 } // namespace
 
 App::App(AppOptions options, Registrar registrar, std::ostream& out, std::ostream& err)
@@ -91,7 +137,17 @@ int App::Run() {
 
     engine::StdErrLog log;
     engine::Services::SetLog(&log);
-    engine::SeededRandom random(options_.seed ? *options_.seed : std::random_device{}());
+
+    if (!options_.input_file.empty()) {
+        auto loaded = InputScript::Load(options_.input_file);
+        if (auto* message = std::get_if<std::string>(&loaded)) {
+            err_ << "getaway: " << *message << "\n";
+            return 2;
+        }
+        script_ = std::move(std::get<InputScript>(loaded));
+    }
+    SettleStart();
+    engine::SeededRandom random(seed_);
     engine::Services::SetRandom(&random);
 
     const std::filesystem::path data_dir =
@@ -100,9 +156,13 @@ int App::Run() {
         err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
         return 2;
     }
+    if (!PrepareDataFolder(data_dir)) {
+        return 2;
+    }
     engine::FixedDataFolder folder(data_dir);
     engine::Services::SetDataFolder(&folder);
-    engine::SystemClock clock;
+    GameClock clock(start_clock_);
+    clock_ = &clock;
     engine::Services::SetClock(&clock);
     // A desktop has no analytics service and shows no reminders: events go to
     // a file in the data folder, reminders are kept there, and --events hears
@@ -113,15 +173,6 @@ int App::Run() {
     engine::StoredNotifications notifications;
     notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
     engine::Services::SetNotifications(&notifications);
-
-    if (!options_.input_file.empty()) {
-        auto loaded = InputScript::Load(options_.input_file);
-        if (auto* message = std::get_if<std::string>(&loaded)) {
-            err_ << "getaway: " << *message << "\n";
-            return 2;
-        }
-        script_ = std::move(std::get<InputScript>(loaded));
-    }
 
     // SDL knows where the program lives without needing to be started.
     std::filesystem::path program_dir;
@@ -138,6 +189,7 @@ int App::Run() {
     content::ContentFolder::Use(std::get<std::filesystem::path>(content_dir));
 
     engine::World world;
+    clock.Follow(&world.time());
     if (registrar_) {
         registrar_(world);
     }
@@ -145,30 +197,178 @@ int App::Run() {
     if (!world.GetSystem<engine::UISystem>()) {
         world.AddSystem<engine::UISystem>(world);
     }
-    if (!world.HasScene(options_.scene)) {
-        if (options_.scene_given) {
-            err_ << "getaway: there is no scene named '" << options_.scene << "'\n";
+    if (!world.HasScene(scene_)) {
+        if (options_.scene_given || scene_ != options_.scene) {
+            err_ << "getaway: there is no scene named '" << scene_ << "'\n";
         } else {
-            err_ << "getaway: the game's first scene, '" << options_.scene
+            err_ << "getaway: the game's first scene, '" << scene_
                  << "', is not part of this build yet.\n"
                  << "Start another scene with --scene NAME (this build has 'Showcase').\n";
         }
         return 1;
     }
+    WarnOnOtherBuild();
+    if (auto message = StartRecording(data_dir)) {
+        err_ << "getaway: " << *message << "\n";
+        return 2;
+    }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
-    world.input().SetScreenSize(options_.width, options_.height);
-    world.LoadScene(options_.scene);
+    world.OnNotice(
+        [this](std::string_view kind, std::string_view text) { events_.Notice(kind, text); });
+    if (script_ && script_->followsFrames()) {
+        // A replay sets its screen as it was recorded.
+        world.input().SetScreenSize(options_.width, options_.height);
+    } else {
+        InputScript::Event size;
+        size.action = InputScript::Action::Size;
+        size.width = options_.width;
+        size.height = options_.height;
+        Play(size, world);
+    }
+    if (options_.autoplay) {
+        bot_.emplace(seed_);
+    }
+    world.LoadScene(scene_);
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
-    const int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    const auto run_start = Clock::now();
+    int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(run_start));
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    if (bot_) {
+        err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
+        if (bot_->stuck()) {
+            err_ << "getaway: autoplay " << bot_->stuckReport() << "\n";
+            code = code == 0 ? 3 : code;
+        }
+    }
+    if (auto message = recorder_.Close()) {
+        err_ << "getaway: " << *message << "\n";
+        code = code == 0 ? 1 : code;
+    }
+    clock_ = nullptr;
     if (options_.stats) {
         out_ << stats_.Report() << std::flush;
     }
     return code;
+}
+
+void App::ReloadDesign(engine::World& world) {
+    const auto problems = content::DesignReload::Run(world);
+    if (problems.empty()) {
+        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+             << " restarts\n";
+        return;
+    }
+    err_ << "getaway: reload refused, the game keeps what it had:\n";
+    for (const auto& p : problems) {
+        err_ << "  " << p.Text() << "\n";
+    }
+    content::DesignReload::Report(world, problems);
+}
+
+void App::SettleStart() {
+    const InputScript::Header* header = script_ ? &script_->header() : nullptr;
+    if (options_.seed) {
+        seed_ = *options_.seed;
+        if (header && header->seed && *header->seed != seed_) {
+            err_ << "getaway: --seed " << seed_ << " overrides the script's seed " << *header->seed
+                 << ", so a replay will not follow it\n";
+        }
+    } else if (header && header->seed) {
+        seed_ = *header->seed;
+    } else {
+        seed_ = std::random_device{}();
+    }
+    if (options_.clock) {
+        start_clock_ = *options_.clock;
+    } else if (header && header->clock) {
+        start_clock_ = *header->clock;
+    } else {
+        start_clock_ = engine::SystemClock().Now();
+    }
+    scene_ =
+        options_.scene_given || !header || header->scene.empty() ? options_.scene : header->scene;
+}
+
+bool App::PrepareDataFolder(const std::filesystem::path& dir) {
+    if (!script_) {
+        return true;
+    }
+    for (const auto& [name, bytes] : script_->header().files) {
+        const std::filesystem::path path = dir / name;
+        const std::optional<std::string> there = ReadWhole(path);
+        if (there == bytes) {
+            continue;
+        }
+        if (there || !bytes) {
+            // Never overwrite a player's files to make a replay fit.
+            err_ << "getaway: the script starts from " << (bytes ? "another" : "no") << " '" << name
+                 << "' but '" << dir.string()
+                 << "' holds one; replay it with --data-dir and an empty folder\n";
+            return false;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << *bytes;
+        if (!out.good()) {
+            err_ << "getaway: cannot write '" << path.string() << "'\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> App::StartRecording(const std::filesystem::path& dir) {
+    if (options_.record_file.empty()) {
+        return std::nullopt;
+    }
+    InputScript::Header header;
+    header.build = BuildStamp::Build();
+    header.content = BuildStamp::Content(content::ContentFolder::Current());
+    header.seed = seed_;
+    header.clock = start_clock_;
+    header.scene = scene_;
+    // What the game reads from its data folder when it starts.
+    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
+        header.files.emplace_back(name, ReadWhole(dir / name));
+    }
+    if (auto message = recorder_.Open(options_.record_file, header)) {
+        return message;
+    }
+    hands_.SetListener([this](const InputScript::Event& e) { recorder_.Note(e, clock_time_); });
+    return std::nullopt;
+}
+
+void App::WarnOnOtherBuild() const {
+    if (!script_) {
+        return;
+    }
+    const InputScript::Header& h = script_->header();
+    const std::string build = BuildStamp::Build();
+    const std::string content = BuildStamp::Content(content::ContentFolder::Current());
+    const bool other_build = !h.build.empty() && h.build != build;
+    const bool other_content = !h.content.empty() && h.content != content;
+    if (other_build || other_content) {
+        err_ << "getaway: " << options_.input_file << " was recorded with build " << h.build
+             << " and content " << h.content << "; this is build " << build << " with content "
+             << content << ", so the replay may not follow it\n";
+    }
+}
+
+void App::KeepClockTrue(engine::World& world) {
+    // The game's clock runs with game time, which stands still while the
+    // window is away and lags after a long frame; a second off, and it is set
+    // to the real one, through Play so that a recording carries the setting.
+    const engine::DateTime real = engine::SystemClock().Now();
+    if (clock_ && std::abs(real.SecondsSince(clock_->Now())) > 1.0) {
+        InputScript::Event e;
+        e.action = InputScript::Action::Clock;
+        e.clock = real;
+        Play(e, world);
+    }
 }
 
 bool App::Finished(const engine::World& world) const {
@@ -182,18 +382,67 @@ bool App::Finished(const engine::World& world) const {
     return options_.seconds && world.time().unscaledTime() >= *options_.seconds - 1e-6;
 }
 
-void App::BeforeStep(engine::World& world) {
+bool App::BeforeStep(engine::World& world, float& dt) {
+    clock_time_ = world.time().unscaledTime();
+    hands_.BeginFrame(world.input());
     if (script_) {
-        script_->Apply(world.time().unscaledTime(), world.input());
+        const auto play = [&](const InputScript::Event& e) { Play(e, world); };
+        if (script_->followsFrames()) {
+            const auto frame = script_->NextFrame(play);
+            if (!frame) {
+                return false;
+            }
+            dt = *frame;
+        } else {
+            script_->TakeDue(clock_time_, play);
+        }
+    }
+    if (bot_) {
+        bot_hands_.clear();
+        bot_->Act(world, bot_hands_);
+        for (const autoplay::Hand& hand : bot_hands_) {
+            Play(FromHand(hand), world);
+        }
+    }
+    return true;
+}
+
+bool App::AfterStep(double started, float dt) {
+    recorder_.EndFrame(started, dt);
+    return !bot_ || !bot_->stuck();
+}
+
+void App::Play(const InputScript::Event& e, engine::World& world) {
+    hands_.Play(e, world.input());
+    switch (e.action) {
+    case InputScript::Action::Size:
+        world.input().SetScreenSize(e.width, e.height);
+        break;
+    case InputScript::Action::Clock:
+        if (clock_) {
+            clock_->Set(e.clock);
+        }
+        break;
+    default:
+        break;
     }
 }
 
 int App::RunHeadless(engine::World& world) {
     while (!Finished(world)) {
         const auto start = Clock::now();
-        BeforeStep(world);
-        world.Step(static_cast<float>(kHeadlessStep));
-        stats_.AddFrame(SecondsSince(start), false, 0);
+        const uint64_t allocations = AllocationCounter::ThisThread();
+        const double started = world.time().unscaledTime();
+        float dt = static_cast<float>(kHeadlessStep);
+        if (!BeforeStep(world, dt)) {
+            break;
+        }
+        world.Step(dt);
+        stats_.AddFrame(SecondsSince(start), false, 0,
+                        AllocationCounter::ThisThread() - allocations);
+        if (!AfterStep(started, dt)) {
+            break;
+        }
     }
     if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
         return 1;
@@ -276,9 +525,13 @@ int App::RunWindowed(engine::World& world) {
     MixerAudio audio;
     if (!audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
+    } else {
+        audio.Prepare(game::ClipLibrary::All());
     }
 
     SdlInputMapper mapper;
+    mapper.SetHands(&hands_);
+    FramePacer pacer;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();
@@ -321,6 +574,12 @@ int App::RunWindowed(engine::World& world) {
                 }
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F5) {
+                    if (e.key.repeat == 0) {
+                        ReloadDesign(world);
+                    }
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (e.key.repeat == 0) {
@@ -351,14 +610,38 @@ int App::RunWindowed(engine::World& world) {
         }
         last = now;
 
-        world.input().SetScreenSize(w, h);
-        BeforeStep(world);
-        world.Step(static_cast<float>(dt));
+        const uint64_t allocations = AllocationCounter::ThisThread();
+        const double started = world.time().unscaledTime();
+        // A replay keeps the screen it was recorded on, and its clock.
+        const bool replaying = script_ && script_->followsFrames();
+        if (!replaying && (w != world.input().screenWidth() || h != world.input().screenHeight())) {
+            InputScript::Event size;
+            size.action = InputScript::Action::Size;
+            size.width = w;
+            size.height = h;
+            Play(size, world);
+        }
+        if (!replaying) {
+            KeepClockTrue(world);
+        }
+        float step = static_cast<float>(dt);
+        if (!BeforeStep(world, step)) {
+            break;
+        }
+        world.Step(step);
+        if (!AfterStep(started, step)) {
+            break;
+        }
         audio.Sync();
+        pacer.BeforeDraw();
         renderer.DrawFrame(world, w, h);
         window.Swap();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls());
+        pacer.AfterSubmit();
+        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
+                        AllocationCounter::ThisThread() - allocations);
     }
+    pacer.Drain();
+    stats_.SetFramesDrawn(pacer.framesDrawn());
 
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that

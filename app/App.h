@@ -3,12 +3,20 @@
 #include "AppOptions.h"
 #include "EventPrinter.h"
 #include "FrameStats.h"
+#include "GameClock.h"
+#include "InputPlayer.h"
 #include "InputScript.h"
+#include "Recorder.h"
 
+#include "autoplay/Autoplay.h"
+
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -36,7 +44,26 @@ private:
     int RunHeadless(engine::World& world);
     int RunWindowed(engine::World& world);
     bool Finished(const engine::World& world) const;
-    void BeforeStep(engine::World& world);
+    // F5: the design assets and tuning afresh from disk, or a report of why not.
+    void ReloadDesign(engine::World& world);
+    // Plays this frame's input and settles its length (a replay's own, or
+    // `dt`); false when a replay has no frames left.
+    bool BeforeStep(engine::World& world, float& dt);
+    // False when the run should stop: the bot is stuck.
+    bool AfterStep(double started, float dt);
+    // One action given to the game, whoever gives it.
+    void Play(const InputScript::Event& e, engine::World& world);
+
+    // Where the run starts: the seed, clock and scene from the flags, else
+    // from the script's header, else fresh ones.
+    void SettleStart();
+    // A replay starts from the data folder's files as they were recorded;
+    // false (with a message) when the folder holds others.
+    bool PrepareDataFolder(const std::filesystem::path& dir);
+    std::optional<std::string> StartRecording(const std::filesystem::path& dir);
+    void WarnOnOtherBuild() const;
+    // In a window, sets the game's clock back to the real one when they drift.
+    void KeepClockTrue(engine::World& world);
     // Draws the world as it stands into a hidden offscreen window and writes it.
     bool OffscreenScreenshot(const engine::World& world);
     bool WriteScreenshot(int width, int height);
@@ -48,4 +75,13 @@ private:
     EventPrinter events_;
     FrameStats stats_;
     std::optional<InputScript> script_;
+    InputPlayer hands_;
+    Recorder recorder_;
+    uint32_t seed_ = 0;
+    engine::DateTime start_clock_;
+    std::string scene_;
+    std::optional<autoplay::Autoplay> bot_;
+    std::vector<autoplay::Hand> bot_hands_;
+    GameClock* clock_ = nullptr; // the run's, while it runs
+    double clock_time_ = 0.0;    // game time at the start of the frame being played
 };

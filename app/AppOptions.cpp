@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "GameClock.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -58,6 +60,17 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             o.events = true;
         } else if (flag == "--stats") {
             o.stats = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--clock") {
+            if (!need_value()) {
+                return missing();
+            }
+            o.clock = GameClock::Parse(value);
+            if (!o.clock) {
+                return "--clock wants a local time like 2026-12-24T09:45:25, not '" +
+                       std::string(value) + "'";
+            }
         } else if (flag == "--no-vsync") {
             o.vsync = false;
         } else if (flag == "--seconds") {
@@ -98,12 +111,13 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             o.scene = std::string(value);
             o.scene_given = true;
         } else if (flag == "--input" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--content") {
+                   flag == "--record" || flag == "--content") {
             if (!need_value() || value.empty()) {
                 return missing();
             }
             std::string& target = flag == "--input"        ? o.input_file
                                   : flag == "--screenshot" ? o.screenshot_file
+                                  : flag == "--record"     ? o.record_file
                                   : flag == "--data-dir"   ? o.data_dir
                                                            : o.content_dir;
             target = std::string(value);
@@ -132,7 +146,13 @@ Options:
   --frames N          stop after N frames
   --seed N            seed the game's random numbers (0 to 4294967295)
   --scene NAME        start in scene NAME instead of "Start"
-  --input FILE        play the timed finger and key script in FILE
+  --input FILE        play the timed finger and key script in FILE (or replay
+                      a recording)
+  --record FILE       write what is played to FILE, as a script that replays it
+                      frame by frame
+  --autoplay          the game plays itself (seeded by --seed)
+  --clock WHEN        the wall clock at the start, like 2026-12-24T09:45:25;
+                      it runs on with game time
   --screenshot FILE   write the last frame to FILE as a PNG
   --events            print each scene load, analytics event and reminder change
                       on stdout
@@ -144,7 +164,8 @@ Options:
   --no-vsync          do not wait for the display between frames
   --help              show this text
 
-Keys: F11 or Alt+Enter toggles fullscreen. The mouse is the finger.
+Keys: F11 or Alt+Enter toggles fullscreen. F5 reloads the design assets and
+template tuning from disk and restarts the scene. The mouse is the finger.
 )";
     return u;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,7 +26,10 @@ struct AppOptions {
     std::string input_file;
     std::string screenshot_file;
     std::string data_dir;
-    std::string content_dir; // empty: beside the program, else the source tree
+    std::string record_file;               // write what is played here
+    std::optional<engine::DateTime> clock; // the wall clock at the start
+    bool autoplay = false;                 // the bot plays
+    std::string content_dir;               // empty: beside the program, else the source tree
     bool events = false;
     bool stats = false;
     bool vsync = true;

@@ -10,6 +10,7 @@
 //   scene <name>
 //   analytics <event as the analytics service describes it>
 //   notification <change as the notification service describes it>
+//   <kind> <text>   what the game itself tells, e.g. "death missile"
 class EventPrinter {
 public:
     EventPrinter(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}
@@ -18,6 +19,7 @@ public:
     void SceneLoaded(std::string_view name);
     void Analytics(std::string_view event);
     void Notification(std::string_view change);
+    void Notice(std::string_view kind, std::string_view text) { Line(kind, text); }
 
 private:
     void Line(std::string_view kind, std::string_view text);

@@ -1,21 +1,22 @@
 #include "InputScript.h"
 
-#include "MouseFinger.h"
+#include "Base64.h"
+#include "GameClock.h"
+#include "InputPlayer.h"
 
 #include "engine/input/Input.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <locale>
 #include <sstream>
 
 namespace {
-
-// Game time is a sum of float frame steps; an action written for 1.0 s should
-// not slip a frame because the sum reached 0.99999994.
-constexpr double kTimeTolerance = 1e-4;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -26,13 +27,102 @@ std::string Lower(std::string_view s) {
 }
 
 bool ParseNumber(const std::string& word, double& out) {
-    if (word.empty() || word.find_first_not_of("+-0123456789.") != std::string::npos) {
+    if (word.empty() || word.find_first_not_of("+-0123456789.eE") != std::string::npos) {
         return false;
     }
     std::istringstream in(word);
     in.imbue(std::locale::classic());
     in >> out;
     return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+template <typename T> bool ParseInteger(const std::string& word, T& out) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && !word.empty();
+}
+
+std::string ShortFloat(float v) {
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v) {
+            return text;
+        }
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
+enum class HeaderLine { Build, Content, Seed, Clock, Scene, File };
+
+std::optional<HeaderLine> HeaderKey(const std::string& word) {
+    static const std::pair<const char*, HeaderLine> kKeys[] = {
+        {"build", HeaderLine::Build}, {"content", HeaderLine::Content}, {"seed", HeaderLine::Seed},
+        {"clock", HeaderLine::Clock}, {"scene", HeaderLine::Scene},     {"file", HeaderLine::File},
+    };
+    for (const auto& [label, key] : kKeys) {
+        if (word == label) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+// One line of what the run starts from; a message when it is malformed.
+std::optional<std::string> ReadHeader(HeaderLine key, const std::vector<std::string>& words,
+                                      InputScript::Header& header) {
+    const std::string& label = words[0];
+    switch (key) {
+    case HeaderLine::Build:
+    case HeaderLine::Content:
+    case HeaderLine::Scene:
+        if (words.size() != 2) {
+            return "'" + label + "' wants one name";
+        }
+        (key == HeaderLine::Build     ? header.build
+         : key == HeaderLine::Content ? header.content
+                                      : header.scene) = words[1];
+        return std::nullopt;
+    case HeaderLine::Seed: {
+        uint32_t seed = 0;
+        if (words.size() != 2 || !ParseInteger(words[1], seed)) {
+            return "'seed' wants a whole number from 0 to 4294967295";
+        }
+        header.seed = seed;
+        return std::nullopt;
+    }
+    case HeaderLine::Clock: {
+        const auto when = words.size() == 2 ? GameClock::Parse(words[1]) : std::nullopt;
+        if (!when) {
+            return "'clock' wants a time like 2026-12-24T09:45:25";
+        }
+        header.clock = *when;
+        return std::nullopt;
+    }
+    case HeaderLine::File: {
+        // A file of the data folder, by plain name only: a recording never
+        // writes outside the folder it is replayed into.
+        const bool plain = words.size() >= 2 && !words[1].empty() &&
+                           words[1].find_first_of("/\\") == std::string::npos && words[1] != "." &&
+                           words[1] != "..";
+        if (!plain || words.size() != 3) {
+            return "'file' wants a plain file name and its bytes in base64 ('-' for none)";
+        }
+        if (words[2] == "-") {
+            header.files.emplace_back(words[1], std::nullopt);
+            return std::nullopt;
+        }
+        const auto bytes =
+            words[2] == "." ? std::optional<std::string>("") : Base64::Decode(words[2]);
+        if (!bytes) {
+            return "'file' wants a plain file name and its bytes in base64 ('-' for none)";
+        }
+        header.files.emplace_back(words[1], *bytes);
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -62,6 +152,86 @@ std::optional<engine::Key> InputScript::KeyByName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string InputScript::KeyName(engine::Key key) {
+    using engine::Key;
+    const int k = static_cast<int>(key);
+    if (k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Z)) {
+        return std::string(1, static_cast<char>('a' + (k - static_cast<int>(Key::A))));
+    }
+    if (k >= static_cast<int>(Key::Num0) && k <= static_cast<int>(Key::Num9)) {
+        return std::string(1, static_cast<char>('0' + (k - static_cast<int>(Key::Num0))));
+    }
+    switch (key) {
+    case Key::Space:
+        return "space";
+    case Key::Enter:
+        return "enter";
+    case Key::Escape:
+        return "escape";
+    case Key::Tab:
+        return "tab";
+    case Key::Backspace:
+        return "backspace";
+    case Key::Left:
+        return "left";
+    case Key::Right:
+        return "right";
+    case Key::Up:
+        return "up";
+    case Key::Down:
+        return "down";
+    default:
+        return "?";
+    }
+}
+
+std::string InputScript::Format(const Event& e) {
+    // Positions and frame lengths in the fewest digits that read back as the
+    // very same float; times to the microsecond, finer than any frame.
+    char buffer[96];
+    const auto xy = [&](const char* what) {
+        std::snprintf(buffer, sizeof buffer, "%.6f %s %s %s", e.time, what,
+                      ShortFloat(e.position.x).c_str(), ShortFloat(e.position.y).c_str());
+        return std::string(buffer);
+    };
+    std::snprintf(buffer, sizeof buffer, "%.6f", e.time);
+    const std::string at = buffer;
+    switch (e.action) {
+    case Action::Down:
+        return xy("down");
+    case Action::Move:
+        return xy("move");
+    case Action::Up:
+        return e.has_position ? xy("up") : at + " up";
+    case Action::Key:
+        return at + " key " + KeyName(e.key);
+    case Action::KeyDown:
+        return at + " keydown " + KeyName(e.key);
+    case Action::KeyUp:
+        return at + " keyup " + KeyName(e.key);
+    case Action::FingerDown:
+    case Action::FingerMove:
+    case Action::FingerUp: {
+        const char* phase = e.action == Action::FingerDown   ? "down"
+                            : e.action == Action::FingerMove ? "move"
+                                                             : "up";
+        std::snprintf(buffer, sizeof buffer, "%s finger %d %s %s %s", at.c_str(), e.finger, phase,
+                      ShortFloat(e.position.x).c_str(), ShortFloat(e.position.y).c_str());
+        return buffer;
+    }
+    case Action::Size:
+        return at + " size " + std::to_string(e.width) + " " + std::to_string(e.height);
+    case Action::Clock:
+        return at + " clock " + GameClock::Format(e.clock);
+    case Action::Frames:
+        std::snprintf(buffer, sizeof buffer, "%s frames %llu %s", at.c_str(),
+                      static_cast<unsigned long long>(e.frames),
+                      ShortFloat(e.frame_seconds).c_str());
+        return buffer;
+    }
+    return at;
+}
+
 std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                                                           std::string_view name) {
     InputScript script;
@@ -85,6 +255,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             continue;
         }
         Event e;
+        if (const auto header = HeaderKey(words[0])) {
+            if (auto err = ReadHeader(*header, words, script.header_)) {
+                return fail(*err);
+            }
+            continue;
+        }
         if (!ParseNumber(words[0], e.time) || e.time < 0.0) {
             return fail("expected a time in seconds, not '" + words[0] + "'");
         }
@@ -93,11 +269,11 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
         }
         const std::string action = Lower(words[1]);
         const size_t args = words.size() - 2;
-        const auto read_position = [&]() -> std::optional<std::string> {
+        const auto read_position = [&](size_t at) -> std::optional<std::string> {
             double x = 0.0, y = 0.0;
-            if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y)) {
-                return fail("'" + action + "' wants X Y in pixels, not '" + words[2] + " " +
-                            words[3] + "'");
+            if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) {
+                return fail("'" + action + "' wants X Y in pixels, not '" + words[at] + " " +
+                            words[at + 1] + "'");
             }
             e.position = {static_cast<float>(x), static_cast<float>(y)};
             e.has_position = true;
@@ -107,7 +283,7 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             if (args != 2) {
                 return fail("'" + action + "' wants X Y");
             }
-            if (auto err = read_position()) {
+            if (auto err = read_position(2)) {
                 return *err;
             }
             e.action = action == "down" ? Action::Down : Action::Move;
@@ -116,7 +292,7 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 return fail("'up' wants nothing or X Y");
             }
             if (args == 2) {
-                if (auto err = read_position()) {
+                if (auto err = read_position(2)) {
                     return *err;
                 }
             }
@@ -135,14 +311,53 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             e.action = action == "key"       ? Action::Key
                        : action == "keydown" ? Action::KeyDown
                                              : Action::KeyUp;
+        } else if (action == "finger") {
+            const std::string phase = args == 4 ? Lower(words[3]) : std::string();
+            if (args != 4 || !ParseInteger(words[2], e.finger) || e.finger < 1 ||
+                (phase != "down" && phase != "move" && phase != "up")) {
+                return fail("'finger' wants N (from 1), down, move or up, and X Y");
+            }
+            if (auto err = read_position(4)) {
+                return *err;
+            }
+            e.action = phase == "down"   ? Action::FingerDown
+                       : phase == "move" ? Action::FingerMove
+                                         : Action::FingerUp;
+        } else if (action == "size") {
+            if (args != 2 || !ParseInteger(words[2], e.width) ||
+                !ParseInteger(words[3], e.height) || e.width < 1 || e.height < 1) {
+                return fail("'size' wants a width and a height in whole pixels");
+            }
+            e.action = Action::Size;
+        } else if (action == "clock") {
+            const auto when = args == 1 ? GameClock::Parse(words[2]) : std::nullopt;
+            if (!when) {
+                return fail("'clock' wants a time like 2026-12-24T09:45:25");
+            }
+            e.clock = *when;
+            e.action = Action::Clock;
+        } else if (action == "frames") {
+            double seconds = 0.0;
+            if (args != 2 || !ParseInteger(words[2], e.frames) || e.frames == 0 ||
+                !ParseNumber(words[3], seconds) || seconds < 0.0 || seconds > 3600.0) {
+                return fail("'frames' wants a count above 0 and each frame's length in "
+                            "seconds");
+            }
+            e.frame_seconds = static_cast<float>(seconds);
+            e.action = Action::Frames;
+            script.follows_frames_ = true;
         } else {
-            return fail("unknown action '" + words[1] + "' (down, move, up, key, keydown, keyup)");
+            return fail("unknown action '" + words[1] +
+                        "' (down, move, up, key, keydown, keyup, finger, size, clock, frames)");
         }
         script.events_.push_back(e);
     }
-    // Lines need not be in time order; actions at the same time keep theirs.
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    // Lines need not be in time order; actions at the same time keep theirs. A
+    // recording is already in order, and its frames decide, not its times.
+    if (!script.follows_frames_) {
+        std::stable_sort(script.events_.begin(), script.events_.end(),
+                         [](const Event& a, const Event& b) { return a.time < b.time; });
+    }
     return script;
 }
 
@@ -156,42 +371,7 @@ std::variant<InputScript, std::string> InputScript::Load(const std::string& path
     return Parse(text.str(), path);
 }
 
-void InputScript::Apply(double now, engine::Input& input) {
-    for (engine::Key k : pending_up_) {
-        input.SetKey(k, false);
-    }
-    pending_up_.clear();
-    while (next_ < events_.size() && events_[next_].time <= now + kTimeTolerance) {
-        const Event& e = events_[next_++];
-        if (e.has_position) {
-            pointer_ = e.position;
-        }
-        switch (e.action) {
-        case Action::Down:
-            MouseFinger::Down(input, pointer_);
-            finger_down_ = true;
-            break;
-        case Action::Move:
-            MouseFinger::Move(input, pointer_, finger_down_);
-            break;
-        case Action::Up:
-            if (finger_down_) {
-                MouseFinger::Up(input, pointer_);
-                finger_down_ = false;
-            } else {
-                input.SetMousePosition(pointer_);
-            }
-            break;
-        case Action::Key:
-            input.SetKey(e.key, true);
-            pending_up_.push_back(e.key);
-            break;
-        case Action::KeyDown:
-            input.SetKey(e.key, true);
-            break;
-        case Action::KeyUp:
-            input.SetKey(e.key, false);
-            break;
-        }
-    }
+void InputScript::Apply(double now, engine::Input& input, InputPlayer& player) {
+    player.BeginFrame(input);
+    TakeDue(now, [&](const Event& e) { player.Play(e, input); });
 }

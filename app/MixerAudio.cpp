@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallStableSort.h"
 
 #include <SDL.h>
 
@@ -177,20 +178,36 @@ void MixerAudio::SyncMusic(engine::AudioSource* chosen) {
     }
 }
 
+void MixerAudio::Prepare(std::vector<engine::AudioClipRef> clips) {
+    preparing_ = std::jthread([clips = std::move(clips)](std::stop_token stop) {
+        for (const engine::AudioClipRef& clip : clips) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (clip && clip->hasSamples()) {
+                (void)clip->samples();
+            }
+        }
+    });
+}
+
 void MixerAudio::Sync() {
     if (!open_) {
         return;
     }
     // What should sound now, most important first (earlier sources first on
     // a tie, so voices do not flip between equals from frame to frame).
-    std::vector<engine::AudioSource*> wanted;
+    // Kept between frames, so a steady frame allocates nothing here.
+    std::vector<engine::AudioSource*>& wanted = wanted_;
+    wanted.clear();
     for (engine::AudioSource* s : engine::AudioSource::All()) {
         if (s->isPlaying() && s->clip() && s->clip()->hasSamples()) {
             wanted.push_back(s);
         }
     }
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const auto* a, const auto* b) { return a->priority() < b->priority(); });
+    engine::SmallStableSort(wanted.begin(), wanted.end(), [](const auto* a, const auto* b) {
+        return a->priority() < b->priority();
+    });
 
     engine::AudioSource* music = nullptr;
     for (engine::AudioSource* s : wanted) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,11 @@ public:
     // game then runs silent.
     bool Open(std::string& error, int voices = kVoices);
     bool open() const { return open_; }
+
+    // Makes the samples of clips not made yet on a thread of their own, so the
+    // first time each plays costs the frame nothing; a clip needed before its
+    // turn is made by whoever needs it first.
+    void Prepare(std::vector<engine::AudioClipRef> clips);
 
     void Sync();
     // While paused nothing is heard and nothing moves on.
@@ -77,6 +83,8 @@ private:
     std::vector<Voice> voices_;
     std::map<const engine::AudioClip*, Converted> clips_;
     MusicStream music_;
+    std::vector<engine::AudioSource*> wanted_;
+    std::jthread preparing_;
     engine::Weak<engine::AudioSource> music_source_;
     uint64_t music_play_count_ = 0;
     uint64_t syncs_ = 0;

@@ -4,6 +4,23 @@
 
 #include <algorithm>
 
+void SdlInputMapper::Play(InputScript::Action action, const engine::Vec2& p, engine::Input& input,
+                          int finger) {
+    InputScript::Event e;
+    e.action = action;
+    e.position = p;
+    e.has_position = true;
+    e.finger = finger;
+    hands_->Play(e, input);
+}
+
+void SdlInputMapper::PlayKey(InputScript::Action action, engine::Key key, engine::Input& input) {
+    InputScript::Event e;
+    e.action = action;
+    e.key = key;
+    hands_->Play(e, input);
+}
+
 void SdlInputMapper::SetWindowSize(int window_width, int window_height, int pixel_width,
                                    int pixel_height) {
     window_width_ = static_cast<float>(std::max(window_width, 1));
@@ -82,16 +99,16 @@ void SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& e, engine::Input& 
     const engine::Vec2 p(e.x * pixel_width_, (1.0f - e.y) * pixel_height_);
     switch (e.type) {
     case SDL_FINGERDOWN:
-        input.TouchBegan(FingerId(e.touchId, e.fingerId, true), p);
+        Play(InputScript::Action::FingerDown, p, input, FingerId(e.touchId, e.fingerId, true));
         break;
     case SDL_FINGERMOTION:
         if (const int id = FingerId(e.touchId, e.fingerId, false); id >= 0) {
-            input.TouchMoved(id, p);
+            Play(InputScript::Action::FingerMove, p, input, id);
         }
         break;
     case SDL_FINGERUP:
         if (const int id = FingerId(e.touchId, e.fingerId, false); id >= 0) {
-            input.TouchEnded(id, p);
+            Play(InputScript::Action::FingerUp, p, input, id);
             std::erase_if(fingers_, [&](const Finger& f) { return f.id == id; });
         }
         break;
@@ -110,10 +127,10 @@ bool SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
         }
         const engine::Vec2 p = ToScreen(static_cast<float>(b.x), static_cast<float>(b.y));
         if (event.type == SDL_MOUSEBUTTONDOWN && !mouse_down_) {
-            MouseFinger::Down(input, p);
+            Play(InputScript::Action::Down, p, input);
             mouse_down_ = true;
         } else if (event.type == SDL_MOUSEBUTTONUP && mouse_down_) {
-            MouseFinger::Up(input, p);
+            Play(InputScript::Action::Up, p, input);
             mouse_down_ = false;
         }
         return true;
@@ -123,8 +140,8 @@ bool SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
         if (m.which == SDL_TOUCH_MOUSEID) {
             return false;
         }
-        MouseFinger::Move(input, ToScreen(static_cast<float>(m.x), static_cast<float>(m.y)),
-                          mouse_down_);
+        Play(InputScript::Action::Move, ToScreen(static_cast<float>(m.x), static_cast<float>(m.y)),
+             input);
         return true;
     }
     case SDL_FINGERDOWN:
@@ -146,7 +163,7 @@ bool SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
             return true;
         }
         const bool down = event.type == SDL_KEYDOWN;
-        input.SetKey(*key, down);
+        PlayKey(down ? InputScript::Action::KeyDown : InputScript::Action::KeyUp, *key, input);
         if (down) {
             if (std::find(keys_down_.begin(), keys_down_.end(), *key) == keys_down_.end()) {
                 keys_down_.push_back(*key);
@@ -163,17 +180,17 @@ bool SdlInputMapper::Handle(const SDL_Event& event, engine::Input& input) {
 
 void SdlInputMapper::ReleaseAll(engine::Input& input) {
     if (mouse_down_) {
-        MouseFinger::Up(input, input.mousePosition());
+        Play(InputScript::Action::Up, input.mousePosition(), input);
         mouse_down_ = false;
     }
     for (const Finger& f : fingers_) {
         if (const engine::Touch* t = input.FindTouch(f.id)) {
-            input.TouchEnded(f.id, t->position);
+            Play(InputScript::Action::FingerUp, t->position, input, f.id);
         }
     }
     fingers_.clear();
     for (engine::Key k : keys_down_) {
-        input.SetKey(k, false);
+        PlayKey(InputScript::Action::KeyUp, k, input);
     }
     keys_down_.clear();
 }

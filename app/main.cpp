@@ -1,5 +1,6 @@
 #include "App.h"
 #include "AppOptions.h"
+#include "BlankScene.h"
 #include "ShowcaseScene.h"
 
 #include "content/ContentRegistry.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         [](engine::World& world) {
             content::RegisterAll(world);
             ShowcaseScene::Register(world);
+            BlankScene::Register(world);
         },
         std::cout, std::cerr);
     const int code = app.Run();

@@ -1,5 +1,8 @@
+#include "InstantAtlas.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/InterfaceBatcher.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldDrawList.h"
@@ -24,25 +27,6 @@ using Shape = engine::ShapeRenderer::Shape;
 // The CPU half of drawing a frame, which the graphics backend waits on: gathering
 // the world's shapes into instanced batches, and laying the interface out into
 // one batch of quads. Both run every frame on a phone's main thread.
-
-// A glyph page that answers at once, so the figure is the layout's own cost.
-class InstantAtlas : public engine::InterfaceAtlas {
-public:
-    bool Font(const std::string&, int, FontMetrics& out) override {
-        out = {30.0f, 8.0f, 40.0f};
-        return true;
-    }
-    bool GlyphFor(const std::string&, int, char32_t code, Glyph& out) override {
-        out.advance = 20.0f;
-        out.has_picture = code != U' ';
-        out.max = {18.0f, 30.0f};
-        return true;
-    }
-    float Kerning(const std::string&, int, char32_t, char32_t) override { return 0.0f; }
-    bool Sprite(const std::string&, Uv&) override { return true; }
-    Uv White() override { return {}; }
-    uint64_t generation() const override { return 0; }
-};
 
 void BM_WorldDrawListCollect(benchmark::State& state) {
     engine::World world;
@@ -88,7 +72,7 @@ void BM_InterfaceBatcherBuild(benchmark::State& state) {
     }
     world.Step(1.0f / 60.0f);
     std::vector<engine::UIDrawItem> items;
-    InstantAtlas atlas;
+    bench::InstantAtlas atlas;
     engine::InterfaceBatcher batcher;
     for (auto _ : state) {
         ui.CollectDrawList(items);

@@ -7,11 +7,13 @@ if(NOT ROOT)
 endif()
 
 # layer, then the folders it may not reach, as include-path prefixes
-set(forbidden_engine "game/" "content/" "app/")
-set(forbidden_game "content/" "app/")
+set(forbidden_engine "game/" "content/" "app/" "autoplay/")
+set(forbidden_game "content/" "app/" "autoplay/")
+# The player bot reads the game and its content but is driven by a front end.
+set(forbidden_autoplay "app/")
 
 set(faults "")
-foreach(layer engine game)
+foreach(layer engine game autoplay)
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
@@ -40,5 +42,6 @@ endforeach()
 
 if(faults)
   message(FATAL_ERROR "Layers point one way (app -> content -> game -> engine): engine code may "
-    "include only engine headers, game code only game and engine headers.\n${faults}")
+    "include only engine headers, game code only game and engine headers, the bot nothing of the "
+    "front ends.\n${faults}")
 endif()

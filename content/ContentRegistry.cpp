@@ -1,15 +1,22 @@
 #include "content/ContentRegistry.h"
 
 #include "content/ContentFolder.h"
+#include "content/opponents/BodyguardTemplates.h"
+#include "content/opponents/BullTemplates.h"
+#include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
+#include "content/scenes/VaultSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeistTemplates.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/WorldTextTemplate.h"
@@ -30,12 +37,19 @@ void RegisterAll(engine::World& world) {
     AbilityTemplates::Register(world);
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
+    HelicopterTemplates::Register(world);
+    BodyguardTemplates::Register(world);
+    BullTemplates::Register(world);
+    JetTemplates::Register(world);
     HeroTemplate::Register(world);
     CameraRigTemplate::Register(world);
     WorldTextTemplate::Register(world);
     StartSceneBuilder::Register(world);
     RunSceneBuilder::Register(world);
     MapSceneBuilder::Register(world);
+    MansionSceneBuilder::Register(world);
+    HeistTemplates::Register(world);
+    VaultSceneBuilder::Register(world);
 }
 
 } // namespace content

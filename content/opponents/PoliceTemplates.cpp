@@ -2,6 +2,9 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/OfficerTuning.h"
+#include "content/tuning/PoliceCarTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,8 +17,10 @@
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace content {
@@ -40,6 +45,10 @@ const Vec4 kSoot = FigureParts::Colour(45, 40, 38);
 engine::Quat Pitch(float degrees) {
     constexpr float kDegToRad = 0.017453292519943295f;
     return glm::angleAxis(degrees * kDegToRad, math::kRight);
+}
+
+Vec4 Rgb(const std::vector<int32_t>& c) {
+    return FigureParts::Colour(c.at(0), c.at(1), c.at(2));
 }
 
 engine::Weak<engine::Transform> WeakTransform(GameObject* o) {
@@ -76,16 +85,6 @@ void Heads(engine::World& world, GameObject* model, game::Police* p, float y) {
     p->head_shout = shout->weak();
     p->head_death = dead->weak();
 }
-
-struct OfficerLook {
-    Vec4 uniform;
-    Vec4 vest;   // over the uniform; the river officer's is orange
-    float girth; // broader officers are the heavy kind
-    float gain;  // move_speed
-    float anim;  // playback speed of the run
-    std::vector<int> cries;
-    bool river;
-};
 
 // The run cycle swings arms and legs about the hips and shoulders; "Random"
 // picks one of four strides so a crowd does not move in step.
@@ -144,7 +143,7 @@ void OfficerAnimations(engine::Animator* a, GameObject* model, GameObject* arm_l
                      }));
 }
 
-GameObject* Officer(engine::World& world, const char* name, const OfficerLook& look) {
+GameObject* Officer(engine::World& world, const std::string& name, const OfficerTuning& look) {
     GameObject* root = world.CreateObject(name);
     root->SetTag("Enemy");
     root->SetLayer(game::PhysicsLayers::kOfficer);
@@ -155,6 +154,8 @@ GameObject* Officer(engine::World& world, const char* name, const OfficerLook& l
 
     GameObject* model = world.CreateObject("Model", root);
     const float g = look.girth;
+    const Vec4 uniform = Rgb(look.uniform);
+    const Vec4 vest = Rgb(look.vest);
     GameObject* leg_l = world.CreateObject("HipL", model);
     leg_l->transform().SetLocalPosition({-0.12f * g, 0.8f, 0.0f});
     FigureParts::Add(world, leg_l, "Leg", Shape::Box, kBlack, {0.2f * g, 0.8f, 0.25f},
@@ -163,21 +164,21 @@ GameObject* Officer(engine::World& world, const char* name, const OfficerLook& l
     leg_r->transform().SetLocalPosition({0.12f * g, 0.8f, 0.0f});
     FigureParts::Add(world, leg_r, "Leg", Shape::Box, kBlack, {0.2f * g, 0.8f, 0.25f},
                      {0.0f, -0.4f, 0.0f});
-    FigureParts::Add(world, model, "Body", Shape::Capsule, look.uniform, {0.6f * g, 0.9f, 0.4f * g},
+    FigureParts::Add(world, model, "Body", Shape::Capsule, uniform, {0.6f * g, 0.9f, 0.4f * g},
                      {0.0f, 1.15f, 0.0f});
-    FigureParts::Add(world, model, "Vest", Shape::Box, look.vest, {0.62f * g, 0.45f, 0.42f * g},
+    FigureParts::Add(world, model, "Vest", Shape::Box, vest, {0.62f * g, 0.45f, 0.42f * g},
                      {0.0f, 1.2f, 0.0f});
     FigureParts::Add(world, model, "Badge", Shape::Box, kGold, {0.12f, 0.12f, 0.05f},
                      {0.15f, 1.38f, -0.22f * g});
     GameObject* arm_l = world.CreateObject("ShoulderL", model);
     arm_l->transform().SetLocalPosition({-0.38f * g, 1.5f, 0.0f});
-    FigureParts::Add(world, arm_l, "Arm", Shape::Capsule, look.uniform, {0.16f, 0.7f, 0.16f},
+    FigureParts::Add(world, arm_l, "Arm", Shape::Capsule, uniform, {0.16f, 0.7f, 0.16f},
                      {0.0f, -0.32f, 0.0f});
     GameObject* arm_r = world.CreateObject("ShoulderR", model);
     arm_r->transform().SetLocalPosition({0.38f * g, 1.5f, 0.0f});
-    FigureParts::Add(world, arm_r, "Arm", Shape::Capsule, look.uniform, {0.16f, 0.7f, 0.16f},
+    FigureParts::Add(world, arm_r, "Arm", Shape::Capsule, uniform, {0.16f, 0.7f, 0.16f},
                      {0.0f, -0.32f, 0.0f});
-    FigureParts::Add(world, model, "Cap", Shape::Cylinder, look.uniform, {0.46f, 0.14f, 0.46f},
+    FigureParts::Add(world, model, "Cap", Shape::Cylinder, uniform, {0.46f, 0.14f, 0.46f},
                      {0.0f, 2.03f, 0.0f});
     FigureParts::Add(world, model, "Peak", Shape::Box, kBlack, {0.36f, 0.04f, 0.2f},
                      {0.0f, 1.98f, -0.22f});
@@ -188,8 +189,10 @@ GameObject* Officer(engine::World& world, const char* name, const OfficerLook& l
     OfficerAnimations(animator, model, arm_l, arm_r, leg_l, leg_r);
 
     auto* p = root->AddComponent<game::Police>();
-    p->move_speed = look.gain;
-    p->anim_speed = look.anim;
+    p->move_speed = look.move_speed;
+    p->move_speed_lure = look.move_speed_lure;
+    p->follow_distance = look.follow_distance;
+    p->anim_speed = look.anim_speed;
     p->dust_prefab = PoliceTemplates::kDust;
     p->center_bone = WeakTransform(centre);
     Heads(world, model, p, 1.8f);
@@ -233,8 +236,9 @@ GameObject* Rider(engine::World& world, GameObject* car, const Vec3& seat) {
 }
 
 // The body jolts up and settles charred on "Explode"; on "FlyUp" it climbs and
-// tumbles for the three seconds before it bursts.
-void CarAnimations(engine::Animator* a, GameObject* body) {
+// tumbles for the three seconds before it bursts, with a volume of its own
+// switched on, so that on its way up it can strike a helicopter.
+void CarAnimations(engine::Animator* a, GameObject* body, engine::Collider* flying) {
     engine::Transform* b = &body->transform();
     std::vector<engine::ShapeRenderer*> paint;
     body->GetComponentsInChildren(paint, true);
@@ -251,12 +255,14 @@ void CarAnimations(engine::Animator* a, GameObject* body) {
             }
         }));
     a->PlayOnTrigger("FlyUp", AnimationClip("FlyUp", 3.0f, false, [=](float t, float) {
+                         flying->SetEnabled(t < 3.0f);
                          b->SetLocalPosition({0.0f, 9.0f * t - 1.2f * t * t, -4.0f * t});
                          b->SetLocalEulerAngles({-140.0f * t, 0.0f, 60.0f * t});
                      }));
 }
 
-GameObject* Vehicle(engine::World& world, const char* name, const Vec3& size, float speed) {
+GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceCarTuning& tuning) {
+    const Vec3 size(tuning.width, tuning.height, tuning.length);
     GameObject* root = world.CreateObject(name);
     root->SetTag("Car");
     root->AddComponent<engine::BoxCollider>(Vec3(size.x, size.y + 0.9f, size.z),
@@ -284,9 +290,15 @@ GameObject* Vehicle(engine::World& world, const char* name, const Vec3& size, fl
                 .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         }
     }
-    CarAnimations(body->AddComponent<engine::Animator>(), body);
+    // Off until the body flies: on the road the car's own volume is the one.
+    body->SetTag("Car");
+    auto* flying = body->AddComponent<engine::BoxCollider>(
+        Vec3(size.x, size.y + 0.9f, size.z), Vec3(0.0f, (size.y + 0.9f) / 2.0f, 0.0f));
+    flying->SetTrigger(true);
+    flying->SetEnabled(false);
+    CarAnimations(body->AddComponent<engine::Animator>(), body, flying);
     Rider(world, root, {size.x * 0.5f + 0.35f, top - 0.9f, 0.2f});
-    root->AddComponent<game::PoliceCar>()->move_speed = speed;
+    root->AddComponent<game::PoliceCar>()->move_speed = tuning.move_speed;
     return root;
 }
 
@@ -321,45 +333,23 @@ GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4
 
 } // namespace
 
+std::vector<std::string> PoliceTemplates::OfficerTemplates() {
+    return TemplateTuning::NamesWith<OfficerTuning>({kRunner, kRunnerHeavy, kRunnerRiver});
+}
+
 void PoliceTemplates::Register(engine::World& world) {
     GameSounds::Register();
     game::PhysicsLayers::Configure(world.physics());
-    world.RegisterTemplate(kRunner, [](engine::World& w) {
-        return Officer(w, kRunner,
-                       {FigureParts::Colour(30, 45, 110),
-                        FigureParts::Colour(25, 35, 80),
-                        1.0f,
-                        4.0f,
-                        1.0f,
-                        {0, 2},
-                        false});
-    });
-    world.RegisterTemplate(kRunnerHeavy, [](engine::World& w) {
-        return Officer(w, kRunnerHeavy,
-                       {FigureParts::Colour(80, 85, 95),
-                        FigureParts::Colour(40, 42, 48),
-                        1.35f,
-                        3.5f,
-                        0.85f,
-                        {1, 3},
-                        false});
-    });
-    world.RegisterTemplate(kRunnerRiver, [](engine::World& w) {
-        return Officer(w, kRunnerRiver,
-                       {FigureParts::Colour(30, 45, 110),
-                        FigureParts::Colour(255, 120, 20),
-                        1.0f,
-                        4.0f,
-                        1.0f,
-                        {2, 0},
-                        true});
-    });
-    world.RegisterTemplate(kCar, [](engine::World& w) {
-        return Vehicle(w, kCar, {1.8f, 0.7f, 4.0f}, 10.0f);
-    });
-    world.RegisterTemplate(kTruck, [](engine::World& w) {
-        return Vehicle(w, kTruck, {2.4f, 1.4f, 6.0f}, 8.0f);
-    });
+    for (const std::string& name : OfficerTemplates()) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Officer(w, name, TemplateTuning::For<OfficerTuning>(name));
+        });
+    }
+    for (const std::string& name : TemplateTuning::NamesWith<PoliceCarTuning>({kCar, kTruck})) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Vehicle(w, name, TemplateTuning::For<PoliceCarTuning>(name));
+        });
+    }
     const Vec4 dust = FigureParts::Colour(190, 175, 150, 0.8f);
     world.RegisterTemplate(kDust, [dust](engine::World& w) {
         return Burst(w, kDust, {dust, dust, dust, dust, dust}, 0.7f, 0.8f);

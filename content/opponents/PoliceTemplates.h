@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class World;
 }
@@ -24,6 +27,10 @@ public:
     static constexpr const char* kExplosionSilent = "explosion_silent";
 
     static constexpr const char* kOfficerTemplates[] = {kRunner, kRunnerHeavy, kRunnerRiver};
+
+    // The officer templates Register makes: the three above and one more
+    // for each further file in the officers' tuning folder.
+    static std::vector<std::string> OfficerTemplates();
 
     static void Register(engine::World& world);
 };

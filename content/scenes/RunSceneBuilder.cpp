@@ -1,5 +1,7 @@
 #include "content/scenes/RunSceneBuilder.h"
 
+#include "content/opponents/BullTemplates.h"
+#include "content/opponents/HelicopterTemplates.h"
 #include "content/scenes/CourseBuilder.h"
 #include "content/scenes/RunEnvironment.h"
 #include "content/templates/AbilityTemplates.h"
@@ -32,8 +34,17 @@ void RunSceneBuilder::Register(engine::World& world) {
     for (const RunEnvironment& env : RunEnvironment::All()) {
         world.RegisterScene(env.scene, [&env](engine::World& w) { Build(w, env, env.test_level); });
     }
-    world.RegisterScene(
-        kTrialName, [](engine::World& w) { Build(w, *RunEnvironment::Find(kName), kTrialLevel); });
+    // The trial streets: each opens the city street with a level of its own.
+    struct Trial {
+        const char* scene;
+        const char* level;
+    };
+    for (const Trial t :
+         {Trial{kTrialName, kTrialLevel}, Trial{kHelicopterTrialName, kHelicopterTrialLevel},
+          Trial{kQuietTrialName, kQuietTrialLevel}, Trial{kJetTrialName, kJetTrialLevel}}) {
+        world.RegisterScene(
+            t.scene, [t](engine::World& w) { Build(w, *RunEnvironment::Find(kName), t.level); });
+    }
 }
 
 void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
@@ -68,6 +79,17 @@ void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
     for (engine::Camera* camera : cameras) {
         camera->background = sky;
     }
+
+    // The helicopter keeps its place from the hero as it finds him on its
+    // first frame, after the run controller has put him on his vehicle; it
+    // waits out to the side and up, above the view, until its first wave. The
+    // bull stands by the road ahead, in the runs whose odds keep it.
+    world.Instantiate(HelicopterTemplates::kHelicopter,
+                      kHeroStart + engine::Vec3(HelicopterTemplates::kSideOffset,
+                                                HelicopterTemplates::kHeight, 10.0f));
+    world.Instantiate(BullTemplates::kStanding,
+                      kHeroStart +
+                          engine::Vec3(BullTemplates::kRoadsideX, 0.0f, -BullTemplates::kAhead));
 
     // The aiming markers wait, unseen, ahead of where the run starts.
     world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});

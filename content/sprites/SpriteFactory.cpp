@@ -70,6 +70,14 @@ void Phone(SpritePainter& p) {
     p.Box({0.4f, 0.3f}, {0.6f, 0.72f}, kInk);
 }
 
+// A shop good: a pale rounded card with the picture on it.
+Paint Tile(Paint picture) {
+    return [picture](SpritePainter& p) {
+        p.Box({0.02f, 0.02f}, {0.98f, 0.98f}, Vec4(0.93f, 0.9f, 0.82f, 1.0f), 0.16f);
+        picture(p);
+    };
+}
+
 void Cross(SpritePainter& p) {
     p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, 0.09f, kRed);
     p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, 0.09f, kRed);
@@ -259,6 +267,84 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
              Phone(p);
              Cross(p);
          }},
+        // The shop's goods, by the names the shop item assets give.
+        {"shop_sofa", Tile([](SpritePainter& p) {
+             p.Box({0.14f, 0.3f}, {0.86f, 0.46f}, kBrown, 0.04f);
+             p.Box({0.2f, 0.44f}, {0.8f, 0.7f}, Vec4(0.66f, 0.4f, 0.2f, 1), 0.06f);
+             p.Box({0.1f, 0.3f}, {0.22f, 0.56f}, kBrown, 0.04f);
+             p.Box({0.78f, 0.3f}, {0.9f, 0.56f}, kBrown, 0.04f);
+             p.Box({0.16f, 0.22f}, {0.22f, 0.3f}, kInk);
+             p.Box({0.78f, 0.22f}, {0.84f, 0.3f}, kInk);
+         })},
+        {"shop_big_tv", Tile([](SpritePainter& p) {
+             p.Box({0.1f, 0.32f}, {0.9f, 0.8f}, kInk, 0.03f);
+             p.Box({0.15f, 0.37f}, {0.85f, 0.75f}, Vec4(0.3f, 0.6f, 1.0f, 1), 0.02f);
+             p.Box({0.44f, 0.2f}, {0.56f, 0.32f}, kGrey);
+             p.Box({0.3f, 0.16f}, {0.7f, 0.21f}, kGrey, 0.02f);
+         })},
+        {"shop_golden_statue", Tile([](SpritePainter& p) {
+             p.Box({0.28f, 0.12f}, {0.72f, 0.24f}, kGrey, 0.02f);
+             p.Box({0.4f, 0.24f}, {0.6f, 0.6f}, kGold, 0.05f);
+             p.Disc({0.5f, 0.7f}, 0.1f, kGold);
+             p.Line({0.4f, 0.55f}, {0.26f, 0.78f}, 0.06f, kGold);
+         })},
+        {"shop_gold_bars", Tile([](SpritePainter& p) {
+             for (const Vec2 at : {Vec2(0.3f, 0.28f), Vec2(0.7f, 0.28f), Vec2(0.5f, 0.5f)}) {
+                 p.Box(at - Vec2(0.2f, 0.09f), at + Vec2(0.2f, 0.09f), Vec4(0.8f, 0.55f, 0.05f, 1),
+                       0.03f);
+                 p.Box(at - Vec2(0.16f, 0.05f), at + Vec2(0.16f, 0.08f), kGold, 0.02f);
+             }
+         })},
+        {"shop_donut_box", Tile([](SpritePainter& p) {
+             p.Box({0.12f, 0.2f}, {0.88f, 0.62f}, Vec4(0.95f, 0.6f, 0.75f, 1), 0.04f);
+             for (float x : {0.3f, 0.5f, 0.7f}) {
+                 p.Ring({x, 0.7f}, 0.04f, 0.1f, Vec4(0.85f, 0.55f, 0.3f, 1));
+             }
+         })},
+        {"shop_sprint_upgrade", Tile([](SpritePainter& p) {
+             p.Box({0.2f, 0.26f}, {0.82f, 0.42f}, kRed, 0.06f);
+             p.Box({0.2f, 0.26f}, {0.46f, 0.7f}, kRed, 0.06f);
+             p.Box({0.18f, 0.2f}, {0.84f, 0.27f}, kWhite, 0.03f);
+             for (float y : {0.48f, 0.58f}) {
+                 p.Line({0.26f, y}, {0.42f, y}, 0.03f, kWhite);
+             }
+         })},
+        {"shop_tnt_upgrade", Tile([](SpritePainter& p) {
+             p.Box({0.14f, 0.16f}, {0.86f, 0.54f}, kBrown, 0.03f);
+             p.Line({0.14f, 0.16f}, {0.86f, 0.54f}, 0.03f, Vec4(0.4f, 0.22f, 0.1f, 1));
+             Stick(p, 0.32f, -0.04f);
+             Stick(p, 0.5f, 0.03f);
+             Stick(p, 0.68f, 0.06f);
+         })},
+        {"shop_tile", [](SpritePainter& p) { Panel(p, Vec4(0.22f, 0.25f, 0.36f, 0.96f)); }},
+        {"lock",
+         [](SpritePainter& p) {
+             p.Ring({0.5f, 0.62f}, 0.14f, 0.22f, kGrey);
+             p.Box({0.22f, 0.12f}, {0.78f, 0.6f}, kGold, 0.08f);
+             p.Disc({0.5f, 0.4f}, 0.07f, kInk);
+             p.Box({0.47f, 0.2f}, {0.53f, 0.38f}, kInk);
+         }},
+        {"check",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, kWhite);
+             p.Disc(kMid, 0.42f, kGreen);
+             p.Line({0.28f, 0.52f}, {0.44f, 0.34f}, 0.08f, kWhite);
+             p.Line({0.44f, 0.34f}, {0.74f, 0.68f}, 0.08f, kWhite);
+         }},
+        {"close",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, kWhite);
+             p.Disc(kMid, 0.42f, kRed);
+             p.Line({0.33f, 0.33f}, {0.67f, 0.67f}, 0.08f, kWhite);
+             p.Line({0.33f, 0.67f}, {0.67f, 0.33f}, 0.08f, kWhite);
+         }},
+        {"menu",
+         [](SpritePainter& p) {
+             p.Disc(kMid, 0.48f, Vec4(0, 0, 0, 0.5f));
+             for (float y : {0.34f, 0.5f, 0.66f}) {
+                 p.Box({0.28f, y - 0.045f}, {0.72f, y + 0.045f}, kWhite, 0.03f);
+             }
+         }},
         {"news_banner",
          [](SpritePainter& p) {
              p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.7f, 0.05f, 0.08f, 0.95f));
@@ -272,13 +358,16 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
 
 void SpriteFactory::RegisterAll() {
     for (const auto& [name, paint] : Catalogue()) {
-        // Painting takes a moment; a second world in the same process reuses it.
+        // A second world in the same process keeps what the first one painted.
         if (engine::SpriteLibrary::Has(name)) {
             continue;
         }
-        SpritePainter painter(kSpriteSize);
-        paint(painter);
-        engine::SpriteLibrary::Register(name, painter.Take());
+        // Painted when first drawn: a headless run never pays for it.
+        engine::SpriteLibrary::Register(name, [paint = paint] {
+            SpritePainter painter(kSpriteSize);
+            paint(painter);
+            return painter.Take();
+        });
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/HeroTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -181,6 +183,7 @@ void AddMotion(engine::Animator& animator, const Rig& rig) {
 void HeroTemplate::Register(World& world) {
     world.RegisterTemplate(kName, [](World& w) { return Build(w); });
     world.RegisterTemplate(kMoneyBurst, [](World& w) { return BuildMoneyBurst(w); });
+    world.RegisterTemplate(kHeistName, [](World& w) { return BuildHeist(w); });
 }
 
 GameObject* HeroTemplate::Build(World& w) {
@@ -214,11 +217,13 @@ GameObject* HeroTemplate::Build(World& w) {
     rigid->SetUseGravity(false);
 
     auto* hero = root->AddComponent<game::PlayerCharacter>();
-    hero->move_speed = 6.0f;
-    hero->move_radius = 4.0f;
-    hero->side_speed = 3.0f;
-    hero->rotate_speed = 10.0f;
-    hero->life = 3;
+    const HeroTuning& tuning = TemplateTuning::For<HeroTuning>(kName);
+    hero->move_speed = tuning.move_speed;
+    hero->move_radius = tuning.move_radius;
+    hero->side_speed = tuning.side_speed;
+    hero->rotate_speed = tuning.rotate_speed;
+    hero->life = tuning.life;
+    hero->anim_speed = tuning.anim_speed;
     hero->money_fx = kMoneyBurst;
     hero->throw_sound = GameSounds::kThrow;
     hero->ability_sound = GameSounds::kPlace;
@@ -226,6 +231,32 @@ GameObject* HeroTemplate::Build(World& w) {
     hero->surprise_head = gasp->weak();
     hero->tnt_throw_root = engine::Weak<engine::Transform>(&hand->transform(), hand->lifetime());
     hero->bat = bat->weak();
+    return root;
+}
+
+GameObject* HeroTemplate::BuildHeist(World& w) {
+    GameObject* root = w.CreateObject(kHeistName);
+    GameObject* body = FigureParts::Group(w, *root, "Body", Vec3(0.0f));
+    Rig rig;
+    rig.body = &body->transform();
+    AddLegs(w, *body, rig);
+    AddStripedTorso(w, *body, rig);
+    AddSack(w, *body);
+    AddHead(w, *body, "GrindHead", false);
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    auto* animator = body->AddComponent<engine::Animator>();
+    // Rocking on his heels, rubbing his hands.
+    animator->AddState("Wait", engine::AnimationClip("Wait", 1.6f, true, [rig](float, float n) {
+                           const float rock = std::sin(kTau * n);
+                           Pose(rig, 0.0f, 0.0f, -30.0f + 6.0f * rock, -30.0f - 6.0f * rock,
+                                0.02f * std::abs(rock), 3.0f * rock);
+                       }));
+    // Both fists up and a hop, again and again.
+    animator->PlayOnTrigger(
+        "Success", engine::AnimationClip("Cheer", 0.6f, true, [rig](float, float n) {
+            const float hop = std::abs(std::sin(kTau * n * 0.5f));
+            Pose(rig, -15.0f * hop, -15.0f * hop, -170.0f, -165.0f, 0.35f * hop, -4.0f);
+        }));
     return root;
 }
 

@@ -15,10 +15,14 @@ class HeroTemplate {
 public:
     static constexpr const char* kName = "Hero";
     static constexpr const char* kMoneyBurst = "MoneyBurst";
+    // The same robber for the heists: no run in him, only a fidget while he
+    // waits and a cheer (trigger "Success") when the loot is his.
+    static constexpr const char* kHeistName = "HeistHero";
 
     static void Register(engine::World& world);
     static engine::GameObject* Build(engine::World& world);
     static engine::GameObject* BuildMoneyBurst(engine::World& world);
+    static engine::GameObject* BuildHeist(engine::World& world);
 };
 
 } // namespace content

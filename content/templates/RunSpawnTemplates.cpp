@@ -1,8 +1,12 @@
 #include "content/templates/RunSpawnTemplates.h"
 
+#include "content/opponents/BodyguardTemplates.h"
+#include "content/opponents/BullTemplates.h"
+#include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/FigureParts.h"
+#include "content/templates/JetTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -86,17 +90,19 @@ void RunSpawnTemplates::Register(engine::World& world) {
     });
     world.RegisterTemplate(kBubbleBodyguards, [](engine::World& w) {
         return Bubble(w, kBubbleBodyguards, FigureParts::Colour(230, 120, 30),
-                      game::BubbleEffect::Guards);
+                      game::BubbleEffect::Guards, BodyguardTemplates::kGroup);
     });
     world.RegisterTemplate(kBubbleHelicopter, [](engine::World& w) {
         return Bubble(w, kBubbleHelicopter, FigureParts::Colour(40, 90, 255),
-                      game::BubbleEffect::Helico);
+                      game::BubbleEffect::Helico, HelicopterTemplates::kHelicopter);
     });
     world.RegisterTemplate(kBubbleJet, [](engine::World& w) {
-        return Bubble(w, kBubbleJet, FigureParts::Colour(180, 190, 200), game::BubbleEffect::Jet);
+        return Bubble(w, kBubbleJet, FigureParts::Colour(180, 190, 200), game::BubbleEffect::Jet,
+                      JetTemplates::kJet);
     });
     world.RegisterTemplate(kBubbleBull, [](engine::World& w) {
-        return Bubble(w, kBubbleBull, FigureParts::Colour(150, 60, 30), game::BubbleEffect::Toro);
+        return Bubble(w, kBubbleBull, FigureParts::Colour(150, 60, 30), game::BubbleEffect::Toro,
+                      BullTemplates::kCharging);
     });
 }
 

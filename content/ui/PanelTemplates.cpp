@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/RewardPanel.h"
 #include "game/ui/BlackPanel.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/WelcomePanel.h"
 
 namespace content {
@@ -57,6 +58,30 @@ game::RewardPanel* PanelTemplates::BuildReward(engine::World& world, engine::Gam
     panel->star_txt = UiKit::Label(world, b, "Stars", "", 80, kCentre, {420, 130}, {90, -80});
     UiKit::ButtonWith(world, b, "Claim", "button_yellow", "Claim", {0.5f, 0.0f}, {440, 140},
                       {0, 120}, [panel] { panel->OnClickClaim(); });
+    return panel;
+}
+
+game::SettingsPanel* PanelTemplates::BuildSettings(engine::World& world,
+                                                   engine::GameObject* canvas) {
+    auto* panel = UiKit::Panel<game::SettingsPanel>(world, canvas, "SettingsPanel");
+    engine::GameObject* root = &panel->gameObject();
+    root->AddComponent<engine::Image>("", kDim);
+    engine::GameObject* b =
+        &UiKit::Picture(world, root, "Box", "panel", kCentre, {860, 900})->gameObject();
+    UiKit::Label(world, b, "Title", "Settings", 84, {0.5f, 1.0f}, {800, 120}, {0, -110}, kGold);
+    // A switch shows its state on its own picture.
+    engine::Button* sound =
+        UiKit::ButtonWith(world, b, "Sound", panel->audio_on, "", kCentre, {220, 220}, {-190, 80},
+                          [panel] { panel->OnClickAudio(); });
+    panel->audio_button = sound->gameObject().GetComponent<engine::Image>();
+    engine::Button* buzz =
+        UiKit::ButtonWith(world, b, "Vibration", panel->vibrate_on, "", kCentre, {220, 220},
+                          {190, 80}, [panel] { panel->OnClickVibrate(); });
+    panel->vibration_button = buzz->gameObject().GetComponent<engine::Image>();
+    UiKit::Label(world, b, "SoundLabel", "Sound", 48, kCentre, {300, 70}, {-190, -80});
+    UiKit::Label(world, b, "VibrationLabel", "Vibration", 48, kCentre, {300, 70}, {190, -80});
+    UiKit::ButtonWith(world, b, "OK", "button_green", "OK", {0.5f, 0.0f}, {400, 140}, {0, 130},
+                      [panel] { panel->OnClickOK(); });
     return panel;
 }
 

@@ -8,6 +8,7 @@ class World;
 namespace game {
 class BlackPanel;
 class RewardPanel;
+class SettingsPanel;
 class WelcomePanel;
 } // namespace game
 
@@ -22,6 +23,7 @@ public:
     static game::BlackPanel* BuildCurtain(engine::World& world);
     static game::WelcomePanel* BuildWelcome(engine::World& world, engine::GameObject* canvas);
     static game::RewardPanel* BuildReward(engine::World& world, engine::GameObject* canvas);
+    static game::SettingsPanel* BuildSettings(engine::World& world, engine::GameObject* canvas);
 
     static constexpr int kCurtainSortOrder = 100;
 };

@@ -83,6 +83,16 @@ public:
         return nullptr;
     }
 
+    // Calls `f` with each component of type T, in order, without gathering
+    // them: per-frame walks use this, so a frame allocates nothing.
+    template <typename T, typename F> void ForEachComponent(F&& f) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                f(t);
+            }
+        }
+    }
+
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {

@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/input/TapSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
@@ -27,7 +29,7 @@ Behaviour* World::NoBehaviour() {
     return &stand_in;
 }
 
-World::World() {
+World::World() : input_(std::make_unique<Input>()) {
     assert(!g_current && "World: only one world may exist at a time");
     g_current = this;
     detail::g_world = this;
@@ -76,17 +78,20 @@ template <void (Behaviour::*Hook)()> void World::RunHook(const CreationOrder<Beh
 void World::Step(float dt) {
     in_frame_ = true;
     const float unscaled = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
-    time_.unscaled_delta_time_ = unscaled;
-    time_.delta_time_ = unscaled * time_.time_scale_;
-    time_.unscaled_time_ += unscaled;
-    time_.time_ += time_.delta_time_;
     ++time_.frame_count_;
 
     if (scene_queued_) {
         const std::string name = std::move(*scene_queued_);
         scene_queued_.reset();
+        // A slow motion belongs to the scene that started it (a won run's
+        // victory): whatever comes next plays its first frame at full speed.
+        time_.time_scale_ = 1.0f;
         PerformSceneLoad(name);
     }
+    time_.unscaled_delta_time_ = unscaled;
+    time_.delta_time_ = unscaled * time_.time_scale_;
+    time_.unscaled_time_ += unscaled;
+    time_.time_ += time_.delta_time_;
     for (auto& s : systems_) {
         s->BeginFrame(time_);
     }
@@ -120,7 +125,7 @@ void World::Step(float dt) {
         scene_queued_ = std::move(scene_requested_);
         scene_requested_.reset();
     }
-    input_.EndFrame();
+    input_->EndFrame();
     in_frame_ = false;
 }
 

@@ -6,16 +6,18 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
-#include "engine/input/Input.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Input;
 
 class PhysicsWorld;
 class UISystem;
@@ -47,8 +49,8 @@ public:
     const Time& time() const { return time_; }
 
     // This frame's input; the front end or a test script writes it between frames.
-    Input& input() { return input_; }
-    const Input& input() const { return input_; }
+    Input& input() { return *input_; }
+    const Input& input() const { return *input_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -83,6 +85,15 @@ public:
     // Observers of scene loads (the front end's --events, analytics).
     void OnSceneLoaded(std::function<void(const std::string&)> fn) {
         scene_listeners_.push_back(std::move(fn));
+    }
+    // What the game tells whoever watches it from outside (the front end's
+    // --events): a kind and a line of text. The world keeps none of it.
+    using NoticeListener = std::function<void(std::string_view kind, std::string_view text)>;
+    void OnNotice(NoticeListener fn) { notice_listeners_.push_back(std::move(fn)); }
+    void Notify(std::string_view kind, std::string_view text) const {
+        for (const NoticeListener& listener : notice_listeners_) {
+            listener(kind, text);
+        }
     }
 
     // Runs `build` with creation hooks held back until everything it made is
@@ -168,7 +179,9 @@ private:
     template <void (Behaviour::*Hook)()> void RunHook(const CreationOrder<Behaviour*>& list);
 
     Time time_;
-    Input input_;
+    // Held apart so that the many files that include this one do not also
+    // include the input's (it is read by the few that steer or tap).
+    std::unique_ptr<Input> input_;
     bool in_frame_ = false;
     // Objects and the behaviours that override each step's hook, in creation
     // order, keyed by this count so that what dies leaves without a walk over
@@ -200,6 +213,7 @@ private:
     std::optional<std::string> scene_requested_; // asked for during this frame
     std::optional<std::string> scene_queued_;    // takes effect next frame
     std::vector<std::function<void(const std::string&)>> scene_listeners_;
+    std::vector<NoticeListener> notice_listeners_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     PhysicsWorld* physics_ = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace engine {
@@ -42,6 +44,12 @@ Vec4 ButtonTint(const Image& image, Vec4 colour) {
 
 std::u32string InterfaceBatcher::DecodeUtf8(const std::string& text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void InterfaceBatcher::DecodeUtf8(const std::string& text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -78,41 +86,36 @@ std::u32string InterfaceBatcher::DecodeUtf8(const std::string& text) {
         out.push_back(code);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
-std::vector<InterfaceBatcher::Line>
-InterfaceBatcher::Wrap(const std::u32string& text, float max_width,
-                       const std::function<float(char32_t, char32_t)>& advance) {
-    const auto measure = [&](const std::u32string& s) {
+template <typename Advance>
+void InterfaceBatcher::LayOut(const std::u32string& text, float max_width, const Advance& advance,
+                              std::vector<Span>& lines) {
+    const auto measure = [&](size_t begin, size_t end) {
         float w = 0.0f;
-        for (size_t i = 0; i < s.size(); ++i) {
-            w += advance(i ? s[i - 1] : 0, s[i]);
+        for (size_t i = begin; i < end; ++i) {
+            w += advance(i > begin ? text[i - 1] : 0, text[i]);
         }
         return w;
     };
-    std::vector<Line> lines;
+    lines.clear();
     size_t start = 0;
     for (;;) {
         const size_t end = std::min(text.find(U'\n', start), text.size());
-        const std::u32string paragraph = text.substr(start, end - start);
         // Words break only at spaces; a word wider than the rectangle keeps its
         // own line and runs over, rather than being split mid-word.
-        Line line;
-        size_t w = 0;
+        Span line{start, start, 0.0f};
+        size_t w = start;
         bool any = false;
-        while (w <= paragraph.size()) {
-            const size_t sp = std::min(paragraph.find(U' ', w), paragraph.size());
-            const std::u32string word = paragraph.substr(w, sp - w);
-            const std::u32string candidate = any ? line.text + U' ' + word : word;
-            const float width = measure(candidate);
+        while (w <= end) {
+            const size_t sp = std::min(text.find(U' ', w), end);
+            const size_t from = any ? line.begin : w;
+            const float width = measure(from, sp);
             if (!any || max_width <= 0.0f || width <= max_width) {
-                line.text = candidate;
-                line.width = width;
+                line = {from, sp, width};
             } else {
                 lines.push_back(line);
-                line.text = word;
-                line.width = measure(word);
+                line = {w, sp, measure(w, sp)};
             }
             any = true;
             w = sp + 1;
@@ -123,19 +126,35 @@ InterfaceBatcher::Wrap(const std::u32string& text, float max_width,
         }
         start = end + 1;
     }
+}
+
+std::vector<InterfaceBatcher::Line>
+InterfaceBatcher::Wrap(const std::u32string& text, float max_width,
+                       const std::function<float(char32_t, char32_t)>& advance) {
+    std::vector<Span> spans;
+    LayOut(text, max_width, advance, spans);
+    std::vector<Line> lines;
+    lines.reserve(spans.size());
+    for (const Span& s : spans) {
+        lines.push_back({text.substr(s.begin, s.end - s.begin), s.width});
+    }
     return lines;
 }
 
 void InterfaceBatcher::Build(const std::vector<UIDrawItem>& items, InterfaceAtlas& atlas) {
+    ++build_;
     // If the atlas page had to be cleared part-way, what was already emitted
     // points at pictures that are gone: build again on the fresh page.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint64_t generation = atlas.generation();
         BuildOnce(items, atlas);
         if (atlas.generation() == generation) {
-            return;
+            break;
         }
     }
+    // Texts not drawn this time are gone or hidden; a hidden one lays out again
+    // when it shows, which is rare next to every frame it stays.
+    std::erase_if(layouts_, [this](const auto& entry) { return entry.second.used != build_; });
 }
 
 void InterfaceBatcher::BuildOnce(const std::vector<UIDrawItem>& items, InterfaceAtlas& atlas) {
@@ -233,24 +252,25 @@ void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,
         const float ty = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f;
         return centre + dir * std::min(tx, ty);
     };
-    std::vector<float> angles{start};
     const float corner = std::atan2(half.y, half.x);
     const float corners[4] = {corner, pi - corner, pi + corner, 2.0f * pi - corner};
-    // Corners strictly inside the sweep, in sweep order.
-    std::vector<float> inside;
+    // The start, the corners strictly inside the sweep in sweep order, the end:
+    // at most twelve corner turns, so a fixed array holds them all.
+    std::array<float, 14> angles{};
+    size_t count = 0;
+    angles[count++] = start;
     for (int turn = -1; turn <= 1; ++turn) {
         for (float c : corners) {
             const float a = c + 2.0f * pi * static_cast<float>(turn);
             const float t = (a - start) / sweep;
             if (t > 0.0f && t < 1.0f) {
-                inside.push_back(a);
+                angles[count++] = a;
             }
         }
     }
-    std::sort(inside.begin(), inside.end(),
+    std::sort(angles.begin() + 1, angles.begin() + static_cast<std::ptrdiff_t>(count),
               [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
-    angles.insert(angles.end(), inside.begin(), inside.end());
-    angles.push_back(start + sweep);
+    angles[count++] = start + sweep;
 
     const auto uv_at = [&](const Vec2& p) {
         return Mix(uv.bottom_left, uv.top_right, (p - r.min) / r.size());
@@ -258,7 +278,7 @@ void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,
     const Vec4 colour = ButtonTint(image, d.colour);
     const uint32_t hub = AddVertex(d, centre, uv_at(centre), colour, clip);
     uint32_t prev = 0;
-    for (size_t i = 0; i < angles.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Vec2 p = rim(angles[i]);
         const uint32_t v = AddVertex(d, p, uv_at(p), colour, clip);
         if (i > 0) {
@@ -268,34 +288,80 @@ void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,
     }
 }
 
+const InterfaceBatcher::TextLayout*
+InterfaceBatcher::LayoutFor(const UIDrawItem& d, const Text& text, InterfaceAtlas& atlas) {
+    // Screen pixels per unit of the rectangle's plane.
+    const float scale = glm::length(Vec2(d.to_screen[0]));
+    const float pixel_size = static_cast<float>(text.font_size) * scale;
+    if (!(pixel_size >= 1.0f)) {
+        return nullptr;
+    }
+    const int raster = InterfaceAtlas::RasterSize(pixel_size);
+    const float box_width = d.rect.width();
+    TextLayout& l = layouts_[&text];
+    l.used = build_;
+    const bool same = l.raster == raster && l.font_size == text.font_size &&
+                      l.box_width == box_width && l.text == text.text && l.font == text.font;
+    if (!same) {
+        // Reassigned in place, so a counter that ticks reuses its storage.
+        l.text = text.text;
+        l.font = text.font;
+        l.font_size = text.font_size;
+        l.raster = raster;
+        l.box_width = box_width;
+        l.glyphs_known = false;
+        l.lines.clear();
+        ++layouts_made_;
+        if (!atlas.Font(text.font, raster, l.metrics)) {
+            l.raster = 0; // tried again next frame, the font may come
+            return nullptr;
+        }
+        DecodeUtf8(text.text, l.codes);
+        // Plane units per raster pixel.
+        const float unit = static_cast<float>(text.font_size) / static_cast<float>(raster);
+        const auto advance = [&](char32_t previous, char32_t code) {
+            InterfaceAtlas::Glyph g;
+            if (!atlas.GlyphFor(text.font, raster, code, g)) {
+                return 0.0f;
+            }
+            const float kern = previous ? atlas.Kerning(text.font, raster, previous, code) : 0.0f;
+            return (g.advance + kern) * unit;
+        };
+        LayOut(l.codes, box_width, advance, l.lines);
+    }
+    if (!l.glyphs_known || l.generation != atlas.generation()) {
+        // The generation from before the lookups: if the page is cleared while
+        // they run, the next frame sees the change and looks them up again.
+        l.generation = atlas.generation();
+        l.glyphs_known = true;
+        l.glyphs.resize(l.codes.size());
+        l.has_glyph.resize(l.codes.size());
+        l.kerning.assign(l.codes.size(), 0.0f);
+        for (const Span& line : l.lines) {
+            for (size_t k = line.begin; k < line.end; ++k) {
+                l.has_glyph[k] = atlas.GlyphFor(text.font, raster, l.codes[k], l.glyphs[k]) ? 1 : 0;
+                if (k > line.begin && l.has_glyph[k]) {
+                    l.kerning[k] = atlas.Kerning(text.font, raster, l.codes[k - 1], l.codes[k]);
+                }
+            }
+        }
+    }
+    return &l;
+}
+
 void InterfaceBatcher::AddText(const UIDrawItem& d, const Text& text, const Vec4& clip,
                                InterfaceAtlas& atlas) {
     if (text.text.empty() || text.font_size <= 0) {
         return;
     }
-    // Screen pixels per unit of the rectangle's plane.
-    const float scale = glm::length(Vec2(d.to_screen[0]));
-    const float pixel_size = static_cast<float>(text.font_size) * scale;
-    if (!(pixel_size >= 1.0f)) {
+    const TextLayout* layout = LayoutFor(d, text, atlas);
+    if (!layout) {
         return;
     }
-    const int raster = InterfaceAtlas::RasterSize(pixel_size);
-    InterfaceAtlas::FontMetrics metrics;
-    if (!atlas.Font(text.font, raster, metrics)) {
-        return;
-    }
+    const TextLayout& l = *layout;
+    const InterfaceAtlas::FontMetrics& metrics = l.metrics;
     // Plane units per raster pixel.
-    const float unit = static_cast<float>(text.font_size) / static_cast<float>(raster);
-    const std::u32string codes = DecodeUtf8(text.text);
-    const auto advance = [&](char32_t previous, char32_t code) {
-        InterfaceAtlas::Glyph g;
-        if (!atlas.GlyphFor(text.font, raster, code, g)) {
-            return 0.0f;
-        }
-        const float kern = previous ? atlas.Kerning(text.font, raster, previous, code) : 0.0f;
-        return (g.advance + kern) * unit;
-    };
-    const std::vector<Line> lines = Wrap(codes, d.rect.width(), advance);
+    const float unit = static_cast<float>(text.font_size) / static_cast<float>(l.raster);
 
     using A = Text::Alignment;
     const A a = text.alignment;
@@ -306,7 +372,7 @@ void InterfaceBatcher::AddText(const UIDrawItem& d, const Text& text, const Vec4
                     : (a == A::MiddleLeft || a == A::MiddleCenter || a == A::MiddleRight) ? 1
                                                                                           : 2;
     const float line_height = metrics.line_height * unit;
-    const float block = line_height * static_cast<float>(lines.size());
+    const float block = line_height * static_cast<float>(l.lines.size());
     float top = d.rect.max.y;
     if (row == 1) {
         top = d.rect.centre().y + block * 0.5f;
@@ -319,8 +385,8 @@ void InterfaceBatcher::AddText(const UIDrawItem& d, const Text& text, const Vec4
     const float lead =
         std::max(line_height - (metrics.ascent + metrics.descent) * unit, 0.0f) * 0.5f;
 
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const Span& line = l.lines[i];
         float pen = d.rect.min.x;
         if (column == 1) {
             pen = d.rect.centre().x - line.width * 0.5f;
@@ -328,15 +394,12 @@ void InterfaceBatcher::AddText(const UIDrawItem& d, const Text& text, const Vec4
             pen = d.rect.max.x - line.width;
         }
         const float baseline = top - static_cast<float>(i) * line_height - lead - ascent;
-        for (size_t k = 0; k < line.text.size(); ++k) {
-            const char32_t code = line.text[k];
-            InterfaceAtlas::Glyph g;
-            if (!atlas.GlyphFor(text.font, raster, code, g)) {
+        for (size_t k = line.begin; k < line.end; ++k) {
+            if (!l.has_glyph[k]) {
                 continue;
             }
-            if (k > 0) {
-                pen += atlas.Kerning(text.font, raster, line.text[k - 1], code) * unit;
-            }
+            const InterfaceAtlas::Glyph& g = l.glyphs[k];
+            pen += l.kerning[k] * unit;
             if (g.has_picture) {
                 const Vec2 origin(pen, baseline);
                 AddQuad(d, origin + g.min * unit, origin + g.max * unit, g.uv.bottom_left,

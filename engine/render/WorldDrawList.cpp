@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -139,8 +140,12 @@ void WorldDrawList::Gather(const World& world) {
                 continue;
             }
             item.instance.depth = glm::dot(centre - camera_position_, camera_forward_);
+            if (!std::isfinite(item.instance.depth)) {
+                continue; // nowhere to draw it, and it would break the depth order
+            }
             item.mirrored = glm::determinant(Mat4(m)) < 0.0f;
             item.transparent = shape->colour.a < 1.0f;
+            item.order = static_cast<uint32_t>(items_.size());
             items_.push_back(item);
         }
     }
@@ -149,13 +154,18 @@ void WorldDrawList::Gather(const World& world) {
 void WorldDrawList::BuildBatches() {
     // Opaque first, grouped by mesh and near to far (so the depth test rejects
     // hidden pixels early); then blended shapes strictly far to near, which only
-    // merge into one draw where neighbours share a mesh.
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // merge into one draw where neighbours share a mesh. Ties keep gathering
+    // order; std::sort with the order as the last key does that without the
+    // heap buffer std::stable_sort takes every frame.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) {
             return !a.transparent;
         }
         if (a.transparent) {
-            return a.instance.depth > b.instance.depth;
+            if (a.instance.depth != b.instance.depth) {
+                return a.instance.depth > b.instance.depth;
+            }
+            return a.order < b.order;
         }
         if (a.shape != b.shape) {
             return a.shape < b.shape;
@@ -163,7 +173,10 @@ void WorldDrawList::BuildBatches() {
         if (a.mirrored != b.mirrored) {
             return !a.mirrored;
         }
-        return a.instance.depth < b.instance.depth;
+        if (a.instance.depth != b.instance.depth) {
+            return a.instance.depth < b.instance.depth;
+        }
+        return a.order < b.order;
     });
     instances_.reserve(items_.size());
     for (const Item& item : items_) {

@@ -66,6 +66,7 @@ private:
         ShapeRenderer::Shape shape;
         bool mirrored;
         bool transparent;
+        uint32_t order; // gathering order, which breaks ties
     };
 
     void ChooseCamera(const Vec2& screen_size);

@@ -12,22 +12,20 @@ void AlphaGroup::SetAlpha(float a) {
 float AlphaGroup::CombinedAlpha(const GameObject& object) {
     float a = 1.0f;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const AlphaGroup* g : t->gameObject().GetComponents<AlphaGroup>()) {
-            a *= g->alpha();
-        }
+        t->gameObject().ForEachComponent<AlphaGroup>(
+            [&a](const AlphaGroup* g) { a *= g->alpha(); });
     }
     return a;
 }
 
 bool AlphaGroup::CombinedInteractable(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const AlphaGroup* g : t->gameObject().GetComponents<AlphaGroup>()) {
-            if (!g->interactable) {
-                return false;
-            }
-        }
+    bool interactable = true;
+    for (const Transform* t = &object.transform(); t && interactable; t = t->parent()) {
+        t->gameObject().ForEachComponent<AlphaGroup>([&interactable](const AlphaGroup* g) {
+            interactable = interactable && g->interactable;
+        });
     }
-    return true;
+    return interactable;
 }
 
 } // namespace engine

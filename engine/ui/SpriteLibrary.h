@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,16 +15,24 @@ struct SpritePixels {
     std::vector<uint8_t> rgba; // width * height * 4 bytes
 };
 
-// The sprites that interface images name, made by content at start-up so the
-// repository carries no binary art. The renderer looks an image's sprite up
-// here and draws the plain colour for a name it does not know; `revision`
-// tells it when to upload again.
+// The sprites that interface images name, made by content so the repository
+// carries no binary art. A sprite may be registered as a painter that runs the
+// first time the sprite is looked up, so a run that never draws (headless) or
+// never shows it never paints it. The renderer looks an image's sprite up here
+// and draws the plain colour for a name it does not know; `revision` tells it
+// when to upload again. Main thread only.
 class SpriteLibrary {
 public:
+    using Painter = std::function<SpritePixels()>;
+
     static void Register(const std::string& name, SpritePixels pixels);
+    static void Register(const std::string& name, Painter painter);
+    // Paints the sprite if it has not been yet; null for a name never
+    // registered (or a painter that made nothing usable).
     static const SpritePixels* Find(const std::string& name);
-    static bool Has(const std::string& name) { return Find(name) != nullptr; }
-    static const std::map<std::string, SpritePixels>& All();
+    // Never paints.
+    static bool Has(const std::string& name);
+    static bool Painted(const std::string& name);
     static uint64_t revision();
     static void Clear();
 };

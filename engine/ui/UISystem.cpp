@@ -1,7 +1,10 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/SmallStableSort.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,10 +45,10 @@ bool Enter(const GameObject& o, const Inherited& parent, bool is_root, Inherited
     if (!is_root) {
         s.placement = RectTransform::PlaceChild(parent.placement, o);
     }
-    for (const AlphaGroup* g : o.GetComponents<AlphaGroup>()) {
+    o.ForEachComponent<AlphaGroup>([&s](const AlphaGroup* g) {
         s.alpha *= g->alpha();
         s.blocks = s.blocks && g->blocks_pointer;
-    }
+    });
     return s.alpha > 0.0f;
 }
 
@@ -118,14 +121,15 @@ void CollectDraws(const GameObject& o, const Inherited& parent, bool is_root,
 }
 
 template <typename T> T* NearestEnabled(GameObject* o) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
-        for (T* c : t->gameObject().GetComponents<T>()) {
-            if (c->enabled()) {
-                return c;
+    T* found = nullptr;
+    for (Transform* t = o ? &o->transform() : nullptr; t && !found; t = t->parent()) {
+        t->gameObject().template ForEachComponent<T>([&found](T* c) {
+            if (!found && c->enabled()) {
+                found = c;
             }
-        }
+        });
     }
-    return nullptr;
+    return found;
 }
 
 } // namespace
@@ -161,9 +165,9 @@ const std::vector<Canvas*>& UISystem::canvases() const {
             ordered_.push_back(c);
         }
     }
-    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sort_order < b->sort_order;
-    });
+    // Every frame and every hit test, so without the heap.
+    SmallStableSort(ordered_.begin(), ordered_.end(),
+                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
     return ordered_;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
+#include "game/opponents/Helico.h"
 
 namespace game {
 
@@ -60,6 +61,13 @@ void AbilityBubble::PopBubble() {
         const PlayerCharacter* hero = PlayerCharacter::Get();
         const float z = hero ? hero->transform().position().z : p.z;
         release = Vec3(0.0f, kFlyInHeight, z + kFlyInBehind);
+    }
+    // A run has one helicopter in the air at most: while one flies, the bubble
+    // only pops. A wreck does not count, and a new one takes over the scene.
+    if (effect == BubbleEffect::Helico) {
+        if (const Helico* helico = Helico::Get(); helico && !helico->is_dead) {
+            return;
+        }
     }
     if (!ability_prefab.empty()) {
         world().Instantiate(ability_prefab, release);

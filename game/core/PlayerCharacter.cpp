@@ -208,10 +208,12 @@ void PlayerCharacter::TackleTry() {
     }
 }
 
-void PlayerCharacter::Kill() {
+void PlayerCharacter::Kill(const char* cause) {
     if (InJetView() || death) {
         return;
     }
+    death_cause = cause;
+    world().Notify("death", death_cause);
     if (animator) {
         animator->SetTrigger("Fall");
     }
@@ -234,7 +236,7 @@ void PlayerCharacter::OnTriggerEnter(engine::GameObject& other) {
     }
     const PoliceCar* car = other.GetComponentInParent<PoliceCar>();
     if (car && !car->IsExploded()) {
-        Kill();
+        Kill(kKilledByCar);
     }
 }
 

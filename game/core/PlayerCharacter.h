@@ -50,7 +50,8 @@ public:
     engine::Animator* animator = nullptr;
     engine::Collider* collide = nullptr;
     engine::Vec3 start_pos{0.0f};
-    bool death = false; // never cleared: death is final for the run
+    bool death = false;      // never cleared: death is final for the run
+    std::string death_cause; // what brought him down, once he is
     int32_t tackle_count = 0;
     float surprise_timer = 0.0f; // below 0 while the surprised face shows
     bool is_jumping = false;
@@ -74,7 +75,11 @@ public:
     float GetDistance() const;
     bool IsDead() const { return death; }
     void TackleTry();
-    void Kill();
+    // What brings him down, as the game reports it to whoever watches.
+    static constexpr const char* kKilledByTackle = "tackle";
+    static constexpr const char* kKilledByCar = "car";
+    static constexpr const char* kKilledByMissile = "missile";
+    void Kill(const char* cause = kKilledByTackle);
     void JumpEnding();
 
     // The airborne part of a high jump: from here until he lands he cannot be

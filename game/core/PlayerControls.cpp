@@ -4,9 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
+<<<<<<< HEAD
+=======
+#include "game/puzzles/RobBag.h"
+>>>>>>> main
 
 #include <algorithm>
 
@@ -108,8 +113,22 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
+<<<<<<< HEAD
     // A frozen run throws nothing: the finger is on the pause menu, not the street.
     if (const TheGame* game = TheGame::Get(); game && game->IsPausedOrEnded()) {
+=======
+    // In the art heist the same lift throws the bag of loot instead.
+    if (RobBag* bag = RobBag::Get()) {
+        bag->Throw(aim_ray);
+        return;
+    }
+    // In jet mode the shot is the jet's.
+    const TheGame* game = TheGame::Get();
+    if (game && game->IsJetMode()) {
+        if (Jet* jet = Jet::Get()) {
+            jet->ShootToward(aim_ray);
+        }
+>>>>>>> main
         return;
     }
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {

@@ -4,11 +4,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/CameraAngle.h"
 #include "game/data/LevelData.h"
+#include "game/puzzles/ThePuzzleCamera.h"
 
 #include <cmath>
 #include <numbers>
@@ -234,8 +236,17 @@ void TheCamera::LateUpdate() {
 }
 
 engine::Camera* TheCamera::GetCurrentCamera() {
+    const TheGame* game = TheGame::Get();
+    if (game && game->IsJetMode()) {
+        if (const Jet* jet = Jet::Get(); jet && jet->GetCamera()) {
+            return jet->GetCamera();
+        }
+    }
     if (_instance && _instance->cam) {
         return _instance->cam;
+    }
+    if (engine::Camera* puzzle = ThePuzzleCamera::GetCamera()) {
+        return puzzle;
     }
     return engine::Camera::Current();
 }

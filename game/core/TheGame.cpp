@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/abilities/Jet.h"
 #include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
@@ -15,6 +16,7 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/opponents/Helico.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/services/Analytics.h"
@@ -359,8 +361,10 @@ int32_t TheGame::GetStarTotal() const {
 }
 
 void TheGame::EndGame() {
-    // A jet in flight is to hand the view back here (Jet::EndJet) once jet
-    // mode can end itself; for now a jet only registers, and nothing flies.
+    // A jet still in flight hands the view back, without its closing bomb.
+    if (Jet* jet = Jet::Get()) {
+        jet->EndJet();
+    }
     ended = true;
     state = GameState::Ended;
 }
@@ -416,7 +420,9 @@ engine::Routine TheGame::VictoryRoutine() {
         if (i == kVictoryReportStep) {
             Police::ExplodeInRange(h, 999.0f);
             PoliceCar::ExplodeInRange(h, 999.0f);
-            // The helicopter goes down here too (Helico::Kill) once runs have one.
+            if (Helico* helico = Helico::Get()) {
+                helico->Kill();
+            }
             cash_collected = Add(cash_collected, GetZorbelCashBonus());
             star_collected = Add(star_collected, GetZorbelStarBonus());
             ShowEndGame(true);

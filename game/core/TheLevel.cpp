@@ -41,32 +41,48 @@ const LocationData* TheLevel::GetLocation() {
     return _instance ? _instance->location : nullptr;
 }
 
-void TheLevel::GoToRunLevel(const LocationData* location, const LevelData* level) {
-    if (!level) {
-        return;
+namespace {
+
+// A run scene that is not there would leave the player behind a black curtain
+// for good, so the way in is refused before anything is carried or loaded.
+bool HasRunScene(const LevelData& level) {
+    if (engine::World::Current().HasScene(level.scene)) {
+        return true;
+    }
+    engine::Services::Log().Write("Level '" + level.level_id + "': no run scene '" + level.scene +
+                                  "', not entered");
+    return false;
+}
+
+} // namespace
+
+bool TheLevel::GoToRunLevel(const LocationData* location, const LevelData* level) {
+    if (!level || !HasRunScene(*level)) {
+        return false;
     }
     location_to_load = location;
     level_to_load = level;
     engine::World::Current().LoadScene(level->scene);
+    return true;
 }
 
-void TheLevel::GoToLevel(const LocationData* location, const LevelData* level) {
-    if (!level) {
-        return;
+bool TheLevel::GoToLevel(const LocationData* location, const LevelData* level) {
+    // Checked before any heist too: a solved puzzle must have a chase to lead to.
+    if (!level || !HasRunScene(*level)) {
+        return false;
     }
     if (level->scene_puzzle.empty()) {
-        GoToRunLevel(location, level);
-        return;
+        return GoToRunLevel(location, level);
     }
     // A heist this build cannot stage must not leave the player in front of a
     // closed curtain: he goes straight to the chase.
     if (!engine::World::Current().HasScene(level->scene_puzzle)) {
         engine::Services::Log().Write("Level '" + level->level_id + "': no puzzle scene '" +
                                       level->scene_puzzle + "', playing its run");
-        GoToRunLevel(location, level);
-        return;
+        return GoToRunLevel(location, level);
     }
     ThePuzzleLevel::GoToPuzzleLevel(location, level);
+    return true;
 }
 
 void TheLevel::GoToNextLevel() {
@@ -77,9 +93,11 @@ void TheLevel::GoToNextLevel() {
     const GlobalData* global = GlobalData::Get();
     if (global && n >= 0 && static_cast<size_t>(n) < global->intro_levels.size()) {
         if (const LevelData* entry = global->intro_levels[static_cast<size_t>(n)]) {
-            // Introductory levels belong to no location.
-            GoToLevel(nullptr, entry);
-            return;
+            // Introductory levels belong to no location. One that cannot be
+            // played must not hold the player on the start screen.
+            if (GoToLevel(nullptr, entry)) {
+                return;
+            }
         }
     }
     engine::World::Current().LoadScene(kMapScene);

@@ -32,10 +32,11 @@ public:
     static const LevelData* GetLevel();
     static const LocationData* GetLocation();
 
-    // The edges of the scene graph that lead into a level. Given no level they
-    // do nothing, and the player stays where he is.
-    static void GoToRunLevel(const LocationData* location, const LevelData* level);
-    static void GoToLevel(const LocationData* location, const LevelData* level);
+    // The edges of the scene graph that lead into a level. Given no level, or
+    // a level whose run scene this build lacks, they load nothing, say so in
+    // the log for the latter, and return false: the player stays where he is.
+    static bool GoToRunLevel(const LocationData* location, const LevelData* level);
+    static bool GoToLevel(const LocationData* location, const LevelData* level);
     // The next introductory level while the introduction lasts, else the map.
     static void GoToNextLevel();
 

@@ -1,6 +1,7 @@
 #include "game/data/AbilityData.h"
 
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 
 namespace game {
 
@@ -19,18 +20,26 @@ const AbilityData* AbilityData::Get(AbilityType type) {
     return nullptr;
 }
 
+const FieldTable<AbilityData>& AbilityData::Fields() {
+    using A = AbilityData;
+    static const auto table =
+        FieldTable<A>()
+            .Add("type", &A::type, "which ability this is; one asset for each", {.required = true})
+            .Add("icon", &A::icon, "its picture on buttons and panels", {.names = NameKind::Sprite})
+            .Add("title", &A::title, "its name on panels", {.required = true})
+            .Add("desc", &A::desc, "what the panels say it does")
+            .Add("activate_ability", &A::activate_ability,
+                 "the run shows a button for it; else it is passive")
+            .Add("selector_ability", &A::selector_ability,
+                 "counts toward the choice of three before a run")
+            .Add("throw_aim", &A::throw_aim, "thrown at the point the player aims at")
+            .Add("cooldown", &A::cooldown, "seconds before its button works again")
+            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here");
+    return table;
+}
+
 void AbilityData::Parse(AssetParser& in, AbilityData& out) {
-    in.Known({"type", "icon", "title", "desc", "activate_ability", "selector_ability", "throw_aim",
-              "cooldown", "level_max"});
-    out.type = in.Ability("type");
-    out.icon = in.Text("icon");
-    out.title = in.RequiredText("title");
-    out.desc = in.Text("desc");
-    out.activate_ability = in.Bool("activate_ability", false);
-    out.selector_ability = in.Bool("selector_ability", false);
-    out.throw_aim = in.Bool("throw_aim", false);
-    out.cooldown = in.Float("cooldown", 5.0f);
-    out.level_max = in.Int("level_max", 1);
+    Fields().Parse(in, out);
 }
 
 } // namespace game

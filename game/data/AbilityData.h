@@ -8,6 +8,7 @@
 namespace game {
 
 class AssetParser;
+template <typename T> class FieldTable;
 
 // What the game shows and needs of one ability: its buttons, its panels, and
 // how far the player can level it. One asset per ability, in "Abilities".
@@ -31,6 +32,8 @@ public:
     static const AbilityData* Get(AbilityType type);
     static std::vector<const AbilityData*>& GetAll() { return abilities; }
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<AbilityData>& Fields();
     static void Parse(AssetParser& in, AbilityData& out);
 };
 

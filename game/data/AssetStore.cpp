@@ -2,6 +2,10 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/services/Services.h"
+#include "game/data/TheData.h"
+
+#include <algorithm>
+#include <map>
 
 namespace game {
 
@@ -15,11 +19,6 @@ std::filesystem::path& RootPath() {
 std::vector<AssetProblem>& ProblemList() {
     static std::vector<AssetProblem> problems;
     return problems;
-}
-
-std::vector<std::function<void()>>& Clearers() {
-    static std::vector<std::function<void()>> clearers;
-    return clearers;
 }
 
 } // namespace
@@ -50,24 +49,101 @@ void AssetStore::Report(AssetProblem problem) {
 }
 
 void AssetStore::Clear() {
-    for (const auto& clear : Clearers()) {
-        clear();
+    for (const auto& hooks : Hooks()) {
+        hooks.clear();
     }
     ProblemList().clear();
+    // The registered global data is one of the assets just dropped.
+    TheData::Forget();
 }
 
-void AssetStore::OnClear(std::function<void()> fn) {
-    Clearers().push_back(std::move(fn));
+std::vector<AssetStore::CacheHooks>& AssetStore::Hooks() {
+    static std::vector<CacheHooks> hooks;
+    return hooks;
 }
 
-std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::string& folder) {
+void AssetStore::OnClear(CacheHooks hooks) {
+    Hooks().push_back(std::move(hooks));
+}
+
+std::vector<AssetProblem> AssetStore::Reload(const std::function<void()>& load) {
+    for (const auto& hooks : Hooks()) {
+        hooks.stash();
+    }
+    std::vector<AssetProblem> kept = std::move(ProblemList());
+    ProblemList().clear();
+    load();
+    std::vector<AssetProblem> found = std::move(ProblemList());
+    if (found.empty()) {
+        ProblemList().clear();
+        return found;
+    }
+    // The new assets are dropped with the cache they filled.
+    for (const auto& hooks : Hooks()) {
+        hooks.restore();
+    }
+    ProblemList() = std::move(kept);
+    return found;
+}
+
+namespace {
+
+// `name`'s fields over those of the asset its `base` names, and so on down:
+// a variant says only what differs from what it is based on.
+nlohmann::json WithBase(const std::string& name,
+                        std::map<std::string, const engine::AssetFile*>& files,
+                        std::vector<std::string>& chain, const std::string& folder) {
+    const engine::AssetFile& file = *files.at(name);
+    nlohmann::json own = file.root();
+    const auto base = own.find("base");
+    if (base == own.end()) {
+        return own;
+    }
+    nlohmann::json merged = nlohmann::json::object();
+    const std::string file_name = file.path().string();
+    if (!base->is_string()) {
+        AssetStore::Report({file_name, "base", "must be the name of another asset"});
+    } else {
+        const std::string base_name = base->get<std::string>();
+        if (std::find(chain.begin(), chain.end(), base_name) != chain.end()) {
+            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset"});
+        } else if (!files.contains(base_name)) {
+            AssetStore::Report({file_name, "base",
+                                "refers to '" + base_name + "', which is not in " + folder + "/"});
+        } else {
+            chain.push_back(base_name);
+            merged = WithBase(base_name, files, chain, folder);
+            chain.pop_back();
+        }
+    }
+    own.erase("base");
+    for (auto& [key, value] : own.items()) {
+        merged[key] = value;
+    }
+    return merged;
+}
+
+} // namespace
+
+std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::filesystem::path& root,
+                                                      const std::string& folder) {
     std::vector<engine::AssetError> errors;
-    auto files = engine::LoadAssetFolder(Root(), folder, errors);
+    auto files = engine::LoadAssetFolder(root, folder, errors);
     for (const auto& e : errors) {
         // The engine says "file: problem"; the problem alone goes with the file.
         Report({e.file(), e.field(), std::string(e.what()).substr(e.file().size() + 2)});
     }
-    return files;
+    std::map<std::string, const engine::AssetFile*> by_name;
+    for (const auto& f : files) {
+        by_name.emplace(f.name(), &f);
+    }
+    std::vector<engine::AssetFile> out;
+    out.reserve(files.size());
+    for (const auto& f : files) {
+        std::vector<std::string> chain{f.name()};
+        out.emplace_back(f.path(), WithBase(f.name(), by_name, chain, folder));
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -140,6 +216,19 @@ AbilityType AssetParser::Ability(const char* field) {
     return *type;
 }
 
+AbilityType AssetParser::AbilityOr(const char* field, AbilityType fallback) {
+    const std::string name = Text(field);
+    if (name.empty()) {
+        return fallback;
+    }
+    const auto type = AbilityTypeFromName(name);
+    if (!type) {
+        Problem(field, "'" + name + "' is not an ability type");
+        return fallback;
+    }
+    return *type;
+}
+
 CameraAngle AssetParser::Camera(const char* field, CameraAngle fallback) {
     const std::string name = Text(field);
     if (name.empty()) {
@@ -154,12 +243,12 @@ CameraAngle AssetParser::Camera(const char* field, CameraAngle fallback) {
 }
 
 void AssetParser::Known(std::initializer_list<const char*> known) {
+    Known(std::vector<std::string>(known.begin(), known.end()));
+}
+
+void AssetParser::Known(const std::vector<std::string>& known) {
     for (const auto& [key, value] : file_.root().items()) {
-        bool found = false;
-        for (const char* k : known) {
-            found = found || key == k;
-        }
-        if (!found) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
             Problem(key, "is not a field of this kind of asset");
         }
     }

@@ -43,6 +43,17 @@ public:
     // The asset names of Folder(folder), in the same order.
     template <typename T> static const std::vector<std::string>& Names(const std::string& folder);
 
+    // The same, for a folder under another root than Root(): the content
+    // layer's template tuning lives beside the design assets wherever they are.
+    template <typename T>
+    static const std::vector<const T*>& FolderAt(const std::filesystem::path& root,
+                                                 const std::string& folder);
+    template <typename T>
+    static const std::vector<std::string>& NamesAt(const std::filesystem::path& root,
+                                                   const std::string& folder);
+    template <typename T>
+    static const T* FindAt(const std::filesystem::path& root, const std::string& name);
+
     static const std::vector<AssetProblem>& Problems();
     static void Report(AssetProblem problem);
 
@@ -50,16 +61,37 @@ public:
     // problem: for tests and tools that switch roots.
     static void Clear();
 
+    // Reads everything afresh from disk: drops every asset, runs `load` (which
+    // asks for every folder the game uses) and keeps the result when it loads
+    // without a problem. Otherwise the assets loaded before stay in use, as
+    // do their problems, and the new problems are returned. The assets
+    // replaced by a good reload stay alive until the next reload, so pointers
+    // into them held until the scene restarts do not dangle.
+    static std::vector<AssetProblem> Reload(const std::function<void()>& load);
+
 private:
     template <typename T> struct LoadedFolder {
         std::vector<std::unique_ptr<T>> owned;
         std::vector<const T*> assets;
         std::vector<std::string> names;
     };
-    template <typename T> static std::map<std::string, LoadedFolder<T>>& Cache();
-    template <typename T> static const LoadedFolder<T>& Get(const std::string& folder);
-    static std::vector<engine::AssetFile> ReadFolder(const std::string& folder);
-    static void OnClear(std::function<void()> fn);
+    template <typename T> using FolderCache = std::map<std::string, LoadedFolder<T>>;
+    template <typename T> static FolderCache<T>& Cache();
+    template <typename T>
+    static const LoadedFolder<T>& Get(const std::filesystem::path& root, const std::string& folder);
+    // A folder's files, each with the fields of the asset its `base` names
+    // under its own (and without the `base` key).
+    static std::vector<engine::AssetFile> ReadFolder(const std::filesystem::path& root,
+                                                     const std::string& folder);
+
+    // What each asset class's cache does on Clear and around a Reload.
+    struct CacheHooks {
+        std::function<void()> clear;   // forget the current assets
+        std::function<void()> stash;   // set the current assets aside, keeping them alive
+        std::function<void()> restore; // bring the stashed assets back
+    };
+    static void OnClear(CacheHooks hooks);
+    static std::vector<CacheHooks>& Hooks();
 };
 
 // Reads one asset's fields. Each reader gives the field's default when the
@@ -79,6 +111,8 @@ public:
     std::vector<int32_t> Ints(const char* field);
     std::vector<std::string> Texts(const char* field);
     AbilityType Ability(const char* field);
+    // An ability type by name; `fallback` when absent.
+    AbilityType AbilityOr(const char* field, AbilityType fallback);
     CameraAngle Camera(const char* field, CameraAngle fallback);
 
     // A reference by asset name; absent or "" is no reference.
@@ -90,6 +124,7 @@ public:
     // Reports every field of the file that is not among `known` (a typo
     // would otherwise silently leave a default).
     void Known(std::initializer_list<const char*> known);
+    void Known(const std::vector<std::string>& known);
 
     void Problem(const std::string& field, const std::string& message);
 
@@ -102,21 +137,33 @@ private:
 
 // ---------------------------------------------------------------------------
 
-template <typename T> std::map<std::string, AssetStore::LoadedFolder<T>>& AssetStore::Cache() {
-    static std::map<std::string, LoadedFolder<T>> cache;
-    static const bool registered = (OnClear([] { cache.clear(); }), true);
+template <typename T> AssetStore::FolderCache<T>& AssetStore::Cache() {
+    static FolderCache<T> cache;
+    static FolderCache<T> stashed;
+    static const bool registered = (OnClear({[] { cache.clear(); },
+                                             [] {
+                                                 stashed = std::move(cache);
+                                                 cache.clear();
+                                             },
+                                             [] {
+                                                 cache = std::move(stashed);
+                                                 stashed.clear();
+                                             }}),
+                                    true);
     (void)registered;
     return cache;
 }
 
 template <typename T>
-const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::string& folder) {
+const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::filesystem::path& root,
+                                                   const std::string& folder) {
     auto& cache = Cache<T>();
-    if (auto it = cache.find(folder); it != cache.end()) {
+    const std::string key = (root / folder).lexically_normal().string();
+    if (auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
     LoadedFolder<T> loaded;
-    for (const auto& file : ReadFolder(folder)) {
+    for (const auto& file : ReadFolder(root, folder)) {
         auto asset = std::make_unique<T>();
         AssetParser parser(file);
         T::Parse(parser, *asset);
@@ -124,19 +171,36 @@ const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::string& folder) {
         loaded.names.push_back(file.name());
         loaded.owned.push_back(std::move(asset));
     }
-    return cache.emplace(folder, std::move(loaded)).first->second;
+    return cache.emplace(key, std::move(loaded)).first->second;
 }
 
 template <typename T> const std::vector<const T*>& AssetStore::Folder(const std::string& folder) {
-    return Get<T>(folder).assets;
+    return Get<T>(Root(), folder).assets;
 }
 
 template <typename T> const std::vector<std::string>& AssetStore::Names(const std::string& folder) {
-    return Get<T>(folder).names;
+    return Get<T>(Root(), folder).names;
 }
 
 template <typename T> const T* AssetStore::Find(const std::string& name) {
-    const auto& f = Get<T>(T::kFolder);
+    return FindAt<T>(Root(), name);
+}
+
+template <typename T>
+const std::vector<const T*>& AssetStore::FolderAt(const std::filesystem::path& root,
+                                                  const std::string& folder) {
+    return Get<T>(root, folder).assets;
+}
+
+template <typename T>
+const std::vector<std::string>& AssetStore::NamesAt(const std::filesystem::path& root,
+                                                    const std::string& folder) {
+    return Get<T>(root, folder).names;
+}
+
+template <typename T>
+const T* AssetStore::FindAt(const std::filesystem::path& root, const std::string& name) {
+    const auto& f = Get<T>(root, T::kFolder);
     for (size_t i = 0; i < f.names.size(); ++i) {
         if (f.names[i] == name) {
             return f.assets[i];

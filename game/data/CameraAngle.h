@@ -19,5 +19,6 @@ enum class CameraAngle : int32_t {
 };
 
 std::optional<CameraAngle> CameraAngleFromName(std::string_view name);
+std::string_view CameraAngleName(CameraAngle angle);
 
 } // namespace game

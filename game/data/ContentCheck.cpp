@@ -1,6 +1,7 @@
 #include "game/data/ContentCheck.h"
 
 #include "game/data/AbilityData.h"
+#include "game/data/FieldTable.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
@@ -31,7 +32,55 @@ void Duplicates(const std::filesystem::path& root, const char* field, Id id,
     }
 }
 
+std::string Unknown(NameKind kind, const std::string& name) {
+    const std::string quoted = "'" + name + "'";
+    switch (kind) {
+    case NameKind::Scene:
+        return "names scene " + quoted + ", which no code builds";
+    case NameKind::Template:
+        return "names template " + quoted + ", which no code registers";
+    case NameKind::Sound:
+        return "names sound " + quoted + ", which the game does not make";
+    case NameKind::Sprite:
+        return "names sprite " + quoted + ", which the game does not make";
+    case NameKind::Asset:
+    case NameKind::None:
+        break;
+    }
+    return "names " + quoted;
+}
+
+template <typename T>
+void UnknownNames(const std::filesystem::path& root, const NameLookup& known,
+                  std::vector<AssetProblem>& out) {
+    const auto& assets = AssetStore::Folder<T>(T::kFolder);
+    const auto& names = AssetStore::Names<T>(T::kFolder);
+    for (size_t i = 0; i < assets.size(); ++i) {
+        for (const auto& held : T::Fields().Names(*assets[i])) {
+            if (!known(held.kind, held.name)) {
+                out.push_back({(root / T::kFolder / (names[i] + ".json")).string(), held.field,
+                               Unknown(held.kind, held.name)});
+            }
+        }
+    }
+}
+
 } // namespace
+
+std::vector<AssetProblem> CheckNames(const std::filesystem::path& root, const NameLookup& known) {
+    if (AssetStore::Root() != root) {
+        AssetStore::Clear();
+        AssetStore::SetRoot(root);
+    }
+    std::vector<AssetProblem> out;
+    UnknownNames<LevelData>(root, known, out);
+    UnknownNames<LocationData>(root, known, out);
+    UnknownNames<AbilityData>(root, known, out);
+    UnknownNames<ShopData>(root, known, out);
+    UnknownNames<GameData>(root, known, out);
+    UnknownNames<GlobalData>(root, known, out);
+    return out;
+}
 
 std::vector<AssetProblem> CheckContent(const std::filesystem::path& root) {
     AssetStore::Clear();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/data/AssetStore.h"
+#include "game/data/NameKind.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -12,5 +15,14 @@ namespace game {
 // broken references, empty entries in a location's levels, ids used twice,
 // and a missing or doubled GlobalData. Leaves the store loaded from `root`.
 std::vector<AssetProblem> CheckContent(const std::filesystem::path& root);
+
+// Whether the game has a template, scene, sound or sprite of that name.
+using NameLookup = std::function<bool(NameKind kind, const std::string& name)>;
+
+// Every name of a template, scene, sound or sprite that the assets under
+// `root` hold and `known` does not know, with file and field: a level's
+// scene that no code builds, a misspelt template, a sound never made. Reads
+// the store as loaded when its root is `root`, else loads it from there.
+std::vector<AssetProblem> CheckNames(const std::filesystem::path& root, const NameLookup& known);
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/data/GameData.h"
 
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 
 namespace game {
 
@@ -8,50 +9,40 @@ const GameData* GameData::Asset(const std::string& name) {
     return AssetStore::Find<GameData>(name);
 }
 
+const FieldTable<GameData>& GameData::Fields() {
+    using G = GameData;
+    constexpr FieldSpec kTemplate{.required = true, .names = NameKind::Template};
+    constexpr FieldSpec kSound{.required = true, .names = NameKind::Sound};
+    static const auto table =
+        FieldTable<G>()
+            .Add("runner_prefab", &G::runner_prefab, "the officer on foot", kTemplate)
+            .Add("runner2_prefab", &G::runner2_prefab,
+                 "a second officer; when set, half the officers are this one",
+                 {.names = NameKind::Template})
+            .Add("car_prefab", &G::car_prefab, "the police car", kTemplate)
+            .Add("truck_prefab", &G::truck_prefab, "the police truck", kTemplate)
+            .Add("scooter_perfab", &G::scooter_perfab, "the hero's scooter", kTemplate)
+            .Add("fancy_car_prefab", &G::fancy_car_prefab, "the hero's getaway car", kTemplate)
+            .Add("tnt_prefab", &G::tnt_prefab, "thrown dynamite", kTemplate)
+            .Add("big_bomb_prefab", &G::big_bomb_prefab, "the big bomb", kTemplate)
+            .Add("donut_prefab", &G::donut_prefab, "a thrown donut", kTemplate)
+            .Add("ramp_prefab", &G::ramp_prefab, "the hero's ramp", kTemplate)
+            .Add("barrel_prefab", &G::barrel_prefab, "a rolling barrel", kTemplate)
+            .Add("molotov_prefab", &G::molotov_prefab, "a thrown fire bottle", kTemplate)
+            .Add("alcohol_splash", &G::alcohol_splash, "the sanitizer splash", kTemplate)
+            .Add("lootbox_cash_prefab", &G::lootbox_cash_prefab, "a cash loot box", kTemplate)
+            .Add("lootbox_ZORBEL_prefab", &G::lootbox_ZORBEL_prefab, "a token loot box", kTemplate)
+            .Add("explosion_prefab", &G::explosion_prefab, "a blast", kTemplate)
+            .Add("explosion_silent_prefab", &G::explosion_silent_prefab, "a blast without sound",
+                 kTemplate)
+            .Add("music", &G::music, "the run's music; each run picks one", kSound)
+            .Add("audio_win", &G::audio_win, "played on an escape", kSound)
+            .Add("audio_lose", &G::audio_lose, "played when the hero is caught", kSound);
+    return table;
+}
+
 void GameData::Parse(AssetParser& in, GameData& out) {
-    in.Known({"runner_prefab",
-              "runner2_prefab",
-              "car_prefab",
-              "truck_prefab",
-              "scooter_perfab",
-              "fancy_car_prefab",
-              "tnt_prefab",
-              "big_bomb_prefab",
-              "donut_prefab",
-              "ramp_prefab",
-              "barrel_prefab",
-              "molotov_prefab",
-              "alcohol_splash",
-              "lootbox_cash_prefab",
-              "lootbox_ZORBEL_prefab",
-              "explosion_prefab",
-              "explosion_silent_prefab",
-              "music",
-              "audio_win",
-              "audio_lose"});
-    out.runner_prefab = in.RequiredText("runner_prefab");
-    out.runner2_prefab = in.Text("runner2_prefab");
-    out.car_prefab = in.RequiredText("car_prefab");
-    out.truck_prefab = in.RequiredText("truck_prefab");
-    out.scooter_perfab = in.RequiredText("scooter_perfab");
-    out.fancy_car_prefab = in.RequiredText("fancy_car_prefab");
-    out.tnt_prefab = in.RequiredText("tnt_prefab");
-    out.big_bomb_prefab = in.RequiredText("big_bomb_prefab");
-    out.donut_prefab = in.RequiredText("donut_prefab");
-    out.ramp_prefab = in.RequiredText("ramp_prefab");
-    out.barrel_prefab = in.RequiredText("barrel_prefab");
-    out.molotov_prefab = in.RequiredText("molotov_prefab");
-    out.alcohol_splash = in.RequiredText("alcohol_splash");
-    out.lootbox_cash_prefab = in.RequiredText("lootbox_cash_prefab");
-    out.lootbox_ZORBEL_prefab = in.RequiredText("lootbox_ZORBEL_prefab");
-    out.explosion_prefab = in.RequiredText("explosion_prefab");
-    out.explosion_silent_prefab = in.RequiredText("explosion_silent_prefab");
-    if (!in.file().Has("music")) {
-        in.Problem("music", "is required but missing");
-    }
-    out.music = in.Texts("music");
-    out.audio_win = in.RequiredText("audio_win");
-    out.audio_lose = in.RequiredText("audio_lose");
+    Fields().Parse(in, out);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class AssetParser;
+template <typename T> class FieldTable;
 
 // The templates and sounds a run scene spawns and plays, by name. One asset
 // per run set-up, in "GameData"; the scene's level context holds it.
@@ -43,6 +44,8 @@ public:
     // The asset of that name in "GameData".
     static const GameData* Asset(const std::string& name);
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<GameData>& Fields();
     static void Parse(AssetParser& in, GameData& out);
 
 private:

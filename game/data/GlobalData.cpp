@@ -1,6 +1,7 @@
 #include "game/data/GlobalData.h"
 
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 #include "game/data/LevelData.h"
 #include "game/data/TheData.h"
 
@@ -40,16 +41,21 @@ int32_t GlobalData::GetTargetLevel(int32_t nb_stars) const {
     return count;
 }
 
+const FieldTable<GlobalData>& GlobalData::Fields() {
+    using G = GlobalData;
+    static const auto table =
+        FieldTable<G>()
+            .Add("intro_levels", &G::intro_levels,
+                 "the introductory levels; entry i is played after i finished levels",
+                 {.required = true})
+            .Add("levels_stars", &G::levels_stars,
+                 "entry i: the stars at which player level i+1 is reached, ascending",
+                 {.required = true});
+    return table;
+}
+
 void GlobalData::Parse(AssetParser& in, GlobalData& out) {
-    in.Known({"intro_levels", "levels_stars"});
-    if (!in.file().Has("intro_levels")) {
-        in.Problem("intro_levels", "is required but missing");
-    }
-    if (!in.file().Has("levels_stars")) {
-        in.Problem("levels_stars", "is required but missing");
-    }
-    out.intro_levels = in.Refs<LevelData>("intro_levels");
-    out.levels_stars = in.Ints("levels_stars");
+    Fields().Parse(in, out);
     for (size_t i = 1; i < out.levels_stars.size(); ++i) {
         if (out.levels_stars[i] < out.levels_stars[i - 1]) {
             in.Problem("levels_stars[" + std::to_string(i) + "]",

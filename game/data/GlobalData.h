@@ -6,6 +6,7 @@
 namespace game {
 
 class AssetParser;
+template <typename T> class FieldTable;
 class LevelData;
 
 // Game-wide tuning: the introductory levels and the star thresholds of the
@@ -28,6 +29,8 @@ public:
     // The player level a star total reaches: how many thresholds it meets.
     int32_t GetTargetLevel(int32_t nb_stars) const;
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<GlobalData>& Fields();
     static void Parse(AssetParser& in, GlobalData& out);
 };
 

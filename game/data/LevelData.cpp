@@ -2,6 +2,7 @@
 
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 
 namespace game {
 
@@ -29,81 +30,67 @@ bool LevelData::IsBanned(AbilityType type) const {
     return false;
 }
 
+const FieldTable<LevelData>& LevelData::Fields() {
+    using L = LevelData;
+    static const auto table =
+        FieldTable<L>()
+            .Add("level_id", &L::level_id, "the level's key: scores, location progress, analytics",
+                 {.required = true})
+            .Add("scene", &L::scene, "the run scene", {.required = true, .names = NameKind::Scene})
+            .Add("title", &L::title, "the name the map and the panels show", {.required = true})
+            .Add("scene_puzzle", &L::scene_puzzle,
+                 "the heist scene played before the run; none when empty",
+                 {.names = NameKind::Scene})
+            .Add("puzzle_param", &L::puzzle_param,
+                 "what the heist scene sets up (its puzzle's own setting)")
+            .Add("win_distance", &L::win_distance, "how far the hero runs to escape")
+            .Add("special_level", &L::special_level,
+                 "starts at once, with only the level's own abilities")
+            .Add("show_intro", &L::show_intro, "the camera plays its introduction first")
+            .Add("show_tuto", &L::show_tuto, "hints shown: 0 none, 1 and 2 the two kinds of hint")
+            .Add("camera_type", &L::camera_type, "the run camera's angle")
+            .Add("run_spawn_speed", &L::run_spawn_speed, "officers, in hundredths a second")
+            .Add("run_spawn_speed_inc", &L::run_spawn_speed_inc,
+                 "officer rate's rise a second, in hundredths")
+            .Add("car_on", &L::car_on, "police cars come")
+            .Add("car_spawn_speed", &L::car_spawn_speed, "police cars, in hundredths a second")
+            .Add("car_spawn_speed_inc", &L::car_spawn_speed_inc,
+                 "car rate's rise a second, in hundredths")
+            .Add("car_spawn_radius", &L::car_spawn_radius, "cars' lanes, either side of the centre")
+            .Add("truck_probability", &L::truck_probability,
+                 "chance that a car is a truck (0 to 1)")
+            .Add("truck_spawn_radius", &L::truck_spawn_radius,
+                 "trucks' lanes, either side of the centre")
+            .Add("helicopter_on", &L::helicopter_on, "the helicopter comes")
+            .Add("helicopter_shoot_interval", &L::helicopter_shoot_interval,
+                 "seconds between missiles")
+            .Add("helicopter_wave_duration", &L::helicopter_wave_duration,
+                 "seconds the helicopter stays")
+            .Add("helicopter_wave_interval", &L::helicopter_wave_interval,
+                 "seconds before it comes back")
+            .Add("helicopter_wave_interval_dec", &L::helicopter_wave_interval_dec,
+                 "how much sooner it comes back each time")
+            .Add("toro_appear_percent", &L::toro_appear_percent,
+                 "chance that a bull placed by the course takes part")
+            .Add("loot_cash_spawn_speed", &L::loot_cash_spawn_speed,
+                 "cash loot boxes, in hundredths a second")
+            .Add("loot_zorbel_spawn_speed", &L::loot_zorbel_spawn_speed,
+                 "token loot boxes, in hundredths a second")
+            .Add("bubble_spawn_speed", &L::bubble_spawn_speed, "bubbles, in hundredths a second")
+            .Add("bubbles", &L::bubbles, "the bubble templates; each bubble picks one",
+                 {.names = NameKind::Template})
+            .Add("difficulty", &L::difficulty, "marks on the map, 0 to 5")
+            .Add("cash_reward", &L::cash_reward, "cash paid for an escape")
+            .Add("star_reward", &L::star_reward, "stars paid for an escape")
+            .Add("ability_choices", &L::ability_choices, "abilities offered after the level")
+            .Add("ability_remove", &L::ability_remove, "abilities taken when the player goes on")
+            .Add("level_abilities", &L::level_abilities, "abilities given for this run only")
+            .Add("banned_abilities", &L::banned_abilities, "owned abilities not given here");
+    return table;
+}
+
 void LevelData::Parse(AssetParser& in, LevelData& out) {
-    in.Known({"level_id",
-              "scene",
-              "title",
-              "scene_puzzle",
-              "puzzle_param",
-              "win_distance",
-              "special_level",
-              "show_intro",
-              "show_tuto",
-              "camera_type",
-              "run_spawn_speed",
-              "run_spawn_speed_inc",
-              "car_on",
-              "car_spawn_speed",
-              "car_spawn_speed_inc",
-              "car_spawn_radius",
-              "truck_probability",
-              "truck_spawn_radius",
-              "helicopter_on",
-              "helicopter_shoot_interval",
-              "helicopter_wave_duration",
-              "helicopter_wave_interval",
-              "helicopter_wave_interval_dec",
-              "toro_appear_percent",
-              "loot_cash_spawn_speed",
-              "loot_zorbel_spawn_speed",
-              "bubble_spawn_speed",
-              "bubbles",
-              "difficulty",
-              "cash_reward",
-              "star_reward",
-              "ability_choices",
-              "ability_remove",
-              "level_abilities",
-              "banned_abilities"});
-    out.level_id = in.RequiredText("level_id");
-    out.scene = in.RequiredText("scene");
-    out.title = in.RequiredText("title");
-    out.scene_puzzle = in.Text("scene_puzzle");
-    out.puzzle_param = in.Text("puzzle_param");
-    out.win_distance = in.Float("win_distance", out.win_distance);
-    out.special_level = in.Bool("special_level", out.special_level);
-    out.show_intro = in.Bool("show_intro", out.show_intro);
-    out.show_tuto = in.Int("show_tuto", out.show_tuto);
-    out.camera_type = in.Camera("camera_type", out.camera_type);
-    out.run_spawn_speed = in.Float("run_spawn_speed", out.run_spawn_speed);
-    out.run_spawn_speed_inc = in.Float("run_spawn_speed_inc", out.run_spawn_speed_inc);
-    out.car_on = in.Bool("car_on", out.car_on);
-    out.car_spawn_speed = in.Float("car_spawn_speed", out.car_spawn_speed);
-    out.car_spawn_speed_inc = in.Float("car_spawn_speed_inc", out.car_spawn_speed_inc);
-    out.car_spawn_radius = in.Float("car_spawn_radius", out.car_spawn_radius);
-    out.truck_probability = in.Float("truck_probability", out.truck_probability);
-    out.truck_spawn_radius = in.Float("truck_spawn_radius", out.truck_spawn_radius);
-    out.helicopter_on = in.Bool("helicopter_on", out.helicopter_on);
-    out.helicopter_shoot_interval =
-        in.Float("helicopter_shoot_interval", out.helicopter_shoot_interval);
-    out.helicopter_wave_duration =
-        in.Float("helicopter_wave_duration", out.helicopter_wave_duration);
-    out.helicopter_wave_interval =
-        in.Float("helicopter_wave_interval", out.helicopter_wave_interval);
-    out.helicopter_wave_interval_dec =
-        in.Float("helicopter_wave_interval_dec", out.helicopter_wave_interval_dec);
-    out.toro_appear_percent = in.Float("toro_appear_percent", out.toro_appear_percent);
-    out.loot_cash_spawn_speed = in.Float("loot_cash_spawn_speed", out.loot_cash_spawn_speed);
-    out.loot_zorbel_spawn_speed = in.Float("loot_zorbel_spawn_speed", out.loot_zorbel_spawn_speed);
-    out.bubble_spawn_speed = in.Float("bubble_spawn_speed", out.bubble_spawn_speed);
-    out.bubbles = in.Texts("bubbles");
-    out.difficulty = in.Int("difficulty", out.difficulty);
-    out.cash_reward = in.Int("cash_reward", out.cash_reward);
-    out.star_reward = in.Int("star_reward", out.star_reward);
-    out.ability_choices = in.Refs<AbilityData>("ability_choices");
-    out.ability_remove = in.Refs<AbilityData>("ability_remove");
-    out.level_abilities = in.Refs<AbilityData>("level_abilities");
-    out.banned_abilities = in.Refs<AbilityData>("banned_abilities");
+    Fields().Parse(in, out);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ namespace game {
 
 class AbilityData;
 class AssetParser;
+template <typename T> class FieldTable;
 
 // One level: the scenes it plays, how hard the chase gets, what it pays and
 // which abilities it gives, takes or bans. One asset per level, in "Levels".
@@ -63,6 +64,8 @@ public:
 
     bool IsBanned(AbilityType type) const;
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<LevelData>& Fields();
     static void Parse(AssetParser& in, LevelData& out);
 };
 

@@ -1,6 +1,7 @@
 #include "game/data/LocationData.h"
 
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 #include "game/data/LevelData.h"
 
 namespace game {
@@ -44,12 +45,21 @@ const LevelData* LocationData::GetLevel(int32_t level) const {
     return levels[static_cast<size_t>(level)];
 }
 
+const FieldTable<LocationData>& LocationData::Fields() {
+    using L = LocationData;
+    static const auto table =
+        FieldTable<L>()
+            .Add("location_id", &L::location_id, "the location's key in the player's progress",
+                 {.required = true})
+            .Add("title", &L::title, "the name the map shows", {.required = true})
+            .Add("player_level_required", &L::player_level_required,
+                 "the player level at which it opens")
+            .Add("levels", &L::levels, "its levels in play order");
+    return table;
+}
+
 void LocationData::Parse(AssetParser& in, LocationData& out) {
-    in.Known({"location_id", "title", "player_level_required", "levels"});
-    out.location_id = in.RequiredText("location_id");
-    out.title = in.RequiredText("title");
-    out.player_level_required = in.Int("player_level_required", 1);
-    out.levels = in.Refs<LevelData>("levels");
+    Fields().Parse(in, out);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class AssetParser;
+template <typename T> class FieldTable;
 class LevelData;
 
 // A place on the map: when it opens, and its levels in play order. One asset
@@ -33,6 +34,8 @@ public:
     const LevelData* GetLevel(int32_t level) const;
     bool HasLevel(int32_t level) const { return GetLevel(level) != nullptr; }
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<LocationData>& Fields();
     static void Parse(AssetParser& in, LocationData& out);
 };
 

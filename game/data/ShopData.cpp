@@ -2,6 +2,7 @@
 
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 
 namespace game {
 
@@ -20,18 +21,26 @@ const ShopData* ShopData::Get(const std::string& id) {
     return nullptr;
 }
 
+const FieldTable<ShopData>& ShopData::Fields() {
+    using S = ShopData;
+    static const auto table =
+        FieldTable<S>()
+            .Add("item_id", &S::item_id, "the item's key in the player's purchases",
+                 {.required = true})
+            .Add("icon", &S::icon, "its picture in the shop", {.names = NameKind::Sprite})
+            .Add("title", &S::title, "its name in the shop", {.required = true})
+            .Add("desc", &S::desc, "what the shop says of it")
+            .Add("cost", &S::cost, "price in cash")
+            .Add("level_required", &S::level_required, "the player level at which it is sold")
+            .Add("level_max", &S::level_max,
+                 "without an ability: purchases that show it as acquired")
+            .Add("ability", &S::ability, "the ability one purchase raises by a level")
+            .Add("renown", &S::renown, "stars each purchase pays");
+    return table;
+}
+
 void ShopData::Parse(AssetParser& in, ShopData& out) {
-    in.Known({"item_id", "icon", "title", "desc", "cost", "level_required", "level_max", "ability",
-              "renown"});
-    out.item_id = in.RequiredText("item_id");
-    out.icon = in.Text("icon");
-    out.title = in.RequiredText("title");
-    out.desc = in.Text("desc");
-    out.cost = in.Int("cost", 1000);
-    out.level_required = in.Int("level_required", 0);
-    out.level_max = in.Int("level_max", 1);
-    out.ability = in.Ref<AbilityData>("ability");
-    out.renown = in.Int("renown", 0);
+    Fields().Parse(in, out);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@ namespace game {
 
 class AbilityData;
 class AssetParser;
+template <typename T> class FieldTable;
 
 // Something the shop sells: a furnishing for the mansion, or a level of an
 // ability. One asset per item, in "ShopItems".
@@ -30,6 +31,8 @@ public:
     static const ShopData* Get(const std::string& id);
     static std::vector<const ShopData*>& GetAll() { return items; }
 
+    // Every authored field: name, type, default, whether required, what it names.
+    static const FieldTable<ShopData>& Fields();
     static void Parse(AssetParser& in, ShopData& out);
 };
 

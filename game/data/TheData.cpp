@@ -34,6 +34,11 @@ void TheData::Awake() {
     ShopData::Load("ShopItems");
 }
 
+void TheData::Forget() {
+    _instance = nullptr;
+    kept_data_ = nullptr;
+}
+
 const GlobalData* TheData::RegisteredData() {
     return _instance ? _instance->data : kept_data_;
 }

@@ -30,6 +30,10 @@ public:
     static TheData* Get() { return _instance; }
     // The data of the registered TheData, kept when that object is destroyed.
     static const GlobalData* RegisteredData();
+    // Drops the registration and the kept data, as at the start of a process:
+    // for when the data it points at goes away (the asset store cleared, a
+    // test's own data leaving scope).
+    static void Forget();
 
 private:
     void Unregister();

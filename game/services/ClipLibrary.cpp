@@ -13,4 +13,13 @@ engine::AudioClipRef ClipLibrary::Get(const std::string& name) {
     return it == clips_.end() ? nullptr : it->second;
 }
 
+std::vector<engine::AudioClipRef> ClipLibrary::All() {
+    std::vector<engine::AudioClipRef> all;
+    all.reserve(clips_.size());
+    for (const auto& entry : clips_) {
+        all.push_back(entry.second);
+    }
+    return all;
+}
+
 } // namespace game

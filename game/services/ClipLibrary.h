@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     // The clip of that name, or null.
     static engine::AudioClipRef Get(const std::string& name);
     static bool Has(const std::string& name) { return clips_.contains(name); }
+    // Every clip, for a front end that makes their samples ahead of use.
+    static std::vector<engine::AudioClipRef> All();
     static void Clear() { clips_.clear(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "game/services/ClipLibrary.h"
 
 namespace game {
@@ -93,6 +94,15 @@ void TheAudio::PlayMusic(const engine::AudioClipRef& music, float vol, bool loop
 
 void TheAudio::PlayMusic(const std::string& music, float vol, bool loop) {
     PlayMusic(ClipLibrary::Get(music), vol, loop);
+}
+
+void TheAudio::PlayMusicFrom(const std::vector<std::string>& clips, float vol) {
+    if (clips.empty()) {
+        return;
+    }
+    const int n = static_cast<int>(clips.size());
+    const int pick = engine::Services::Random().Range(0, n);
+    PlayMusic(clips[static_cast<size_t>(pick)], vol, true);
 }
 
 void TheAudio::StopMusic() {

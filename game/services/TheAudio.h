@@ -44,6 +44,9 @@ public:
     void PlayMusic(const engine::AudioClipRef& music, float vol, bool loop);
     void StopMusic();
     void PlayMusic(const std::string& music, float vol, bool loop);
+    // One clip of the list, picked uniformly by the game's random numbers, as
+    // looping music; an empty list plays nothing.
+    void PlayMusicFrom(const std::vector<std::string>& clips, float vol);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -11,10 +11,12 @@ std::variant<AppOptions, std::string> Parse(std::vector<std::string_view> args) 
 }
 
 TEST(AppOptions, ReadsEveryFlag) {
-    const auto parsed = Parse({"--headless", "--seconds",    "2.5",     "--frames", "90",
-                               "--seed",     "42",           "--scene", "Map",      "--input",
-                               "in.txt",     "--screenshot", "s.png",   "--events", "--stats",
-                               "--data-dir", "/tmp/d",       "--size",  "320x480",  "--no-vsync"});
+    const auto parsed = Parse(
+        {"--headless", "--seconds",  "2.5",      "--frames",   "90",      "--seed",
+         "42",         "--scene",    "Map",      "--input",    "in.txt",  "--screenshot",
+         "s.png",      "--events",   "--stats",  "--data-dir", "/tmp/d",  "--size",
+         "320x480",    "--no-vsync", "--record", "r.rec",      "--clock", "2026-12-24T09:45:25",
+         "--autoplay"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
     const AppOptions& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless && o.events && o.stats && !o.vsync);
@@ -28,10 +30,15 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.data_dir, "/tmp/d");
     EXPECT_EQ(o.width, 320);
     EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.record_file, "r.rec");
+    ASSERT_TRUE(o.clock);
+    EXPECT_EQ(*o.clock, engine::DateTime::FromCivil(2026, 12, 24, 9, 45, 25));
+    EXPECT_TRUE(o.autoplay);
 
     const AppOptions d = std::get<AppOptions>(Parse({}));
     EXPECT_EQ(d.scene, "Start");
-    EXPECT_FALSE(d.scene_given || d.headless || d.seconds || d.frames || d.seed);
+    EXPECT_FALSE(d.scene_given || d.headless || d.seconds || d.frames || d.seed || d.clock ||
+                 d.autoplay);
     EXPECT_EQ(d.width, 540);
     EXPECT_EQ(d.height, 960);
 }
@@ -54,6 +61,8 @@ TEST(AppOptions, BadArgumentsGetAMessageNamingTheProblem) {
         {{"--seed", "-3"}, "4294967295"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--input"}, "--input needs a value"},
+        {{"--record"}, "--record needs a value"},
+        {{"--clock", "noon"}, "local time like"},
         {{"--size", "100"}, "WIDTHxHEIGHT"},
         {{"--size", "0x100"}, "WIDTHxHEIGHT"},
         {{"--size", "99999x100"}, "WIDTHxHEIGHT"},

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "GameClock.h"
 #include "OffscreenContext.h"
 
 #include "engine/camera/Camera.h"
@@ -16,8 +17,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -31,6 +34,8 @@ using engine::Vec4;
 struct Seen {
     int clicks = 0;
     std::vector<float> randoms;
+    std::vector<std::string> clocks; // the wall clock when each click landed
+    double click_time = 0.0;         // game time of the last click
 };
 Seen g_seen;
 
@@ -65,7 +70,11 @@ void Register(engine::World& world) {
         auto* button = w.CreateObject("Button", canvas);
         button->AddComponent<engine::RectTransform>()->SetFixed(Vec2(0.5f), Vec2(200.0f));
         button->AddComponent<engine::Image>();
-        button->AddComponent<engine::Button>()->AddClickHandler([] { ++g_seen.clicks; });
+        button->AddComponent<engine::Button>()->AddClickHandler([&w] {
+            ++g_seen.clicks;
+            g_seen.clocks.push_back(GameClock::Format(engine::Services::Clock().Now()));
+            g_seen.click_time = w.time().unscaledTime();
+        });
     });
 }
 
@@ -74,9 +83,11 @@ protected:
     void SetUp() override { g_seen = Seen{}; }
 
     int Run(std::vector<std::string_view> args, App::Registrar registrar = Register) {
-        args.push_back("--data-dir");
-        data_arg_ = data_.Path().string();
-        args.push_back(data_arg_);
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+            args.push_back("--data-dir");
+            data_arg_ = data_.Path().string();
+            args.push_back(data_arg_);
+        }
         auto parsed = AppOptions::Parse(args);
         EXPECT_TRUE(std::holds_alternative<AppOptions>(parsed));
         out_.str("");
@@ -84,10 +95,21 @@ protected:
         App app(std::get<AppOptions>(parsed), std::move(registrar), out_, err_);
         return app.Run();
     }
-    std::string File(const char* name, const char* text) {
+    std::string File(const char* name, const std::string& text) {
         const auto path = (data_.Path() / name).string();
         std::ofstream(path) << text;
         return path;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // A recording without its header: what was played, frame by frame.
+    static std::string Played(const std::string& path) {
+        const std::string text = Read(path);
+        return text.substr(text.find("\n0.000000 "));
     }
 
     engine::TempDataFolder data_;
@@ -114,6 +136,14 @@ TEST_F(AppRun, HeadlessRunsReportSceneLoadsAndFrames) {
 
     EXPECT_EQ(Run({"--headless", "--scene", "First", "--frames", "2"}), 0);
     EXPECT_EQ(out_.str(), ""); // no --events, no --stats: nothing on stdout
+}
+
+TEST_F(AppRun, WindowedRunsCountTheFramesTheGpuFinished) {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen, as ctest sets it";
+    }
+    ASSERT_EQ(Run({"--scene", "First", "--frames", "6", "--no-vsync", "--stats"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("frames: 6 (drawn 6)"), std::string::npos) << out_.str();
 }
 
 TEST_F(AppRun, SeedsMakeRunsRepeat) {
@@ -146,6 +176,93 @@ TEST_F(AppRun, UnusableInputsStopTheRunWithAMessage) {
     App app(std::get<AppOptions>(parsed), Register, out_, err_);
     EXPECT_EQ(app.Run(), 2);
     EXPECT_NE(err_.str().find("as the data folder"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppRun, RecordingsReplayFrameByFrameWithTheirSeedClockAndScene) {
+    // As a window records: uneven frames, a clock set back to the real one
+    // mid-run, and a tap on the button that "Second" puts mid-screen.
+    const auto played = File("played.rec", R"(build other-build
+content other-content
+seed 99
+clock 2026-12-24T09:45:25.5
+scene First
+0.000000 size 540 960
+0.000000 frames 5 0.05
+0.250000 frames 1 0.013333334
+0.263333 clock 2026-12-24T10:00:00.0000000
+0.263333 down 270 480
+0.263333 frames 2 0.2
+0.463333 up
+0.463333 frames 3 0.016666668
+)");
+    const auto again = (data_.Path() / "again.rec").string();
+    const auto replay_dir = (data_.Path() / "replay").string();
+    ASSERT_EQ(Run({"--headless", "--input", played.c_str(), "--record", again.c_str(), "--stats",
+                   "--data-dir", replay_dir.c_str()}),
+              0)
+        << err_.str();
+    // Another build or content says so before the replay starts.
+    EXPECT_NE(err_.str().find("recorded with build other-build and content other-content"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(out_.str().find("frames: 11 (drawn 0)"), std::string::npos) << out_.str();
+    EXPECT_EQ(g_seen.clicks, 1);
+    ASSERT_EQ(g_seen.clocks.size(), 1u);
+    // The world takes at most 0.1 s a frame, so the lift landed 0.2 s of game
+    // time after the clock was set, and the click a frame after that.
+    EXPECT_EQ(g_seen.clocks[0], "2026-12-24T10:00:00.2166667");
+    EXPECT_NEAR(g_seen.click_time, 0.48, 1e-5);
+    ASSERT_EQ(g_seen.randoms.size(), 1u);
+
+    // Recording the replay gives back what was played, frame by frame, and the
+    // seed, clock and scene it started from.
+    EXPECT_EQ(Played(again), Played(played));
+    const std::string header = Read(again);
+    for (const char* line : {"\nseed 99\n", "\nclock 2026-12-24T09:45:25.5000000\n",
+                             "\nscene First\n", "\nfile saved_data.gd -\n"}) {
+        EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
+    }
+    EXPECT_EQ(header.find("other-build"), std::string::npos);
+
+    // The same seed draws the same numbers as the recorded run did.
+    const float drawn = g_seen.randoms[0];
+    Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "99"});
+    EXPECT_EQ(g_seen.randoms.back(), drawn);
+}
+
+TEST_F(AppRun, ReplaysStartFromTheRecordedFilesAndNeverOverwriteOthers) {
+    const auto recording = File("files.rec", "scene First\nfile saved_data.gd QUJD\n"
+                                             "file notifications.json -\n"
+                                             "0.000000 frames 2 0.0166666675\n");
+    const auto fresh = data_.Path() / "fresh";
+    EXPECT_EQ(
+        Run({"--headless", "--input", recording.c_str(), "--data-dir", fresh.string().c_str()}), 0)
+        << err_.str();
+    EXPECT_EQ(Read((fresh / "saved_data.gd").string()), "ABC");
+    // Replaying into the same folder again finds what it wrote: fine.
+    EXPECT_EQ(
+        Run({"--headless", "--input", recording.c_str(), "--data-dir", fresh.string().c_str()}), 0)
+        << err_.str();
+
+    struct Case {
+        const char* file;
+        const char* holds;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"saved_data.gd", "a player's own profile", "starts from another 'saved_data.gd'"},
+        {"notifications.json", "{}", "starts from no 'notifications.json'"},
+    };
+    for (const Case& c : cases) {
+        const auto dir = data_.Path() / (std::string("taken-") + c.file);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / c.file) << c.holds;
+        EXPECT_EQ(
+            Run({"--headless", "--input", recording.c_str(), "--data-dir", dir.string().c_str()}),
+            2);
+        EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
+        EXPECT_EQ(Read((dir / c.file).string()), c.holds);
+    }
 }
 
 TEST_F(AppRun, WithNoDisplayTheWindowedGameSaysSoAndShowsTheHeadlessCommand) {

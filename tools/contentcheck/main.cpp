@@ -1,12 +1,17 @@
 // contentcheck [DIR]: checks the design assets under DIR/assets (or DIR
 // itself when it has no assets folder; DIR is "content" when not given).
 // Prints one line per problem, with file and field, and exits non-zero when
-// there is any.
+// there is any. contentcheck --fields prints the reference of every asset
+// field instead.
+#include "content/ContentFolder.h"
+#include "content/ContentRegistry.h"
+#include "content/checks/RegisteredNames.h"
 #include "content/checks/TemplateCheck.h"
 #include "content/opponents/PoliceTemplates.h"
-#include "content/sounds/GameSounds.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/core/World.h"
 #include "game/data/AbilityData.h"
+#include "game/data/AssetDocs.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
@@ -15,10 +20,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind('-', 0) == 0)) {
-        std::fprintf(stderr, "usage: contentcheck [CONTENT_DIR]\n");
+    const std::string first = argc >= 2 ? argv[1] : "";
+    if (argc == 2 && first == "--fields") {
+        std::fputs(game::AssetDocs::Markdown().c_str(), stdout);
+        std::fputs(content::TemplateTuning::FieldsMarkdown().c_str(), stdout);
+        return 0;
+    }
+    if (argc > 2 || first.rfind('-', 0) == 0) {
+        std::fprintf(stderr, "usage: contentcheck [CONTENT_DIR]\n       contentcheck --fields\n");
         return 2;
     }
     std::filesystem::path root = argc == 2 ? argv[1] : "content";
@@ -29,17 +41,36 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentcheck: %s is not a folder\n", root.string().c_str());
         return 2;
     }
-    const auto problems = game::CheckContent(root);
+    // Templates read their tuning from beside the assets being checked.
+    content::ContentFolder::Use(root.parent_path());
+
+    // What the game builds by name: every scene, template, sound and sprite.
+    engine::World world;
+    content::RegisterAll(world);
+
+    auto problems = game::CheckContent(root);
+    const size_t before_tuning = game::AssetStore::Problems().size();
+    content::TemplateTuning::LoadAll();
+    const auto& all = game::AssetStore::Problems();
+    problems.insert(problems.end(), all.begin() + static_cast<std::ptrdiff_t>(before_tuning),
+                    all.end());
+    const content::RegisteredNames registered(world);
+    for (auto& p : game::CheckNames(root, [&](game::NameKind kind, const std::string&name) {
+             return registered.Has(kind, name);
+         })) {
+        problems.push_back(std::move(p));
+    }
     for (const auto& p : problems) {
         std::printf("%s\n", p.Text().c_str());
     }
 
     // Templates are built in code; building the officers shows what they carry.
-    engine::World world;
-    content::GameSounds::Register();
-    content::PoliceTemplates::Register(world);
-    const auto template_problems =
-        content::TemplateCheck::CheckOfficers(world, content::PoliceTemplates::kOfficerTemplates);
+    const auto officers = content::PoliceTemplates::OfficerTemplates();
+    std::vector<const char*> officer_names;
+    for (const auto& name : officers) {
+        officer_names.push_back(name.c_str());
+    }
+    const auto template_problems = content::TemplateCheck::CheckOfficers(world, officer_names);
     for (const auto& p : template_problems) {
         std::printf("%s\n", p.c_str());
     }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,29 @@ TEST(AudioClip, LengthComesFromTheSamplesWhenThereAreAny) {
     EXPECT_FLOAT_EQ(synth.length(), 0.5f);
     EXPECT_TRUE(synth.hasSamples());
     EXPECT_EQ(synth.sampleRate(), 22050);
+}
+
+TEST(AudioClip, MadeSamplesAreMadeOnceOnFirstUseWhicheverThreadAsksFirst) {
+    std::atomic<int> made{0};
+    const AudioClip clip("music", 44100, 22050, [&made] {
+        ++made;
+        return std::vector<float>(44100, 0.5f);
+    });
+    // Known in full before anything is made: a source can play it and end it.
+    EXPECT_FLOAT_EQ(clip.length(), 2.0f);
+    EXPECT_TRUE(clip.hasSamples());
+    EXPECT_FALSE(clip.made());
+    EXPECT_EQ(made, 0);
+
+    const std::vector<float>* seen[2] = {};
+    std::thread other([&] { seen[0] = &clip.samples(); });
+    seen[1] = &clip.samples();
+    other.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip.made());
+    EXPECT_EQ(seen[0], seen[1]);
+    ASSERT_EQ(clip.samples().size(), 44100u);
+    EXPECT_EQ(clip.samples()[123], 0.5f);
 }
 
 TEST(AudioSource, PlayingEndsWhenTheClipHasRunItsLengthInWallClockTime) {

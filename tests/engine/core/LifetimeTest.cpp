@@ -148,4 +148,33 @@ TEST_F(LifetimeTest, SceneLoadReplacesObjectsNextFrameAndKeepsStatics) {
     EXPECT_EQ(Listed::statics_survive, 7);
 }
 
+TEST_F(LifetimeTest, ASceneStartsAtFullSpeedWhateverTheLastOneLeft) {
+    // A scene may also slow itself as it is built; that slowing stands.
+    struct Case {
+        float left_by_last_scene;
+        float set_while_building; // < 0: none
+        float first_frame_delta;
+    };
+    struct Probe : Behaviour {
+        float* out = nullptr;
+        void Update() override { *out = world().time().deltaTime(); }
+    };
+    Case c{};
+    float frame_delta = -1.0f;
+    world.RegisterScene("Next", [&](World& built) {
+        if (c.set_while_building >= 0.0f) {
+            built.time().SetTimeScale(c.set_while_building);
+        }
+        built.CreateObject("probe")->AddComponent<Probe>()->out = &frame_delta;
+    });
+    for (const Case each : {Case{0.5f, -1.0f, 0.02f}, Case{0.0f, -1.0f, 0.02f},
+                            Case{2.0f, -1.0f, 0.02f}, Case{0.5f, 0.25f, 0.005f}}) {
+        c = each;
+        world.time().SetTimeScale(c.left_by_last_scene);
+        world.LoadScene("Next");
+        world.Step(0.02f);
+        EXPECT_FLOAT_EQ(frame_delta, c.first_frame_delta) << c.left_by_last_scene;
+    }
+}
+
 } // namespace

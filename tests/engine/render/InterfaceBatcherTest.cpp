@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,7 @@ public:
     }
     Uv White() override { return {{0.01f, 0.01f}, {0.01f, 0.01f}}; }
     uint64_t generation() const override { return generation_; }
+    void Refill() { ++generation_; }
 
 private:
     uint64_t generation_ = 0;
@@ -215,6 +217,61 @@ TEST_F(InterfaceBatcherTest, AClearedPageMidwayRebuildsOnTheNewOne) {
     for (const auto& v : b.vertices()) {
         EXPECT_EQ(v.uv.x, 1.0f) << "a glyph from the cleared page";
     }
+}
+
+TEST_F(InterfaceBatcherTest, ATextKeepsItsLayoutUntilItsStringSizeOrBoxChanges) {
+    auto& text = Make<engine::Text>("cash 12", 8);
+    Vec2 at{10.0f, 10.0f};
+    Vec2 box{100.0f, 30.0f};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool lays_out; // wraps the text again
+        bool looks_up; // asks the atlas for its glyphs again
+    };
+    const Step steps[] = {
+        {"first sight", [] {}, true, true},
+        {"nothing changed", [] {}, false, false},
+        {"moved",
+         [&] {
+             at = {40.0f, 200.0f};
+         },
+         false, false},
+        {"recoloured", [&] { text.colour = Vec4(1, 0, 0, 1); }, false, false},
+        {"realigned", [&] { text.alignment = engine::Text::Alignment::LowerRight; }, false, false},
+        {"new string", [&] { text.text = "cash 13"; }, true, true},
+        {"bigger", [&] { text.font_size = 16; }, true, true},
+        {"narrower box",
+         [&] {
+             box = {40.0f, 30.0f};
+         },
+         true, true},
+        {"another font", [&] { text.font = "bold"; }, true, true},
+        {"page refilled", [&] { atlas.Refill(); }, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const uint64_t made = b.layoutsMade();
+        const int asked = atlas.glyph_requests;
+        b.Build({Item(text, at, box)}, atlas);
+        EXPECT_EQ(b.layoutsMade() - made, step.lays_out ? 1u : 0u);
+        EXPECT_EQ(atlas.glyph_requests > asked, step.looks_up);
+        // Whatever was kept, the picture is the one a fresh batcher draws.
+        InterfaceBatcher fresh;
+        fresh.Build({Item(text, at, box)}, atlas);
+        ASSERT_EQ(b.vertices().size(), fresh.vertices().size());
+        for (size_t i = 0; i < b.vertices().size(); ++i) {
+            EXPECT_EQ(b.vertices()[i].position, fresh.vertices()[i].position) << i;
+            EXPECT_EQ(b.vertices()[i].uv, fresh.vertices()[i].uv) << i;
+            EXPECT_EQ(b.vertices()[i].colour, fresh.vertices()[i].colour) << i;
+        }
+        EXPECT_EQ(b.indices(), fresh.indices());
+    }
+    // A text no longer drawn lets its layout go.
+    EXPECT_EQ(b.keptLayouts(), 1u);
+    b.Build({}, atlas);
+    EXPECT_EQ(b.keptLayouts(), 0u);
 }
 
 TEST_F(InterfaceBatcherTest, ButtonsLookHeldAndUnusable) {

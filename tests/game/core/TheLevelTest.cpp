@@ -143,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                              t.Frame();
                          },
                          "Run", "puzzled", "harbour"},
+                    Edge{"ALevelWhoseRunSceneIsMissingIsRefusedEvenWithAPuzzle",
+                         [](SceneGraphTest& t) {
+                             t.plain.scene = "NotBuilt";
+                             t.puzzled.scene = "NotBuilt";
+                             EXPECT_FALSE(TheLevel::GoToLevel(&t.map_location, &t.plain));
+                             EXPECT_FALSE(TheLevel::GoToLevel(&t.map_location, &t.puzzled));
+                             EXPECT_FALSE(TheLevel::GoToRunLevel(&t.map_location, &t.plain));
+                             t.Frame();
+                         },
+                         "Elsewhere", "", ""},
+                    Edge{"AnUnplayableIntroductoryLevelGivesWayToTheMap",
+                         [](SceneGraphTest& t) {
+                             t.plain.scene = "NotBuilt";
+                             TheLevel::GoToNextLevel();
+                             t.Frame();
+                         },
+                         "Map", "", ""},
                     Edge{"NoLevelGoesNowhere",
                          [](SceneGraphTest& t) {
                              TheLevel::GoToLevel(&t.map_location, nullptr);

@@ -9,8 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-// The format's reference serializer (shared/tools/nrbf-peer), built with mono
-// when mono is installed, to hold our files against a real implementation.
+// The format's reference serializer (peer/Peer.cs beside this
+// file), built
+// with mono, to hold our files against a real implementation.
 class ReferencePeer {
 public:
     // The peer, or null with `why` saying what is missing.
@@ -64,12 +65,11 @@ private:
     static ReferencePeer* Build(std::string* why) {
         std::string ignored;
         if (Run("command -v mcs && command -v mono", &ignored) != 0) {
-            *why = "mono is not installed (Debian: mono-mcs and mono-runtime); the reference "
-                   "serializer cannot be run";
+            *why = "mono is not installed (Debian: mono-mcs and mono-runtime, which "
+                   "scripts/install-deps installs); the reference serializer cannot be run";
             return nullptr;
         }
-        const auto source =
-            std::filesystem::path(GETAWAY_FIXTURES_DIR).parent_path() / "tools/nrbf-peer/Peer.cs";
+        const auto source = std::filesystem::path(GETAWAY_TESTS_DIR) / "game/data/peer/Peer.cs";
         if (!std::filesystem::exists(source)) {
             *why = "the reference serializer's source is not at " + source.string();
             return nullptr;

@@ -65,9 +65,8 @@ std::vector<std::pair<std::string, SaveData>> GameMadeStores() {
 TEST(SaveFilePeer, TheReferenceReadsWhatWeWrite) {
     std::string why;
     ReferencePeer* peer = ReferencePeer::Get(&why);
-    if (!peer) {
-        GTEST_SKIP() << why;
-    }
+    // Never skipped: scripts/install-deps installs what builds and runs it.
+    ASSERT_TRUE(peer) << why;
     auto stores = GameMadeStores();
     for (const auto& gd : savefiles::All()) {
         auto data = SaveFileReader::Read(savefiles::Bytes(gd));

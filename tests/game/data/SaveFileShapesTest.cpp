@@ -218,9 +218,8 @@ TEST(SaveFileShapes, EveryShapeAWriterMayUseReads) {
 TEST(SaveFileShapes, TheReferenceSerializerReadsThemAlike) {
     std::string why;
     ReferencePeer* peer = ReferencePeer::Get(&why);
-    if (!peer) {
-        GTEST_SKIP() << why;
-    }
+    // Never skipped: scripts/install-deps installs what builds and runs it.
+    ASSERT_TRUE(peer) << why;
     for (const auto& s : Shapes()) {
         SCOPED_TRACE(s.name);
         std::string error;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The save files the tests read: the shared fixtures, written by the format's
+// The save files the tests read: the fixtures, written by the format's
 // reference serializer, and more files from that serializer kept beside the
 // tests (several slots, non-ASCII text, extreme values, null strings...).
 namespace savefiles {
@@ -17,7 +17,7 @@ inline std::filesystem::path FixtureDir() {
     return std::filesystem::path(GETAWAY_FIXTURES_DIR) / "save";
 }
 inline std::filesystem::path PeerDir() {
-    return std::filesystem::path(__FILE__).parent_path() / "peer";
+    return std::filesystem::path(GETAWAY_TESTS_DIR) / "game/data/peer";
 }
 
 // Every .gd with its .json dump, fixtures first.

@@ -11,7 +11,8 @@
 #include "game/meta/AbilityButton.h"
 #include "game/meta/AbilityNewPanel.h"
 #include "game/meta/EndGamePanel.h"
-#include "game/puzzles/ThePuzzleLevel.h"
+#include "game/puzzles/Vault.h"
+#include "game/puzzles/VaultPuzzle.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -172,10 +173,16 @@ using namespace game;
 TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
     Launch();
     for (const char* id : {"intro_1", "intro_2", "intro_3"}) {
-        // A heist comes first where the level has one; solved, it leads to the street.
-        if (world->activeSceneName() != "Run_City" && ThePuzzleLevel::Get()) {
-            ThePuzzleLevel::GoToRunPart();
-            game.Frames(*world, 2);
+        // The bank vault's heist comes before its run: its dials are set
+        // on their marks, as a player would turn them.
+        if (world->activeSceneName() == "Puzzle_Vault") {
+            ASSERT_EQ(std::string(id), "intro_3");
+            game.Frames(*world, 1);
+            Vault* vault = VaultPuzzle::Get()->vault;
+            for (engine::Transform* dial : {vault->pivot1, vault->pivot3}) {
+                dial->SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+            }
+            game.Frames(*world, 60 * 6);
         }
         ASSERT_EQ(world->activeSceneName(), "Run_City") << id;
         ASSERT_EQ(TheLevel::GetLevel()->level_id, id);

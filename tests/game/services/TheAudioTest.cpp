@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "game/services/ClipLibrary.h"
 #include "game/services/PlayAudioAnim.h"
 
@@ -121,6 +122,26 @@ TEST_F(TheAudioTest, ClipsByNameComeFromTheLibrary) {
     ClipLibrary::Register("music_test", long_clip);
     audio->PlayMusic("music_test", 0.4f, true);
     EXPECT_EQ(audio->GetChannel("_MUSIC_")->clip(), long_clip);
+}
+
+TEST_F(TheAudioTest, MusicFromAListPlaysOneOfItsClipsAndFromAnEmptyListNone) {
+    engine::ScopedTestServices services;
+    audio->PlayMusicFrom({}, 0.4f);
+    EXPECT_EQ(audio->GetChannel("_MUSIC_"), nullptr);
+
+    ClipLibrary::Register("music_test_a", long_clip);
+    ClipLibrary::Register("music_test_b", other_clip);
+    bool heard_a = false;
+    bool heard_b = false;
+    for (int i = 0; i < 40; ++i) {
+        audio->PlayMusicFrom({"music_test_a", "music_test_b"}, 0.4f);
+        engine::AudioSource* music = audio->GetChannel("_MUSIC_");
+        ASSERT_NE(music, nullptr);
+        EXPECT_TRUE(music->loop());
+        heard_a = heard_a || music->clip() == long_clip;
+        heard_b = heard_b || music->clip() == other_clip;
+    }
+    EXPECT_TRUE(heard_a && heard_b) << "the pick covers the whole list";
 }
 
 TEST_F(TheAudioTest, AnimationSoundsGoThroughTheServiceWithoutInterrupting) {

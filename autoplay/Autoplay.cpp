@@ -1,0 +1,173 @@
+#include "autoplay/Autoplay.h"
+
+#include "engine/core/World.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheGame.h"
+#include "game/core/TheLevel.h"
+#include "game/data/LevelData.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/PoliceCar.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace autoplay {
+
+namespace {
+
+// A person taps about ten times a second at most; panels need a moment to
+// take the next tap after one.
+constexpr int kTapGapFrames = 6;
+// Looking costs a walk over the scene's objects; a person reacts no faster.
+constexpr int kThinkFrames = 2;
+
+} // namespace
+
+Autoplay::Autoplay(uint32_t seed, double patience) : random_(seed), patience_(patience) {}
+
+void Autoplay::Watch(const engine::World& world) {
+    waited_ += world.time().unscaledDeltaTime();
+    if (world.activeSceneName() != scene_) {
+        scene_ = world.activeSceneName();
+        scenes_.insert(scene_);
+        scene_order_.push_back(scene_);
+        panels_.Forget();
+        waited_ = 0.0;
+    }
+    const game::TheGame* game = game::TheGame::Get();
+    RunPhase phase = RunPhase::None;
+    if (game && game::PlayerCharacter::Get()) {
+        phase = game->ended ? (game->won_game ? RunPhase::Won : RunPhase::Lost) : RunPhase::Playing;
+    }
+    if (phase != phase_) {
+        if (phase == RunPhase::Won) {
+            ++escapes_;
+            lost_ = false;
+            waited_ = 0.0;
+        } else if (phase == RunPhase::Lost) {
+            ++arrests_;
+            lost_ = true;
+        }
+        phase_ = phase;
+    }
+    if (waited_ > patience_ && stuck_report_.empty()) {
+        char head[96];
+        std::snprintf(head, sizeof head, "stuck for %.0f s of game time in scene '", waited_);
+        stuck_report_ = head + scene_ + "': " + Describe(world);
+    }
+}
+
+std::string Autoplay::Describe(const engine::World& world) const {
+    std::ostringstream s;
+    if (const game::PlayerCharacter* hero = game::PlayerCharacter::Get()) {
+        const game::LevelData* level = game::TheLevel::GetLevel();
+        s << "the hero is " << (hero->IsDead() ? "down" : "up") << " at " << hero->GetDistance();
+        if (level) {
+            s << " of " << level->win_distance << " in level '" << level->level_id << "'";
+        }
+        int officers = 0;
+        for (const game::Police* p : game::Police::GetAll()) {
+            officers += p && !p->IsDead() ? 1 : 0;
+        }
+        s << ", " << officers << " officers and " << game::PoliceCar::GetAll().size()
+          << " cars about; ";
+    }
+    const auto buttons = Sight::Buttons(world);
+    if (buttons.empty()) {
+        s << "no button on the screen";
+    } else {
+        s << "on the screen:";
+        for (const Sight::Target& b : buttons) {
+            s << " " << b.path;
+        }
+    }
+    if (escapes_ + arrests_ > 0) {
+        s << "; " << escapes_ << " escapes and " << arrests_ << " arrests so far";
+    }
+    return s.str();
+}
+
+void Autoplay::Steer(int steer, std::vector<Hand>& out) {
+    if (steer == steer_) {
+        return;
+    }
+    const auto key = [](int s) { return s < 0 ? engine::Key::A : engine::Key::D; };
+    if (steer_ != 0) {
+        out.push_back({Hand::Kind::KeyUp, {}, key(steer_)});
+    }
+    if (steer != 0) {
+        out.push_back({Hand::Kind::KeyDown, {}, key(steer)});
+    }
+    steer_ = steer;
+}
+
+void Autoplay::Tap(const engine::Vec2& point, std::vector<Hand>& out) {
+    out.push_back({Hand::Kind::Down, point, {}});
+    finger_ = point;
+    tap_wait_ = kTapGapFrames;
+    ++taps_;
+}
+
+void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
+    Watch(world);
+    if (finger_) {
+        // A tap is a press and, a frame later, a lift on the same spot.
+        out.push_back({Hand::Kind::Up, *finger_, {}});
+        finger_.reset();
+        return;
+    }
+    if (tap_wait_ > 0) {
+        --tap_wait_;
+    }
+    // A puzzle is played with the finger held and moving, every frame.
+    if (const PuzzlePilot::Intent puzzle = puzzles_.Decide(world); puzzle.active) {
+        Steer(0, out);
+        if (puzzle.hold) {
+            out.push_back({dragging_ ? Hand::Kind::Move : Hand::Kind::Down, *puzzle.hold, {}});
+            dragging_ = true;
+            drag_at_ = *puzzle.hold;
+        } else if (dragging_) {
+            out.push_back({Hand::Kind::Up, drag_at_, {}});
+            dragging_ = false;
+        }
+        if (puzzle.hold || dragging_) {
+            return;
+        }
+    } else if (dragging_) {
+        out.push_back({Hand::Kind::Up, drag_at_, {}});
+        dragging_ = false;
+        return;
+    }
+    if (--think_ > 0) {
+        return;
+    }
+    think_ = kThinkFrames;
+    const auto buttons = Sight::Buttons(world);
+    if (RunPilot::InPlay()) {
+        const RunPilot::Intent intent = run_.Decide(world, buttons);
+        Steer(intent.steer, out);
+        if (intent.tap && tap_wait_ == 0) {
+            Tap(*intent.tap, out);
+        }
+        return;
+    }
+    Steer(0, out);
+    if (tap_wait_ > 0) {
+        return;
+    }
+    if (const Sight::Target* b = panels_.Choose(buttons, lost_)) {
+        Tap(b->point, out);
+    }
+}
+
+std::string Autoplay::Summary() const {
+    std::ostringstream s;
+    s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_ << " arrests), "
+      << taps_ << " taps, scenes:";
+    for (const std::string& name : scenes_) {
+        s << " " << name;
+    }
+    return s.str();
+}
+
+} // namespace autoplay

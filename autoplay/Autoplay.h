@@ -1,0 +1,81 @@
+#pragma once
+
+#include "autoplay/Hand.h"
+#include "autoplay/PanelPilot.h"
+#include "autoplay/PuzzlePilot.h"
+#include "autoplay/RunPilot.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace autoplay {
+
+// A player bot. Before each frame it looks at the world and says what its
+// hands do (Act); the front end plays those into the input exactly as it
+// plays a person's, so everything the bot does goes through the real input
+// path and a recording of it replays without it. It never calls the game.
+//
+// When nothing has moved on for `patience` seconds of game time (no new
+// scene, no escape) it gives up and says where it is stuck.
+class Autoplay {
+public:
+    static constexpr double kDefaultPatience = 300.0;
+
+    explicit Autoplay(uint32_t seed, double patience = kDefaultPatience);
+
+    // This frame's hand actions, appended to `out`.
+    void Act(const engine::World& world, std::vector<Hand>& out);
+
+    bool stuck() const { return !stuck_report_.empty(); }
+    // Where and why, once stuck.
+    const std::string& stuckReport() const { return stuck_report_; }
+    // What it has done: runs, escapes, arrests, scenes.
+    std::string Summary() const;
+
+    int escapes() const { return escapes_; }
+    int arrests() const { return arrests_; }
+    const std::set<std::string>& scenes() const { return scenes_; }
+
+private:
+    enum class RunPhase { None, Playing, Won, Lost };
+
+    void Watch(const engine::World& world);
+    void Steer(int steer, std::vector<Hand>& out);
+    void Tap(const engine::Vec2& point, std::vector<Hand>& out);
+    std::string Describe(const engine::World& world) const;
+
+    std::mt19937 random_;
+    double patience_;
+    double waited_ = 0.0; // game seconds since the last progress
+    std::string scene_;
+    RunPhase phase_ = RunPhase::None;
+    bool lost_ = false; // the last run ended in an arrest
+
+    std::optional<engine::Vec2> finger_; // down since the last frame, to lift now
+    bool dragging_ = false;              // held down for a puzzle ...
+    engine::Vec2 drag_at_{0.0f};         // ... here
+    int tap_wait_ = 0;                   // frames before the next tap
+    int steer_ = 0;                      // the key held: -1 A, +1 D
+    int think_ = 0;                      // frames until the next look
+
+    RunPilot run_;
+    PanelPilot panels_;
+    PuzzlePilot puzzles_;
+    std::string stuck_report_;
+
+    int escapes_ = 0;
+    int arrests_ = 0;
+    int taps_ = 0;
+    std::set<std::string> scenes_;
+    std::vector<std::string> scene_order_;
+};
+
+} // namespace autoplay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace autoplay {
+
+// Solves the heist puzzles by hand: it reads where the dials stand, drags the
+// finger round as a player would, and watches what each drag turned.
+class PuzzlePilot {
+public:
+    // Where the finger should be held this frame, or nothing to lift it.
+    struct Intent {
+        bool active = false; // a puzzle the pilot knows is in play
+        std::optional<engine::Vec2> hold;
+    };
+
+    Intent Decide(const engine::World& world);
+
+private:
+    Intent Vault(const engine::World& world);
+
+    // The vault: circling one way turns the first and third dials together,
+    // the other way the third alone. The pilot finds which way is which by
+    // watching the first dial.
+    float angle_ = 1.5707964f; // of the finger round the screen's centre
+    float way_ = -1.0f;        // +1 anticlockwise on the screen, -1 clockwise
+    int frames_this_way_ = 0;
+    float dial1_before_ = -1.0f;
+    bool first_done_ = false;
+};
+
+} // namespace autoplay

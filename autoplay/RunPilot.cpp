@@ -1,0 +1,268 @@
+#include "autoplay/RunPilot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+#include "game/abilities/AbilityBubble.h"
+#include "game/abilities/TNT.h"
+#include "game/core/AbilityButtonGame.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheGame.h"
+#include "game/data/AbilityData.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/PoliceCar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplay {
+
+namespace {
+
+// A car is a danger from a little ahead of the hero to well behind him
+// (+z is behind), within this much of his x.
+constexpr float kCarAhead = 6.0f;
+constexpr float kCarBehind = 45.0f;
+constexpr float kCarHalfWidth = 2.2f;
+// Officers this close are worth a throw or an ability.
+constexpr float kOfficerRange = 16.0f;
+// Below this share of the screen's height a finger steers instead of aiming.
+constexpr float kSteerZone = 0.25f;
+constexpr int kBubbleScanFrames = 15;
+
+} // namespace
+
+bool RunPilot::InPlay() {
+    const game::TheGame* game = game::TheGame::Get();
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    return game && hero && !game->ended && !game->paused && !hero->IsDead();
+}
+
+float RunPilot::SafeLane(float hero_x, float radius) const {
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    const float z = hero->transform().position().z;
+    std::vector<float> lanes;
+    for (const game::PoliceCar* car : game::PoliceCar::GetAll()) {
+        if (!car || car->IsExploded() || car->gameObject().destroyed()) {
+            continue;
+        }
+        const engine::Vec3 p = car->transform().position();
+        const float behind = p.z - z;
+        if (behind > -kCarAhead && behind < kCarBehind) {
+            lanes.push_back(p.x);
+        }
+    }
+    if (lanes.empty()) {
+        return std::clamp(hero_x, -radius, radius) * 0.5f; // drift back towards the middle
+    }
+    // The x in the corridor furthest from every lane, the nearest of equals.
+    float best = hero_x, best_gap = -1.0f;
+    for (float x = -radius; x <= radius + 1e-3f; x += 0.25f) {
+        float gap = 1e9f;
+        for (float lane : lanes) {
+            gap = std::min(gap, std::abs(x - lane));
+        }
+        gap = std::min(gap, kCarHalfWidth * 2.0f); // clear is clear
+        if (gap > best_gap + 1e-3f ||
+            (std::abs(gap - best_gap) <= 1e-3f && std::abs(x - hero_x) < std::abs(best - hero_x))) {
+            best = x;
+            best_gap = gap;
+        }
+    }
+    return best;
+}
+
+void RunPilot::LearnSteering(float hero_x) {
+    if (held_steer_ == 0) {
+        return;
+    }
+    const float moved = hero_x - held_from_x_;
+    // Half a unit the wrong way while a key is held: the keys steer the other way.
+    if (held_frames_ > 6 && moved * static_cast<float>(held_steer_) * key_sign_ < -0.5f) {
+        key_sign_ = -key_sign_;
+        held_from_x_ = hero_x;
+        held_frames_ = 0;
+    }
+}
+
+namespace {
+
+void Sticks(const engine::World& world, std::vector<const engine::GameObject*>& out) {
+    out.clear();
+    for (const auto& owned : world.objects()) {
+        const engine::GameObject& o = *owned;
+        if (!o.destroyed() && o.GetComponent<game::TNT>()) {
+            out.push_back(&o);
+        }
+    }
+}
+
+} // namespace
+
+void RunPilot::WatchThrow(const engine::World& world) {
+    if (!throw_.active) {
+        return;
+    }
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    std::vector<const engine::GameObject*> now;
+    Sticks(world, now);
+    ++throw_.frames;
+    if (!throw_.stick) {
+        for (const engine::GameObject* o : now) {
+            if (std::find(throw_.before.begin(), throw_.before.end(), o) == throw_.before.end()) {
+                throw_.stick = o; // the stick that left the hand after the tap
+                break;
+            }
+        }
+        if (!throw_.stick && throw_.frames > 60) {
+            throw_.active = false; // nothing flew
+        }
+        if (throw_.stick) {
+            throw_.stick_at = throw_.stick->transform().position();
+        }
+        return;
+    }
+    if (std::find(now.begin(), now.end(), throw_.stick) != now.end()) {
+        throw_.stick_at = throw_.stick->transform().position();
+        return;
+    }
+    // Gone: it fell where it was last seen.
+    throw_.active = false;
+    const float landed = throw_.stick_at.z - hero->transform().position().z;
+    const float miss = landed - throw_.target_behind;
+    if (std::abs(miss) < 1.5f) {
+        return;
+    }
+    const int way = miss > 0.0f ? 1 : -1;
+    if (last_miss_ != 0 && way != last_miss_) {
+        aim_step_ = std::max(aim_step_ * 0.5f, 0.005f);
+    }
+    last_miss_ = way;
+    // Long: tap lower on the screen, where the road is nearer; short: higher.
+    aim_below_ = std::clamp(aim_below_ + static_cast<float>(way) * aim_step_, -0.3f, 0.6f);
+}
+
+std::optional<engine::Vec2> RunPilot::ThrowTarget(const engine::World& world) {
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    if (!hero->HasThrowReady() || throw_.active) {
+        return std::nullopt;
+    }
+    const engine::Vec3 at = hero->transform().position();
+    const float height = static_cast<float>(world.input().screenHeight());
+    const float zone = kSteerZone * height;
+    const game::Police* best = nullptr;
+    for (const game::Police* p : game::Police::GetAll()) {
+        if (!p || p->IsDead() || p->gameObject().destroyed() ||
+            glm::length(p->transform().position() - at) > kOfficerRange) {
+            continue;
+        }
+        if (!best || p->distance_progress > best->distance_progress) {
+            best = p;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    auto point = Sight::OnScreen(world, best->transform().position());
+    if (!point) {
+        return std::nullopt;
+    }
+    point->y = std::max(point->y - aim_below_ * height, zone + 2.0f);
+    if (world.ui().IsPointerOverElement(*point)) {
+        return std::nullopt;
+    }
+    throw_ = Throw{};
+    throw_.active = true;
+    throw_.target_behind = best->transform().position().z - at.z;
+    Sticks(world, throw_.before);
+    return point;
+}
+
+std::optional<engine::Vec2> RunPilot::BubbleTarget(const engine::World& world) {
+    if (--bubble_scan_ <= 0) {
+        bubble_scan_ = kBubbleScanFrames;
+        bubbles_.clear();
+        for (const auto& owned : world.objects()) {
+            const engine::GameObject& o = *owned;
+            if (o.destroyed() || !o.activeInHierarchy()) {
+                continue;
+            }
+            if (const auto* bubble = o.GetComponent<game::AbilityBubble>();
+                bubble && !bubble->poped) {
+                bubbles_.push_back(o.transform().position());
+            }
+        }
+    }
+    const float zone = kSteerZone * static_cast<float>(world.input().screenHeight());
+    for (const engine::Vec3& b : bubbles_) {
+        const auto point = Sight::OnScreen(world, b);
+        if (point && point->y > zone && !world.ui().IsPointerOverElement(*point)) {
+            bubbles_.clear(); // look again before tapping the next
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+RunPilot::Intent RunPilot::Decide(const engine::World& world,
+                                  const std::vector<Sight::Target>& buttons) {
+    Intent intent;
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    const float x = hero->transform().position().x;
+    LearnSteering(x);
+
+    const float radius = std::max(hero->move_radius - 1.0f, 0.0f);
+    const float target = SafeLane(x, radius);
+    const float want = target - x;
+    const int steer = std::abs(want) < 0.3f ? 0 : (want * key_sign_ > 0.0f ? 1 : -1);
+    if (steer != held_steer_) {
+        held_steer_ = steer;
+        held_frames_ = 0;
+        held_from_x_ = x;
+    } else {
+        ++held_frames_;
+    }
+    intent.steer = steer;
+
+    // An officer close by, or a car coming: whatever the HUD has ready goes.
+    bool threat = false;
+    const engine::Vec3 at = hero->transform().position();
+    for (const game::Police* p : game::Police::GetAll()) {
+        if (p && !p->IsDead() && glm::length(p->transform().position() - at) < kOfficerRange) {
+            threat = true;
+            break;
+        }
+    }
+    for (const game::PoliceCar* car : game::PoliceCar::GetAll()) {
+        if (car && !car->IsExploded()) {
+            const float behind = car->transform().position().z - at.z;
+            threat = threat || (behind > 0.0f && behind < kCarBehind);
+        }
+    }
+    WatchThrow(world);
+    if (threat) {
+        // Thrown abilities are aimed by hand, which lands them where the
+        // officers are; the rest fire from their buttons.
+        if (auto point = ThrowTarget(world)) {
+            intent.tap = point;
+            intent.what = "throws at an officer";
+            return intent;
+        }
+        for (const Sight::Target& b : buttons) {
+            const auto* slot = b.object->GetComponent<game::AbilityButtonGame>();
+            if (slot && slot->ability && !slot->ability->throw_aim) {
+                intent.tap = b.point;
+                intent.what = "fires " + b.name;
+                return intent;
+            }
+        }
+    }
+    if (auto point = BubbleTarget(world)) {
+        intent.tap = point;
+        intent.what = "pops a bubble";
+    }
+    return intent;
+}
+
+} // namespace autoplay

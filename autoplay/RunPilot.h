@@ -1,0 +1,67 @@
+#pragma once
+
+#include "autoplay/Sight.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace autoplay {
+
+// The bot's eyes and judgement in a chase run: it keeps the hero out of the
+// lanes of the cars coming up behind, fires the HUD's ready abilities and
+// throws at the officers closing in, and pops the bubbles it can reach.
+class RunPilot {
+public:
+    // What the hands should do this frame.
+    struct Intent {
+        int steer = 0;                   // -1 towards screen left (A), +1 right (D), 0 none
+        std::optional<engine::Vec2> tap; // one tap to make, if any
+        std::string what;                // what the tap is for
+    };
+
+    // A run in play: a hero who is up, in a game that has not ended nor paused.
+    static bool InPlay();
+
+    Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons);
+
+private:
+    // The world x the hero should make for, away from what is coming.
+    float SafeLane(float hero_x, float radius) const;
+    // Keys steer the hero along world x one way or the other depending on the
+    // camera; the bot finds out which by watching him.
+    void LearnSteering(float hero_x);
+    // Where to tap to throw at the officer nearest his tackle, or nothing.
+    std::optional<engine::Vec2> ThrowTarget(const engine::World& world);
+    // Watches the stick thrown last until it lands, and corrects the aim by
+    // where it fell, short or long of the officer: a person learns a throw so.
+    void WatchThrow(const engine::World& world);
+    std::optional<engine::Vec2> BubbleTarget(const engine::World& world);
+
+    float key_sign_ = 1.0f; // world x per D held: +1 or -1
+    int held_steer_ = 0;    // the steer of the last frames, for learning
+    int held_frames_ = 0;
+    float held_from_x_ = 0.0f;
+    // The aim: how far below the officer to tap, as a share of the screen's
+    // height, and how much the next correction moves it.
+    float aim_below_ = 0.08f;
+    float aim_step_ = 0.04f;
+    int last_miss_ = 0; // +1 long, -1 short, 0 none yet
+    struct Throw {
+        bool active = false;
+        float target_behind = 0.0f; // how far behind the hero the officer was
+        const engine::GameObject* stick = nullptr;
+        engine::Vec3 stick_at{0.0f};
+        int frames = 0;
+        std::vector<const engine::GameObject*> before; // sticks already flying
+    };
+    Throw throw_;
+    int bubble_scan_ = 0; // frames until the next look for bubbles
+    std::vector<engine::Vec3> bubbles_;
+};
+
+} // namespace autoplay

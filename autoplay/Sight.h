@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/MathUtil.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class World;
+} // namespace engine
+
+namespace autoplay {
+
+// What the bot sees on the screen: the buttons a tap would press now, and
+// where things of the world appear. It only looks; nothing here changes the
+// world.
+class Sight {
+public:
+    struct Target {
+        engine::GameObject* object = nullptr;
+        engine::Button* button = nullptr;
+        engine::Vec2 point{0.0f}; // where to tap, in pixels from the bottom-left
+        std::string name;         // the button's object name
+        std::string path;         // its parents' names and its own, "Canvas/Panel/Next"
+    };
+
+    // Every button that a tap at its centre would press now: usable, and the
+    // topmost element there. In creation order.
+    static std::vector<Target> Buttons(const engine::World& world);
+    // Where a point of the world shows on the screen, or nothing when it is
+    // behind the camera or off the screen.
+    static std::optional<engine::Vec2> OnScreen(const engine::World& world,
+                                                const engine::Vec3& point);
+    // "Canvas/Panel/Next".
+    static std::string PathOf(const engine::GameObject& object);
+};
+
+} // namespace autoplay

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/ContentFolder.h"
+#include "game/data/AssetStore.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// The tuning of the templates content builds, read from the JSON beside the
+// design assets (content/assets/<Folder>/<template>.json). A file with a
+// `base` key takes the fields it does not give from the file it names, so a
+// variant (a faster officer, a heavier car) is a small file and no code.
+class TemplateTuning {
+public:
+    // Where the tuning folders live: the assets of the content in use.
+    static std::filesystem::path Root() { return ContentFolder::Current() / "assets"; }
+
+    // The tuning of the template `name`, or T's defaults when it has no file.
+    template <typename T> static const T& For(const std::string& name) {
+        if (const T* t = game::AssetStore::FindAt<T>(Root(), name)) {
+            return *t;
+        }
+        static const T defaults{};
+        return defaults;
+    }
+
+    // The templates T's folder tunes, one a file, in file-name order.
+    template <typename T> static const std::vector<std::string>& Names() {
+        return game::AssetStore::NamesAt<T>(Root(), T::kFolder);
+    }
+
+    // Every template T's folder makes: the built-in ones, even when their file
+    // is missing (they then take T's defaults), then one for each further file.
+    template <typename T>
+    static std::vector<std::string> NamesWith(std::initializer_list<const char*> built_in) {
+        std::vector<std::string> names(built_in.begin(), built_in.end());
+        for (const std::string& n : Names<T>()) {
+            if (std::find(names.begin(), names.end(), n) == names.end()) {
+                names.push_back(n);
+            }
+        }
+        return names;
+    }
+
+    // Reads every tuning folder, so their problems are reported now.
+    static void LoadAll();
+
+    // The reference of every tuning field, as the design assets' is printed.
+    static std::string FieldsMarkdown();
+};
+
+} // namespace content

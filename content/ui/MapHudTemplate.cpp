@@ -1,0 +1,134 @@
+#include "content/ui/MapHudTemplate.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/meta/MapLocationUI.h"
+#include "game/meta/MapPin.h"
+#include "game/meta/MapUI.h"
+#include "game/ui/IconBar.h"
+#include "game/ui/ProgressBar.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec4;
+using engine::World;
+
+namespace {
+
+const Vec2 kCentre{0.5f, 0.5f};
+const Vec2 kTop{0.5f, 1.0f};
+const Vec2 kTopLeft{0.0f, 1.0f};
+const Vec2 kTopRight{1.0f, 1.0f};
+const Vec2 kBottom{0.5f, 0.0f};
+const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+const Vec4 kCash{0.6f, 1.0f, 0.6f, 1.0f};
+
+engine::Image* Sticker(World& world, GameObject* parent, const std::string& name,
+                       const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 at,
+                       Vec4 colour = Vec4(1.0f)) {
+    engine::Image* image = UiKit::Picture(world, parent, name, sprite, anchor, size, at, colour);
+    image->raycast_target = false; // the map behind must still take the tap
+    return image;
+}
+
+game::ProgressBar* Bar(World& world, GameObject* parent, const std::string& name, Vec2 anchor,
+                       Vec2 size, Vec2 at, Vec4 colour, int font) {
+    GameObject* o = UiKit::Node(world, parent, name, anchor, size, at);
+    o->AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 0.6f))->raycast_target = false;
+    auto* bar = o->AddComponent<game::ProgressBar>();
+    bar->fill = Sticker(world, o, "Fill", "", kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
+    bar->fill->fill_method = engine::Image::FillMethod::Horizontal;
+    bar->amount = UiKit::Label(world, o, "Amount", "", font, kCentre, size);
+    return bar;
+}
+
+} // namespace
+
+game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
+    GameObject* top = UiKit::Node(world, canvas, "TopBar", kTop, {1080, 250}, {0, -125});
+    top->AddComponent<engine::Image>("", kShade)->raycast_target = false;
+    auto* ui = top->AddComponent<game::MapUI>();
+    Sticker(world, top, "CashIcon", "cash", kTopLeft, {110, 110}, {80, -70});
+    ui->cash = UiKit::Label(world, top, "Cash", "", 60, kTopLeft, {330, 100}, {310, -70}, kCash);
+    ui->cash->alignment = engine::Text::Alignment::MiddleLeft;
+    Sticker(world, top, "StarIcon", "star", kTop, {100, 100}, {40, -70});
+    ui->star = UiKit::Label(world, top, "Stars", "", 60, kTop, {200, 100}, {190, -70}, kGold);
+    ui->star->alignment = engine::Text::Alignment::MiddleLeft;
+    ui->level = UiKit::Label(world, top, "Level", "", 52, kTopLeft, {300, 80}, {170, -180}, kGold);
+    ui->level_bar = Bar(world, top, "LevelBar", kTopLeft, {560, 56}, {640, -180},
+                        Vec4(1.0f, 0.75f, 0.2f, 1.0f), 38);
+    UiKit::ButtonWith(world, top, "MenuButton", "menu", "", kTopRight, {120, 120}, {-80, -72},
+                      [ui] { ui->OnClickMenu(); });
+
+    // The invitation to play stands aside while a dialog is up.
+    engine::Image* hint =
+        Sticker(world, canvas, "TitleBar", "", kBottom, {900, 110}, {0, 90}, kShade);
+    UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, kCentre,
+                 {880, 100});
+    ui->title_bar = hint;
+    return ui;
+}
+
+game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* canvas) {
+    auto* panel = UiKit::Panel<game::MapLocationUI>(world, canvas, "LevelPanel");
+    GameObject* root = &panel->gameObject();
+    root->AddComponent<engine::Image>("", kDim);
+    GameObject* box =
+        &UiKit::Picture(world, root, "Box", "panel", kCentre, {900, 1000})->gameObject();
+    panel->title = UiKit::Label(world, box, "Title", "", 84, kTop, {820, 120}, {0, -110}, kGold);
+    panel->level = UiKit::Label(world, box, "Level", "", 64, kTop, {820, 100}, {0, -230});
+    Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 130});
+    panel->cash = UiKit::Label(world, box, "Cash", "", 76, kCentre, {380, 120}, {90, 130}, kCash);
+    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, kCentre, {400, 70}, {0, 10});
+
+    GameObject* row = UiKit::Node(world, box, "Difficulty", kCentre, {600, 100}, {0, -70});
+    panel->difficulty = row->AddComponent<game::IconBar>();
+    panel->difficulty->sprite_full = "star";
+    panel->difficulty->sprite_empty = "slot";
+    panel->difficulty->max_value = game::MapLocationUI::kMaxDifficulty;
+    for (int i = 0; i < game::MapLocationUI::kMaxDifficulty; ++i) {
+        panel->difficulty->icons.push_back(
+            Sticker(world, row, "Mark" + std::to_string(i), "slot", kCentre, {90, 90},
+                    {(static_cast<float>(i) - 2.0f) * 105.0f, 0.0f}));
+    }
+    panel->button = UiKit::ButtonWith(world, box, "Start", "button_green", "Start!", kBottom,
+                                      {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
+    UiKit::ButtonWith(world, box, "Close", "close", "", kTopRight, {120, 120}, {-70, -70},
+                      [panel] { panel->OnClickClose(); });
+    return panel;
+}
+
+MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canvas,
+                                                 GameObject& place, float drop,
+                                                 int32_t level_required, bool with_bar) {
+    const Vec2 size{360.0f, with_bar ? 140.0f : 90.0f};
+    engine::Image* back =
+        Sticker(world, canvas, place.name() + "Plate", "", kCentre, size, Vec2(0.0f), kShade);
+    GameObject* plate = &back->gameObject();
+    auto* pin = plate->AddComponent<game::MapPin>();
+    pin->target = place.weak();
+    // Below the place, so the arrow above it stays clear.
+    pin->world_offset = engine::Vec3(0.0f, -drop, 0.0f);
+    pin->screen_offset = Vec2(0.0f, -size.y / 2.0f - 20.0f);
+
+    Plate out;
+    out.title = UiKit::Label(world, plate, "Title", "", 50, kTop, {350, 76}, {0, -42});
+    if (with_bar) {
+        out.bar = Bar(world, plate, "Levels", kBottom, {300, 40}, {0, 32},
+                      Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
+    }
+    out.lock = UiKit::Node(world, plate, "Locked", kCentre, size);
+    Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});
+    UiKit::Label(world, out.lock, "Needs", "LEVEL " + std::to_string(level_required), 52, kCentre,
+                 {300, 90}, {45, 0}, Vec4(1.0f, 0.75f, 0.6f, 1.0f));
+    return out;
+}
+
+} // namespace content

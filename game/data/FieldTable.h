@@ -1,0 +1,216 @@
+#pragma once
+
+#include "game/data/AbilityType.h"
+#include "game/data/AssetStore.h"
+#include "game/data/CameraAngle.h"
+#include "game/data/NameKind.h"
+
+#include <charconv>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace game {
+
+// How one authored field is written, beyond its name and type.
+struct FieldSpec {
+    bool required = false;
+    NameKind names = NameKind::None; // what the text (or each text of a list) names
+};
+
+// One authored field as a designer, the content check and the documentation
+// see it.
+struct FieldInfo {
+    std::string name;
+    std::string type;          // in words: "text", "number", "list of Levels assets", ...
+    std::string default_value; // as JSON; empty for a required field
+    bool required = false;
+    NameKind names = NameKind::None;
+    std::string doc;
+};
+
+// A name that an asset's field holds, and where: "bubbles[2]".
+struct HeldName {
+    std::string field;
+    std::string name;
+    NameKind kind = NameKind::None;
+};
+
+// The authored fields of one asset class, each declared once: the loader
+// reads them from here, the content check learns from here which fields name
+// a template, scene, sound or sprite, and the documentation is printed from
+// here. The C++ member's initialiser is the field's default.
+//
+//   static const FieldTable<ShopData> table = FieldTable<ShopData>()
+//       .Add("cost", &ShopData::cost, "price in cash")
+//       .Add("icon", &ShopData::icon, "its picture", {.names = NameKind::Sprite});
+template <typename T> class FieldTable {
+public:
+    template <typename M>
+    FieldTable&& Add(const char* name, M T::*member, const char* doc, FieldSpec spec = {}) &&;
+
+    // Reads every field into `out`, which starts at its defaults; reports
+    // fields the table does not know, required ones that are missing and
+    // values of the wrong type or naming no asset.
+    void Parse(AssetParser& in, T& out) const;
+
+    // Every non-empty name `asset` holds in a field that names something.
+    std::vector<HeldName> Names(const T& asset) const;
+
+    const std::vector<FieldInfo>& Info() const { return info_; }
+
+private:
+    template <typename M> static std::string TypeText();
+    template <typename M> static std::string DefaultText(const M& value);
+
+    std::vector<FieldInfo> info_;
+    std::vector<std::function<void(AssetParser&, T&)>> readers_;
+    std::vector<std::function<void(const T&, std::vector<HeldName>&)>> holders_;
+};
+
+// ---------------------------------------------------------------------------
+
+namespace field_detail {
+
+template <typename M> struct AssetRef : std::false_type {};
+template <typename U> struct AssetRef<const U*> : std::true_type { using Target = U; };
+template <typename M> struct AssetRefs : std::false_type {};
+template <typename U> struct AssetRefs<std::vector<const U*>> : std::true_type {
+    using Target = U;
+};
+
+} // namespace field_detail
+
+template <typename T> template <typename M> std::string FieldTable<T>::TypeText() {
+    if constexpr (std::is_same_v<M, std::string>) {
+        return "text";
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return "true or false";
+    } else if constexpr (std::is_same_v<M, int32_t>) {
+        return "whole number";
+    } else if constexpr (std::is_same_v<M, float>) {
+        return "number";
+    } else if constexpr (std::is_same_v<M, std::vector<std::string>>) {
+        return "list of texts";
+    } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
+        return "list of whole numbers";
+    } else if constexpr (std::is_same_v<M, AbilityType>) {
+        return "ability type";
+    } else if constexpr (std::is_same_v<M, CameraAngle>) {
+        return "camera angle";
+    } else if constexpr (field_detail::AssetRef<M>::value) {
+        return std::string(field_detail::AssetRef<M>::Target::kFolder) + " asset";
+    } else {
+        static_assert(field_detail::AssetRefs<M>::value,
+                      "a field type the asset loader cannot read");
+        return std::string("list of ") + field_detail::AssetRefs<M>::Target::kFolder + " assets";
+    }
+}
+
+template <typename T> template <typename M> std::string FieldTable<T>::DefaultText(const M& value) {
+    if constexpr (std::is_same_v<M, std::string>) {
+        return nlohmann::json(value).dump();
+    } else if constexpr (std::is_same_v<M, float>) {
+        // The shortest text that reads back as the same float: 1.8, not 1.7999999523.
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string(text, end);
+    } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int32_t>) {
+        return nlohmann::json(value).dump();
+    } else if constexpr (std::is_same_v<M, AbilityType>) {
+        return nlohmann::json(AbilityTypeName(value)).dump();
+    } else if constexpr (std::is_same_v<M, CameraAngle>) {
+        return nlohmann::json(std::string(CameraAngleName(value))).dump();
+    } else if constexpr (field_detail::AssetRef<M>::value) {
+        return "none";
+    } else if constexpr (field_detail::AssetRefs<M>::value) {
+        return "[]";
+    } else {
+        return value.empty() ? "[]" : nlohmann::json(value).dump();
+    }
+}
+
+template <typename T>
+template <typename M>
+FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* doc,
+                                   FieldSpec spec) && {
+    if constexpr (field_detail::AssetRef<M>::value || field_detail::AssetRefs<M>::value) {
+        spec.names = NameKind::Asset;
+    }
+    const T defaults{};
+    info_.push_back({name, TypeText<M>(), spec.required ? "" : DefaultText(defaults.*member),
+                     spec.required, spec.names, doc});
+
+    readers_.push_back([name, member, spec](AssetParser& in, T& out) {
+        if (spec.required && !in.file().Has(name)) {
+            in.Problem(name, "is required but missing");
+            return;
+        }
+        M& value = out.*member;
+        if constexpr (std::is_same_v<M, std::string>) {
+            value = in.Text(name, value);
+        } else if constexpr (std::is_same_v<M, bool>) {
+            value = in.Bool(name, value);
+        } else if constexpr (std::is_same_v<M, int32_t>) {
+            value = in.Int(name, value);
+        } else if constexpr (std::is_same_v<M, float>) {
+            value = in.Float(name, value);
+        } else if constexpr (std::is_same_v<M, std::vector<std::string>>) {
+            value = in.Texts(name);
+        } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
+            value = in.Ints(name);
+        } else if constexpr (std::is_same_v<M, AbilityType>) {
+            value = in.AbilityOr(name, value);
+        } else if constexpr (std::is_same_v<M, CameraAngle>) {
+            value = in.Camera(name, value);
+        } else if constexpr (field_detail::AssetRef<M>::value) {
+            value = in.Ref<typename field_detail::AssetRef<M>::Target>(name);
+        } else {
+            value = in.Refs<typename field_detail::AssetRefs<M>::Target>(name);
+        }
+    });
+
+    if (spec.names != NameKind::None && spec.names != NameKind::Asset) {
+        if constexpr (std::is_same_v<M, std::string>) {
+            holders_.push_back([name, member, kind = spec.names](const T& asset, auto& out) {
+                if (!(asset.*member).empty()) {
+                    out.push_back({name, asset.*member, kind});
+                }
+            });
+        } else if constexpr (std::is_same_v<M, std::vector<std::string>>) {
+            holders_.push_back([name, member, kind = spec.names](const T& asset, auto& out) {
+                const auto& list = asset.*member;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (!list[i].empty()) {
+                        out.push_back(
+                            {std::string(name) + "[" + std::to_string(i) + "]", list[i], kind});
+                    }
+                }
+            });
+        }
+    }
+    return std::move(*this);
+}
+
+template <typename T> void FieldTable<T>::Parse(AssetParser& in, T& out) const {
+    std::vector<std::string> known;
+    known.reserve(info_.size());
+    for (const auto& f : info_) {
+        known.push_back(f.name);
+    }
+    in.Known(known);
+    for (const auto& read : readers_) {
+        read(in, out);
+    }
+}
+
+template <typename T> std::vector<HeldName> FieldTable<T>::Names(const T& asset) const {
+    std::vector<HeldName> out;
+    for (const auto& hold : holders_) {
+        hold(asset, out);
+    }
+    return out;
+}
+
+} // namespace game

@@ -1,0 +1,70 @@
+#include "game/meta/MansionScene.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/World.h"
+#include "game/core/TheLevel.h"
+#include "game/data/PlayerData.h"
+#include "game/meta/ShopPanel.h"
+#include "game/services/Analytics.h"
+#include "game/services/TheAudio.h"
+#include "game/ui/BlackPanel.h"
+#include "game/ui/WelcomePanel.h"
+
+namespace game {
+
+void MansionScene::OnCreate() {
+    _instance = this;
+    PlayerData::Load();
+}
+
+void MansionScene::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void MansionScene::Start() {
+    world().time().SetTimeScale(1.0f);
+    if (TheAudio* audio = TheAudio::Get()) {
+        audio->PlayMusicFrom(music_map, kMusicVolume);
+    }
+    PlayerData* profile = PlayerData::Get();
+    engine::AudioListener::SetVolume(profile->audio_on ? 1.0f : 0.0f);
+    Analytics::Init();
+    if (BlackPanel* curtain = BlackPanel::Get()) {
+        curtain->Show(true);
+        curtain->Hide(false);
+    }
+    if (!profile->reached_mansion) {
+        profile->reached_mansion = true;
+        // Saved now, so the greeting and the event are once per player, not
+        // once per launch that happens to close before another save.
+        profile->Save();
+        Analytics::RegisterEvent("reached_mansion");
+        if (WelcomePanel* welcome = WelcomePanel::Get()) {
+            welcome->Show(false);
+        }
+    }
+}
+
+void MansionScene::OnClickBuy() {
+    if (ShopPanel* shop = ShopPanel::Get()) {
+        shop->Show(false);
+    }
+}
+
+void MansionScene::OnClickMap() {
+    if (IsInvoking("GoToMap")) {
+        return;
+    }
+    if (BlackPanel* curtain = BlackPanel::Get()) {
+        curtain->Show(false);
+    }
+    Invoke("GoToMap", kFadeToMap, [this] { GoToMap(); });
+}
+
+void MansionScene::GoToMap() {
+    world().LoadScene(TheLevel::kMapScene);
+}
+
+} // namespace game

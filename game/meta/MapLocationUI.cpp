@@ -1,0 +1,119 @@
+#include "game/meta/MapLocationUI.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/TheLevel.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
+#include "game/data/PlayerData.h"
+#include "game/ui/BlackPanel.h"
+#include "game/ui/IconBar.h"
+
+#include <string>
+
+namespace game {
+
+void MapLocationUI::OnCreate() {
+    UIPanel::OnCreate();
+    _instance = this;
+}
+
+void MapLocationUI::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+const LevelData* MapLocationUI::CurrentLevel(int32_t* index) const {
+    const PlayerData* p = PlayerData::Get();
+    if (!current_location || !p) {
+        return nullptr;
+    }
+    const int32_t k = current_location->GetClosestAvailableLevel(
+        p->GetLocationProgress(current_location->location_id));
+    if (index) {
+        *index = k;
+    }
+    return current_location->GetLevel(k);
+}
+
+bool MapLocationUI::ShowLocation(const LocationData* location) {
+    current_location = location;
+    if (!RefreshPanel()) {
+        return false;
+    }
+    Show(false);
+    return true;
+}
+
+bool MapLocationUI::RefreshPanel() {
+    if (title && current_location) {
+        title->text = current_location->title;
+    }
+    int32_t k = 0;
+    const LevelData* l = CurrentLevel(&k);
+    if (!l) {
+        Hide(false);
+        return false;
+    }
+    if (cash) {
+        cash->text = "$" + std::to_string(l->cash_reward);
+    }
+    if (level) {
+        level->text = "Level " + std::to_string(k + 1);
+    }
+    if (difficulty) {
+        difficulty->value = l->difficulty;
+        difficulty->max_value = kMaxDifficulty;
+    }
+    if (button) {
+        button->interactable = false;
+    }
+    timer = 0.0f;
+    refused = false;
+    return true;
+}
+
+void MapLocationUI::Update() {
+    UIPanel::Update();
+    timer += world().time().deltaTime();
+    if (button) {
+        button->interactable = timer > kStartDelay && !refused;
+    }
+}
+
+void MapLocationUI::OnClickStart() {
+    // A second tap during the fade must not enter the level twice.
+    if (!current_location || !CurrentLevel() || IsInvoking("AfterStart")) {
+        return;
+    }
+    if (BlackPanel* curtain = BlackPanel::Get()) {
+        curtain->Show(false);
+    }
+    Invoke("AfterStart", kFadeToLevel, [this] { AfterStart(); });
+}
+
+void MapLocationUI::AfterStart() {
+    if (TheLevel::GoToLevel(current_location, CurrentLevel())) {
+        return;
+    }
+    // Refused (its scene is missing, which the log tells): the curtain lifts
+    // and the player stays on the map, the panel saying why nothing started.
+    if (BlackPanel* curtain = BlackPanel::Get()) {
+        curtain->Hide(false);
+    }
+    if (level) {
+        level->text = kUnavailable;
+    }
+    if (button) {
+        button->interactable = false;
+    }
+    refused = true;
+}
+
+void MapLocationUI::OnClickClose() {
+    Hide(false);
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/meta/ShopLocation.h"
+
+#include "engine/core/GameObject.h"
+#include "game/meta/MapArrow.h"
+#include "game/meta/MapScene.h"
+#include "game/meta/PlaceLock.h"
+#include "game/meta/ShopPanel.h"
+
+namespace game {
+
+void ShopLocation::OnCreate() {
+    _instance = this;
+}
+
+void ShopLocation::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void ShopLocation::Start() {
+    RefreshShop();
+}
+
+void ShopLocation::RefreshShop() {
+    const PlaceLock lock = PlaceLock::Evaluate(level_required);
+    unlocked = lock.unlocked;
+    just_unlocked = lock.just_unlocked;
+    lock.Apply(title, locked_img, transform().position());
+}
+
+void ShopLocation::RefreshShopAll() {
+    if (_instance) {
+        _instance->RefreshShop();
+    }
+}
+
+void ShopLocation::OnTap() {
+    if (MapScene::IsUIOpen() || !unlocked) {
+        return;
+    }
+    if (ShopPanel* shop = ShopPanel::Get()) {
+        shop->Show(false);
+    }
+    if (just_unlocked) {
+        if (MapArrow* arrow = MapArrow::Get()) {
+            arrow->Hide();
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <cstdint>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace game {
+
+// The shop's place on the map: once open, a tap opens the shop panel.
+class ShopLocation : public engine::Behaviour {
+public:
+    int32_t level_required = 3;
+    bool just_unlocked = false;
+    bool unlocked = false;
+    engine::Text* title = nullptr;
+    engine::GameObject* locked_img = nullptr;
+
+    static inline ShopLocation* _instance = nullptr;
+    static ShopLocation* Get() { return _instance; }
+
+    void RefreshShop();
+    static void RefreshShopAll();
+
+    void OnCreate() override;
+    void Start() override;
+    void OnTap() override;
+    void OnDestroy() override;
+};
+
+} // namespace game

@@ -1,0 +1,185 @@
+#include "game/meta/ShopPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/data/AbilityData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/ShopData.h"
+#include "game/meta/MansionObject.h"
+#include "game/meta/MapLocation.h"
+#include "game/meta/ShopItem.h"
+#include "game/meta/ShopLocation.h"
+#include "game/services/Analytics.h"
+
+#include <string>
+
+namespace game {
+
+void ShopPanel::OnCreate() {
+    UIPanel::OnCreate();
+    _instance = this;
+    canvas = engine::Canvas::RootOf(gameObject());
+    if (!scroll) {
+        scroll = gameObject().GetComponentInChildren<engine::ScrollView>(true);
+    }
+    if (scroll) {
+        scroll->AddPressHandler([this](const engine::Vec2& p) { OnClickDown(p); });
+        scroll->AddReleaseHandler([this](const engine::Vec2& p) { OnClickUp(p); });
+    }
+}
+
+void ShopPanel::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void ShopPanel::Show(bool instant) {
+    UIPanel::Show(instant);
+    RefreshPanel();
+}
+
+void ShopPanel::RefreshPanel() {
+    if (item_panel) {
+        item_panel->Hide(false);
+    }
+    if (main_panel) {
+        main_panel->Show(false);
+    }
+}
+
+void ShopPanel::Update() {
+    UIPanel::Update();
+    if (arrow && scroll) {
+        arrow->SetEnabled(scroll->verticalPosition() > kArrowAbove);
+    }
+}
+
+void ShopPanel::OnClickDown(const engine::Vec2& screen_point) {
+    click_pos = screen_point;
+}
+
+void ShopPanel::OnClickUp(const engine::Vec2& screen_point) {
+    if (glm::distance(screen_point, click_pos) < kTapDistance) {
+        OnClick(screen_point);
+    }
+}
+
+void ShopPanel::OnClick(const engine::Vec2& screen_point) {
+    // Only the list page picks tiles; a release while the detail page is up
+    // (or fading in over the list) selects nothing behind it.
+    if (!main_panel || !main_panel->IsVisible() || !canvas) {
+        return;
+    }
+    ShopItem* tile = ShopItem::GetNearest(canvas->ScreenToCanvasPoint(screen_point));
+    if (tile && !tile->IsLocked()) {
+        OnClickItem(tile->item);
+    }
+}
+
+void ShopPanel::OnClickItem(const ShopData* item) {
+    current_item = item;
+    RefreshItem();
+    if (item_panel) {
+        item_panel->Show(false);
+    }
+    if (main_panel) {
+        main_panel->Hide(false);
+    }
+}
+
+bool ShopPanel::IsMaxedOut(const ShopData& item) {
+    return ShopItem::IsMaxedOut(item);
+}
+
+int32_t ShopPanel::GetNextLevel(const ShopData& item) {
+    const PlayerData* p = PlayerData::Get();
+    if (!p) {
+        return 0;
+    }
+    const int32_t now =
+        item.ability ? p->GetAbilityLevel(item.ability->type) : p->GetPurchaseLevel(item.item_id);
+    return now + (IsMaxedOut(item) ? 0 : 1);
+}
+
+bool ShopPanel::CanBuy() const {
+    const PlayerData* p = PlayerData::Get();
+    return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->cost;
+}
+
+void ShopPanel::RefreshItem() {
+    const ShopData* it = current_item;
+    if (!it) {
+        return;
+    }
+    if (title) {
+        title->text = it->title;
+    }
+    if (icon) {
+        icon->sprite = it->icon;
+    }
+    if (description) {
+        description->text = it->desc;
+    }
+    if (cost) {
+        cost->text = "$" + std::to_string(it->cost);
+    }
+    if (level) {
+        level->text = it->ability ? "Level " + std::to_string(GetNextLevel(*it)) : "";
+    }
+    const bool maxed = IsMaxedOut(*it);
+    if (acquired) {
+        acquired->SetEnabled(maxed);
+    }
+    if (buy_button) {
+        buy_button->interactable = CanBuy();
+    }
+}
+
+void ShopPanel::OnClickBuy() {
+    // One tap buys once: a tap that lands while the detail page is already on
+    // its way out, or after the item has been taken off the page, buys
+    // nothing. An item at its maximum is never sold again.
+    PlayerData* p = PlayerData::Get();
+    if (!p || !item_panel || !item_panel->IsVisible() || !CanBuy()) {
+        return;
+    }
+    const ShopData* it = current_item;
+    current_item = nullptr;
+    if (buy_button) {
+        buy_button->interactable = false;
+    }
+    p->AddCash(-it->cost);
+    p->AddStars(it->renown);
+    p->CheckLevelUp();
+    p->AddPurchase(it->item_id);
+    if (it->ability) {
+        p->AddAbility(it->ability->type);
+    }
+    p->CheckLevelUp();
+    p->Save();
+    OnClickBack();
+    MansionObject::RefreshAll();
+    MapLocation::RefreshAll();
+    ShopLocation::RefreshShopAll();
+    Analytics::RegisterEvent("purchased_" + it->item_id);
+}
+
+void ShopPanel::OnClickBack() {
+    if (item_panel) {
+        item_panel->Hide(false);
+    }
+    if (main_panel) {
+        main_panel->Show(false);
+    }
+}
+
+void ShopPanel::OnClickClose() {
+    Hide(false);
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// An ally a bubble lets loose: he keeps beside the hero on his own side of the
+// course, charges the nearest officer and knocks him down, and after three
+// knock-downs or ten seconds runs off sideways; at fifteen he is gone.
+class BodyGuard : public engine::Behaviour {
+public:
+    float move_speed = 10.0f; // doubled while his goal lies ahead along the run
+    engine::Animator* animator = nullptr;
+    std::string kick_audio; // optional: each knock-down
+    int32_t kick_count = 0;
+    float timer = 0.0f;
+
+    static constexpr float kSearchRange = 20.0f;
+    static constexpr float kBeside = 1.0f;   // escorting: this far to his side of the hero
+    static constexpr float kRunOff = 100.0f; // leaving: aims this far out sideways
+    static constexpr int32_t kKicks = 3;     // knock-downs before he leaves
+    static constexpr float kServeSeconds = 10.0f;
+    static constexpr float kLifeSeconds = 15.0f;
+    static constexpr float kTurnRate = 5.0f;
+
+    bool IsLeaving() const { return kick_count >= kKicks || timer > kServeSeconds; }
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
+};
+
+} // namespace game

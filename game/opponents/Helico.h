@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/math/MathUtil.h"
+
+#include <string>
+
+namespace engine {
+class Animator;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// The police helicopter. It hangs high off to one side of the hero and, in
+// waves timed by the level, drops to a lane just behind him and fires missiles
+// at him; each pause between waves is shorter than the last, down to a floor.
+// A car flung into it, or the end of a won run, brings it down in flames. The
+// scene holds at most one; `_instance` is it while it exists.
+class Helico : public engine::Behaviour {
+public:
+    float move_speed = 10.0f; // replaced by the hero's speed + 2 on the first frame
+    float follow_dist = 10.0f;
+    float shoot_interval = 4.0f; // these four come from the level
+    float wave_duration = 10.0f;
+    float wave_interval = 30.0f;
+    float wave_interval_dec = 10.0f;
+    engine::Animator* helico = nullptr;     // the body: "Death"; the wreck burns here
+    engine::Animator* helico_guy = nullptr; // the gunner: "Shoot"; turned to the hero
+    std::string missile_prefab;
+    engine::Weak<engine::Transform> missile_root; // launch point
+    std::string shoot_audio;                      // optional: the launch
+    std::string death_audio;                      // optional: the wreck going down
+
+    engine::Vec3 start_pos{0.0f};
+    engine::Vec3 start_offset{0.0f};
+    engine::Vec3 current_targ{0.0f};
+    bool is_active = false;
+    bool is_dead = false; // set once
+    float side = 1.0f;
+    float wave_timer = 0.0f;
+    float shoot_timer = 0.0f;
+
+    static constexpr float kLift = 10.0f;       // climbs this on its first frame
+    static constexpr float kWaitAside = 5.0f;   // between waves: this much further out
+    static constexpr float kWaitAbove = 10.0f;  // and this much higher
+    static constexpr float kMinInterval = 5.0f; // the pauses never get shorter
+    static constexpr float kLaunchDelay = 0.5f; // from the gunner's aim to the missile
+    static constexpr float kWreckStep = 0.5f;   // between the wreck's four blasts
+    static constexpr int kWreckBlasts = 4;
+    static constexpr float kSinkSpeed = 3.0f; // the wreck settles back to its start height
+
+    static Helico* _instance;
+    static Helico* Get() { return _instance; }
+    bool IsActive() const { return is_active; }
+
+    void Kill();
+    void Shoot();
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
+    void OnDestroy() override;
+
+private:
+    void Follow(float dt);
+    void AimGunner(float dt);
+    void AdvanceWaves(float dt);
+    // Whether a missile may still leave: the wait between the aim and the
+    // launch may see the jet arrive, the helicopter fall or the run end.
+    bool MayLaunch() const;
+    engine::Routine ShootRoutine();
+    engine::Routine WreckRoutine();
+};
+
+} // namespace game

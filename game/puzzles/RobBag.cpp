@@ -1,0 +1,132 @@
+#include "game/puzzles/RobBag.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/puzzles/RobObject.h"
+#include "game/puzzles/ThePuzzleCamera.h"
+
+#include <algorithm>
+
+namespace game {
+
+using engine::Vec3;
+
+void RobBag::OnCreate() {
+    // Taken here rather than on the first frame: the puzzle resets the bag on
+    // its own first frame, which may come before the bag's.
+    _instance = this;
+    rigid = gameObject().GetComponent<engine::Rigidbody>();
+    collide = gameObject().GetComponent<engine::Collider>();
+    start_pos = transform().position();
+}
+
+void RobBag::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+Vec3 RobBag::FlightOf(const Vec3& aim) {
+    return engine::math::SafeNormalize({aim.x * 1.2f, std::clamp(aim.y + 1.0f, 0.0f, 1.0f), aim.z});
+}
+
+void RobBag::Throw(const engine::math::Ray& aim_ray) {
+    if (throwing || shoot_timer <= kReadySeconds) {
+        return;
+    }
+    throwing = true;
+    hit = false;
+    shoot_timer = 0.0f;
+    shoot_dir = FlightOf(aim_ray.direction);
+    if (onThrow) {
+        onThrow();
+    }
+}
+
+void RobBag::ResetBag() {
+    shoot_timer = 0.0f;
+    throwing = false;
+    transform().SetPosition(start_pos);
+    // A bag that was dropping would otherwise keep its speed and fall on
+    // from its resting place.
+    if (rigid) {
+        rigid->SetVelocity(Vec3(0.0f));
+    }
+    if (model) {
+        model->SetActive(true);
+    }
+    if (collide) {
+        collide->SetEnabled(true);
+    }
+}
+
+bool RobBag::IsDead() const {
+    return model && !model->activeSelf();
+}
+
+void RobBag::Update() {
+    const float dt = world().time().deltaTime();
+    shoot_timer += dt;
+    if (throwing && !hit) {
+        transform().Translate(shoot_dir * throw_speed * dt);
+        shoot_dir =
+            engine::math::MoveTowards(shoot_dir, {0.0f, -fall_speed, 0.0f}, deceleration * dt);
+    }
+}
+
+void RobBag::FixedUpdate() {
+    if (throwing && hit && rigid) {
+        rigid->AddForce({0.0f, -fall_speed, 0.0f}, engine::ForceMode::Acceleration);
+    }
+}
+
+void RobBag::Poof() {
+    if (!poof_fx.empty() && world().HasTemplate(poof_fx)) {
+        world().Instantiate(poof_fx, transform().position(), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void RobBag::OnContact(engine::GameObject&) {
+    if (!throwing || hit) {
+        return;
+    }
+    hit = true;
+    // Whatever it struck, the knock shakes the valuable loose.
+    if (RobObject* valuable = RobObject::Get()) {
+        valuable->state_timer = 0.0f;
+        valuable->shaking = true;
+    }
+    if (ThePuzzleCamera* camera = ThePuzzleCamera::Get()) {
+        camera->Shake(4.0f, 0.5f);
+    }
+    Poof();
+    if (onHitWall) {
+        onHitWall();
+    }
+}
+
+void RobBag::OnTriggerEnter(engine::GameObject& other) {
+    if (!other.CompareTag("Laser")) {
+        return;
+    }
+    hit = true;
+    if (model) {
+        model->SetActive(false);
+    }
+    // Gone is gone: it must not go on to knock or catch anything.
+    if (collide) {
+        collide->SetEnabled(false);
+    }
+    if (rigid) {
+        rigid->SetVelocity(Vec3(0.0f));
+    }
+    shoot_timer = 3.0f;
+    Poof();
+    if (onDeath) {
+        onDeath();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class UIPanel;
+
+// The vault's words on screen: the title while the safe is locked, and the
+// hint of how to turn the dials whenever the finger is off the screen.
+class VaultUI : public engine::Behaviour {
+public:
+    engine::GameObject* title = nullptr;
+    UIPanel* tutorial = nullptr;
+
+    static inline VaultUI* _instance = nullptr;
+    static VaultUI* Get() { return _instance; }
+
+    void OnCreate() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
+} // namespace game

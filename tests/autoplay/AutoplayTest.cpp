@@ -1,0 +1,141 @@
+#include "autoplay/Autoplay.h"
+
+#include "autoplay/Hand.h"
+#include "content/ContentRegistry.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "support/FreshGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using autoplay::Autoplay;
+using autoplay::Hand;
+using engine::Vec2;
+
+// The bot's hands into the input as the front end plays them: the finger is
+// also the mouse.
+void Apply(const Hand& h, engine::Input& in) {
+    switch (h.kind) {
+    case Hand::Kind::Down:
+        in.TouchBegan(0, h.position);
+        in.SetMousePosition(h.position);
+        in.SetMouseButton(true);
+        break;
+    case Hand::Kind::Move:
+        in.TouchMoved(0, h.position);
+        in.SetMousePosition(h.position);
+        break;
+    case Hand::Kind::Up:
+        in.TouchEnded(0, h.position);
+        in.SetMousePosition(h.position);
+        in.SetMouseButton(false);
+        break;
+    case Hand::Kind::KeyDown:
+    case Hand::Kind::KeyUp:
+        in.SetKey(h.key, h.kind == Hand::Kind::KeyDown);
+        break;
+    }
+}
+
+// Plays until `done` or `seconds` of game time; true when done.
+template <typename Done>
+bool Play(engine::World& world, Autoplay& bot, double seconds, Done&& done) {
+    std::vector<Hand> hands;
+    while (world.time().unscaledTime() < seconds && !bot.stuck()) {
+        hands.clear();
+        bot.Act(world, hands);
+        for (const Hand& h : hands) {
+            Apply(h, world.input());
+        }
+        world.Step(game::test::FreshGame::kFrame);
+        if (done()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Sent(const engine::RecordingAnalyticsClient& analytics, const std::string& name) {
+    return std::any_of(analytics.events.begin(), analytics.events.end(),
+                       [&](const engine::AnalyticsEvent& e) { return e.name == name; });
+}
+
+// From a first launch, through the screen only: the first job is escaped
+// (officers downed by aimed throws) and the bank vault's dials are turned onto
+// their marks from wherever they started.
+TEST(Autoplay, EscapesTheFirstJobAndCracksTheVault) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        game::test::FreshGame fresh;
+        fresh.services.random.Seed(seed);
+        engine::World world;
+        content::RegisterAll(world);
+        world.input().SetScreenSize(540, 960);
+        world.LoadScene("Start");
+        Autoplay bot(seed);
+        const auto& analytics = fresh.services.analytics;
+        EXPECT_TRUE(
+            Play(world, bot, 300.0, [&] { return Sent(analytics, "puzzle_completed_intro_2"); }))
+            << bot.Summary() << (bot.stuck() ? "\n" + bot.stuckReport() : "");
+        EXPECT_TRUE(Sent(analytics, "level_completed_intro_1"));
+        EXPECT_GE(bot.escapes(), 1);
+    }
+}
+
+TEST(Autoplay, SaysWhereItIsStuckWhenNothingMovesOn) {
+    game::test::FreshGame fresh;
+    engine::World world;
+    world.RegisterScene("Nowhere", [](engine::World&) {});
+    world.LoadScene("Nowhere");
+    Autoplay bot(1, 2.0);
+    EXPECT_FALSE(Play(world, bot, 10.0, [] { return false; }));
+    ASSERT_TRUE(bot.stuck());
+    EXPECT_LT(world.time().unscaledTime(), 2.5);
+    const std::string& report = bot.stuckReport();
+    EXPECT_NE(report.find("stuck for 2 s of game time in scene 'Nowhere'"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("no button on the screen"), std::string::npos) << report;
+}
+
+// A panel's buttons: the bot takes the way on, tries a button it does not
+// know only when nothing better shows, and never leaves the game nor presses
+// what lies under another element.
+TEST(Autoplay, TapsTheWayOnAndNeverQuits) {
+    game::test::FreshGame fresh;
+    engine::World world;
+    std::vector<std::string> clicked;
+    engine::Button* next = nullptr;
+    world.RegisterScene("Panel", [&](engine::World& w) {
+        engine::GameObject* canvas = content::UiKit::Canvas(w, "Canvas", 0);
+        const auto button = [&](const char* name, Vec2 at) {
+            return content::UiKit::ButtonWith(w, canvas, name, "button_green", name, at, {300, 140},
+                                              Vec2(0.0f),
+                                              [&clicked, name] { clicked.push_back(name); });
+        };
+        button("Quit", {0.5f, 0.9f});
+        button("Mystery", {0.5f, 0.5f});
+        button("Hidden", {0.5f, 0.1f});
+        next = button("Next", {0.5f, 0.7f});
+        // A picture over the hidden one takes every tap there.
+        content::UiKit::Picture(w, canvas, "Cover", "button_green", {0.5f, 0.1f}, {400, 200});
+    });
+    world.input().SetScreenSize(540, 960);
+    world.LoadScene("Panel");
+    Autoplay bot(1);
+    Play(world, bot, 1.0, [&] { return !clicked.empty(); });
+    ASSERT_EQ(clicked, std::vector<std::string>{"Next"});
+
+    next->interactable = false;
+    Play(world, bot, 5.0, [&] { return clicked.size() >= 3; });
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Next", "Mystery", "Mystery"}));
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "HubScene.h"
+
+#include "content/scenes/MapSceneBuilder.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AssetStore.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
+#include "game/meta/MapArrow.h"
+#include "game/meta/MapLocation.h"
+#include "game/meta/MapLocationUI.h"
+#include "game/meta/RewardPanel.h"
+#include "game/meta/ShopLocation.h"
+#include "game/meta/ShopPanel.h"
+#include "game/meta/SpecialLocation.h"
+#include "game/ui/BlackPanel.h"
+#include "game/ui/IconBar.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/WelcomePanel.h"
+
+namespace {
+
+using namespace game;
+
+class MapSceneTest : public HubScene {
+protected:
+    void EnterMap(const PlayerData& p) {
+        Save(p);
+        Enter("Map");
+    }
+    MapLocation* Location(const std::string& id) {
+        return Find("Location_" + id + "Top")->GetComponent<MapLocation>();
+    }
+    engine::Button* ButtonNamed(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        return o ? o->GetComponent<engine::Button>() : nullptr;
+    }
+    // A button of one panel, where several panels name theirs alike.
+    static engine::Button* ButtonOf(const engine::Component& panel, const std::string& name) {
+        std::vector<engine::Button*> buttons;
+        panel.gameObject().GetComponentsInChildren(buttons);
+        for (engine::Button* b : buttons) {
+            if (b->gameObject().name() == name) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MapSceneTest, TheFirstVisitGreetsOnceSendsOneEventAndSavesTheFlagAtOnce) {
+    PlayerData p = Player(2);
+    p.reached_map = false;
+    EnterMap(p);
+    EXPECT_EQ(Count("reached_map"), 1);
+    EXPECT_TRUE(WelcomePanel::Get()->IsVisible());
+    EXPECT_TRUE(Saved()->reached_map) << "saved when it changed, not at some later save";
+
+    Enter("Map"); // the next launch
+    EXPECT_EQ(Count("reached_map"), 1);
+    EXPECT_FALSE(WelcomePanel::Get()->IsVisible());
+}
+
+TEST_F(MapSceneTest, TheDailyGiftComesAfterMoreThan22HoursAndOnceClaimedNotAgainThatDay) {
+    struct Case {
+        double seconds_since;
+        bool gift;
+    };
+    const Case cases[] = {
+        {3600.0, false}, {22 * 3600.0, false}, {22 * 3600.0 + 1.0, true}, {30 * 3600.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds_since);
+        PlayerData p = Player(2, 500);
+        p.last_reward = fresh.services.clock.Now().AddSeconds(-c.seconds_since);
+        EnterMap(p);
+        RewardPanel* gift = RewardPanel::Get();
+        ASSERT_EQ(gift->IsVisible(), c.gift);
+        if (!c.gift) {
+            continue;
+        }
+        EXPECT_EQ(gift->cash_txt->text, "$1000");
+        in->Seconds(0.6f);
+        TapOn(*ButtonNamed("Claim"));
+        EXPECT_EQ(profile().cash, 1500);
+        EXPECT_EQ(Saved()->cash, 1500);
+        EXPECT_EQ(Saved()->last_reward.ticks, fresh.services.clock.Now().ticks);
+
+        fresh.services.clock.Advance(5 * 3600.0); // later the same day
+        Enter("Map");
+        EXPECT_FALSE(RewardPanel::Get()->IsVisible());
+        EXPECT_EQ(profile().cash, 1500);
+    }
+}
+
+TEST_F(MapSceneTest, PlacesOpenAtTheirLevelAndTheArrowStandsOverTheNewestOnly) {
+    const int32_t desert_at = AssetStore::Find<LocationData>("desert")->player_level_required;
+    const int32_t shop_at = content::MapSceneBuilder::kShopLevel;
+    const int32_t mansion_at = content::MapSceneBuilder::kMansionLevel;
+    // A level at which nothing opens, just above the desert's.
+    int32_t quiet = desert_at + 1;
+    for (const LocationData* l : AssetStore::Folder<LocationData>(LocationData::kFolder)) {
+        quiet = l->player_level_required == quiet ? quiet + 1 : quiet;
+    }
+    ASSERT_GT(desert_at, mansion_at);
+    ASSERT_GT(mansion_at, shop_at);
+    struct Case {
+        int32_t level;
+        int32_t saved_level; // below `level`: the map raises it from the stars on entry
+        int32_t city_progress;
+        std::string arrow; // the place it stands over; "" hidden
+    };
+    const Case cases[] = {
+        {1, 1, 0, "Location_cityTop"}, // never played, opened at 1
+        {1, 1, 1, ""},
+        {shop_at, shop_at, 1, "ShopTop"},
+        {mansion_at, mansion_at, 1, "MansionTop"},
+        {desert_at, desert_at - 1, 1, "Location_desertTop"},
+        {quiet, quiet, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerData p = Player(c.level);
+        p.player_level = c.saved_level;
+        p.locations_progress.emplace().Set("city", c.city_progress);
+        EnterMap(p);
+        EXPECT_EQ(profile().player_level, c.level);
+        MapLocation* desert = Location("desert");
+        const bool open = c.level >= desert_at;
+        EXPECT_EQ(desert->unlocked, open);
+        EXPECT_EQ(desert->locked_img->activeSelf(), !open);
+        EXPECT_EQ(desert->title->gameObject().activeSelf(), open);
+        EXPECT_EQ(desert->bar->gameObject().activeSelf(), open);
+        if (open) {
+            EXPECT_EQ(desert->title->text, "Red Canyon");
+            EXPECT_EQ(desert->bar->value, 0.0f);
+            EXPECT_EQ(desert->bar->value_max, static_cast<float>(desert->location->levels.size()));
+        }
+        EXPECT_EQ(ShopLocation::Get()->unlocked, c.level >= shop_at);
+        EXPECT_EQ(Find("MansionTop")->GetComponent<SpecialLocation>()->unlocked,
+                  c.level >= mansion_at);
+
+        MapArrow* arrow = MapArrow::Get();
+        ASSERT_EQ(arrow->gameObject().activeSelf(), !c.arrow.empty());
+        if (!c.arrow.empty()) {
+            const engine::Vec3 over = Find(c.arrow)->transform().position() + engine::math::kUp;
+            EXPECT_LT(glm::distance(arrow->transform().position(), over), 1e-3f);
+        }
+    }
+}
+
+TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothing) {
+    struct Case {
+        int32_t progress;
+        const char* level;
+        int level_index;
+    };
+    const int n = static_cast<int>(AssetStore::Find<LocationData>("city")->levels.size());
+    const std::string last = "Level " + std::to_string(n);
+    for (const Case c :
+         {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1}, Case{n, last.c_str(), n - 1}}) {
+        SCOPED_TRACE(c.progress);
+        PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
+        p.locations_progress.emplace().Set("city", c.progress);
+        EnterMap(p);
+        TapPlace("Location_desertTop"); // not open yet
+        EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
+
+        TapPlace("Location_cityTop");
+        MapLocationUI* panel = MapLocationUI::Get();
+        ASSERT_TRUE(panel->IsVisible());
+        EXPECT_EQ(panel->title->text, "Downtown");
+        EXPECT_EQ(panel->level->text, c.level);
+        const LevelData* offered = AssetStore::Find<LocationData>("city")->GetLevel(c.level_index);
+        EXPECT_EQ(panel->cash->text, "$" + std::to_string(offered->cash_reward));
+        EXPECT_EQ(panel->difficulty->value, offered->difficulty);
+    }
+}
+
+TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCurtain) {
+    EnterMap(Player(1));
+    TapPlace("Location_cityTop");
+    MapLocationUI* panel = MapLocationUI::Get();
+    engine::Button* start = panel->button;
+    EXPECT_FALSE(start->IsInteractable());
+    TapOn(*start);
+    EXPECT_FALSE(BlackPanel::Get()->IsVisible()) << "a tap in the first half second is ignored";
+
+    in->Seconds(0.5f);
+    TapOn(*start);
+    EXPECT_TRUE(BlackPanel::Get()->IsVisible());
+    EXPECT_EQ(world->activeSceneName(), "Map");
+    in->Seconds(0.6f);
+    const LevelData* level = LocationData::Get("city")->GetLevel(0);
+    const bool heist = world->HasScene(level->scene_puzzle);
+    EXPECT_EQ(world->activeSceneName(), heist ? level->scene_puzzle : level->scene);
+    if (!heist) {
+        ASSERT_NE(TheLevel::GetLevel(), nullptr);
+        EXPECT_EQ(TheLevel::GetLevel()->level_id, level->level_id);
+        EXPECT_EQ(TheLevel::GetLocation()->location_id, "city");
+    }
+}
+
+TEST_F(MapSceneTest, ALevelWhoseRunSceneIsMissingIsRefusedAndThePlayerStaysOnTheMap) {
+    EnterMap(Player(1));
+    LevelData ghost;
+    ghost.level_id = "ghost_town";
+    ghost.scene = "Run_Nowhere";
+    LocationData nowhere;
+    nowhere.location_id = "nowhere";
+    nowhere.title = "Nowhere";
+    nowhere.levels = {&ghost};
+    MapLocationUI* panel = MapLocationUI::Get();
+    ASSERT_TRUE(panel->ShowLocation(&nowhere));
+    in->Seconds(0.6f);
+    TapOn(*panel->button);
+    in->Seconds(1.5f);
+
+    EXPECT_EQ(world->activeSceneName(), "Map");
+    EXPECT_FALSE(BlackPanel::Get()->IsVisible()) << "the curtain lifts again";
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(panel->level->text, MapLocationUI::kUnavailable);
+    EXPECT_FALSE(panel->button->IsInteractable());
+    const auto& lines = fresh.services.log.lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Run_Nowhere") != std::string::npos;
+    }));
+}
+
+TEST_F(MapSceneTest, ALocationWithoutLevelsOpensNoPanel) {
+    EnterMap(Player(1));
+    LocationData empty;
+    empty.location_id = "empty";
+    empty.title = "Empty Lot";
+    MapLocation* city = Location("city");
+    city->location = &empty;
+    city->RefreshLock(); // open at 1, never played: the arrow is over it
+    TapPlace("Location_cityTop");
+    in->Frames(2);
+    EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
+    EXPECT_FALSE(MapLocationUI::Get()->gameObject().activeSelf());
+    EXPECT_TRUE(MapArrow::Get()->gameObject().activeSelf());
+}
+
+TEST_F(MapSceneTest, EachPanelClosesAndWhileOneIsOpenPlacesIgnoreTaps) {
+    EnterMap(Player(2));
+    TapPlace("ShopTop");
+    ShopPanel* shop = ShopPanel::Get();
+    ASSERT_TRUE(shop->IsVisible());
+    in->Seconds(0.6f);
+    TapPlace("Location_cityTop");
+    EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
+
+    TapOn(*ButtonOf(*shop, "Close"));
+    in->Seconds(0.6f);
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    TapPlace("Location_cityTop");
+    MapLocationUI* panel = MapLocationUI::Get();
+    ASSERT_TRUE(panel->IsVisible());
+    in->Seconds(0.6f);
+    TapPlace("ShopTop");
+    EXPECT_FALSE(shop->IsVisible());
+
+    TapOn(*ButtonOf(*panel, "Close"));
+    in->Seconds(0.6f);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    TapPlace("ShopTop");
+    EXPECT_TRUE(shop->IsVisible());
+}
+
+TEST_F(MapSceneTest, SoundAndVibrationSwitchedOffOnTheMapStayOff) {
+    EnterMap(Player(2));
+    TapOn(*ButtonNamed("MenuButton"));
+    SettingsPanel* settings = SettingsPanel::Get();
+    ASSERT_TRUE(settings->IsVisible());
+    in->Seconds(0.6f);
+    TapOn(*settings->audio_button);
+    TapOn(*settings->vibration_button);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f) << "muted at once";
+    TapOn(*ButtonNamed("OK"));
+    EXPECT_FALSE(Saved()->audio_on);
+    EXPECT_FALSE(Saved()->vibration_on);
+
+    Enter("Map");
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    TapOn(*ButtonNamed("MenuButton"));
+    EXPECT_EQ(SettingsPanel::Get()->audio_button->sprite, "audio_off");
+    EXPECT_EQ(SettingsPanel::Get()->vibration_button->sprite, "vibrate_off");
+}
+
+} // namespace
