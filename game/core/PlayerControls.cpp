@@ -8,10 +8,7 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
-<<<<<<< HEAD
-=======
 #include "game/puzzles/RobBag.h"
->>>>>>> main
 
 #include <algorithm>
 
@@ -113,22 +110,21 @@ void PlayerControls::DoShoot() {
         return;
     }
     shoot_timer = 0.0f;
-<<<<<<< HEAD
-    // A frozen run throws nothing: the finger is on the pause menu, not the street.
-    if (const TheGame* game = TheGame::Get(); game && game->IsPausedOrEnded()) {
-=======
     // In the art heist the same lift throws the bag of loot instead.
     if (RobBag* bag = RobBag::Get()) {
         bag->Throw(aim_ray);
         return;
     }
-    // In jet mode the shot is the jet's.
     const TheGame* game = TheGame::Get();
+    // A frozen run throws nothing: the finger is on the pause menu, not the street.
+    if (game && game->IsPausedOrEnded()) {
+        return;
+    }
+    // In jet mode the shot is the jet's.
     if (game && game->IsJetMode()) {
         if (Jet* jet = Jet::Get()) {
             jet->ShootToward(aim_ray);
         }
->>>>>>> main
         return;
     }
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {

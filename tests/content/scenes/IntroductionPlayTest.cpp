@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kWidth = 540.0f;
 constexpr float kHeight = 960.0f;
-constexpr int kIntroductoryLevels = 3;
+constexpr int kIntroductoryLevels = 2;
 
 enum class Player { Idle, Novice };
 

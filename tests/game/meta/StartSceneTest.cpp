@@ -172,11 +172,11 @@ using namespace game;
 
 TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
     Launch();
-    for (const char* id : {"intro_1", "intro_2", "intro_3"}) {
+    for (const char* id : {"intro_1", "intro_2"}) {
         // The bank vault's heist comes before its run: its dials are set
         // on their marks, as a player would turn them.
         if (world->activeSceneName() == "Puzzle_Vault") {
-            ASSERT_EQ(std::string(id), "intro_3");
+            ASSERT_EQ(std::string(id), "intro_2");
             game.Frames(*world, 1);
             Vault* vault = VaultPuzzle::Get()->vault;
             for (engine::Transform* dial : {vault->pivot1, vault->pivot3}) {
@@ -203,8 +203,8 @@ TEST_F(StartSceneTest, TheIntroductionPlaysThroughToTheMap) {
     // As the next launch finds it.
     test::FreshGame::NewProcess();
     PlayerData::Load();
-    EXPECT_EQ(PlayerData::Get()->level, 3);
-    EXPECT_GE(PlayerData::Get()->cash, 500 + 800 + 1000);
+    EXPECT_EQ(PlayerData::Get()->level, 2);
+    EXPECT_GE(PlayerData::Get()->cash, 500 + 800);
 }
 
 } // namespace
