@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/abilities/Blast.h"
+#include "game/core/Nearest.h"
 #include "game/core/TheCamera.h"
 #include "game/opponents/Police.h"
 #include "game/services/Vibration.h"
@@ -44,7 +45,7 @@ void TNT::Start() {
         velocity = launch / throw_speed;
         return;
     }
-    const Police* nearest = Police::GetNearest(p, 999.0f);
+    const Police* nearest = Police::GetNearest(p, Nearest::kAnyRange);
 
     const engine::GameObject* aim = target.get();
     if (!aim && auto_aim && nearest) {
