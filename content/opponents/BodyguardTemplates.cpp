@@ -2,6 +2,8 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/BodyguardTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace content {
 
@@ -27,7 +30,7 @@ const Vec4 kShirt = FigureParts::Colour(240, 240, 240);
 const Vec4 kSkin = FigureParts::Colour(196, 140, 105);
 
 // He faces +z, the way he turns to run.
-GameObject* Guard(engine::World& world, GameObject* group, float x) {
+GameObject* Guard(engine::World& world, GameObject* group, float x, float speed) {
     GameObject* root = world.CreateObject("Bodyguard", group);
     root->transform().SetLocalPosition({x, 0.0f, 0.0f});
     root->AddComponent<engine::CapsuleCollider>(0.55f, 2.2f, engine::CapsuleCollider::Axis::Y,
@@ -78,15 +81,18 @@ GameObject* Guard(engine::World& world, GameObject* group, float x) {
     a->AddTransition("Stand", "Run", engine::Animator::WhenBool("Run", true));
     a->AddTransition("Run", "Stand", engine::Animator::WhenBool("Run", false));
 
-    root->AddComponent<game::BodyGuard>()->kick_audio = GameSounds::kPunch;
+    auto* guard = root->AddComponent<game::BodyGuard>();
+    guard->move_speed = speed;
+    guard->kick_audio = GameSounds::kPunch;
     return root;
 }
 
-GameObject* Group(engine::World& world) {
-    GameObject* root = world.CreateObject(BodyguardTemplates::kGroup);
-    const float half = (BodyguardTemplates::kGuards - 1) * 0.5f;
-    for (int i = 0; i < BodyguardTemplates::kGuards; ++i) {
-        Guard(world, root, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing);
+GameObject* Group(engine::World& world, const std::string& name, const BodyguardTuning& tuning) {
+    GameObject* root = world.CreateObject(name);
+    const float half = static_cast<float>(tuning.guards - 1) * 0.5f;
+    for (int i = 0; i < tuning.guards; ++i) {
+        Guard(world, root, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing,
+              tuning.move_speed);
     }
     // The guards see themselves out; the empty group goes after them.
     world.Destroy(root, game::BodyGuard::kLifeSeconds + 1.0f);
@@ -96,7 +102,11 @@ GameObject* Group(engine::World& world) {
 } // namespace
 
 void BodyguardTemplates::Register(engine::World& world) {
-    world.RegisterTemplate(kGroup, [](engine::World& w) { return Group(w); });
+    for (const std::string& name : TemplateTuning::NamesWith<BodyguardTuning>({kGroup})) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Group(w, name, TemplateTuning::For<BodyguardTuning>(name));
+        });
+    }
 }
 
 } // namespace content

@@ -2,6 +2,8 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/BullTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace content {
 
@@ -22,12 +25,12 @@ using Shape = FigureParts::Shape;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-const Vec4 kHide = FigureParts::Colour(60, 35, 25);
+const Vec4 kHide = FigureParts::Colour(120, 62, 34);
 const Vec4 kHorn = FigureParts::Colour(240, 230, 200);
 const Vec4 kHoof = FigureParts::Colour(25, 20, 18);
 
 // It faces -z, the way it charges.
-GameObject* Bull(engine::World& world, const char* name, bool charging) {
+GameObject* Bull(engine::World& world, const std::string& name, const BullTuning& tuning) {
     GameObject* root = world.CreateObject(name);
     root->AddComponent<engine::BoxCollider>(Vec3(1.6f, 2.0f, 3.2f), Vec3(0.0f, 1.0f, 0.0f))
         ->SetTrigger(true);
@@ -103,9 +106,11 @@ GameObject* Bull(engine::World& world, const char* name, bool charging) {
     a->AddTransition("Run", "Idle", engine::Animator::WhenBool("Run", false));
 
     auto* toro = root->AddComponent<game::Toro>();
-    toro->active = charging;
+    toro->active = tuning.active;
+    toro->move_speed = tuning.move_speed;
+    toro->follow_distance = tuning.follow_distance;
     toro->angry_audio = GameSounds::kBullBellow;
-    if (charging) {
+    if (tuning.active) {
         a->SetBool("Run", true);
     }
     return root;
@@ -114,8 +119,11 @@ GameObject* Bull(engine::World& world, const char* name, bool charging) {
 } // namespace
 
 void BullTemplates::Register(engine::World& world) {
-    world.RegisterTemplate(kStanding, [](engine::World& w) { return Bull(w, kStanding, false); });
-    world.RegisterTemplate(kCharging, [](engine::World& w) { return Bull(w, kCharging, true); });
+    for (const std::string& name : TemplateTuning::NamesWith<BullTuning>({kStanding, kCharging})) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Bull(w, name, TemplateTuning::For<BullTuning>(name));
+        });
+    }
 }
 
 } // namespace content

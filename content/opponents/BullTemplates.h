@@ -7,8 +7,8 @@ class World;
 namespace content {
 
 // The bull: one that stands by the course until a tap provokes it, and one a
-// bubble lets loose already charging. It gallops on the bool "Run" and tosses
-// its horns on the trigger "Attack".
+// bubble lets loose already charging (its tuning's `active`). It gallops on the bool "Run" and
+// tosses its horns on the trigger "Attack".
 class BullTemplates {
 public:
     static constexpr const char* kStanding = "bull_standing";

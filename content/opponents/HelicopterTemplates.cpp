@@ -3,6 +3,8 @@
 #include "content/opponents/PoliceTemplates.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/HelicopterTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace content {
@@ -95,8 +98,9 @@ void BodyAnimations(engine::Animator* a, GameObject* body, GameObject* rotor, Ga
                      }));
 }
 
-GameObject* Helicopter(engine::World& world) {
-    GameObject* root = world.CreateObject(HelicopterTemplates::kHelicopter);
+GameObject* Helicopter(engine::World& world, const std::string& name,
+                       const HelicopterTuning& tuning) {
+    GameObject* root = world.CreateObject(name);
     root->AddComponent<engine::BoxCollider>(Vec3(2.6f, 2.4f, 6.0f), Vec3(0.0f, 0.2f, 0.5f))
         ->SetTrigger(true);
 
@@ -134,10 +138,11 @@ GameObject* Helicopter(engine::World& world) {
     auto* rotor_sound = root->AddComponent<engine::AudioSource>();
     rotor_sound->SetClip(game::ClipLibrary::Get(GameSounds::kRotor));
     rotor_sound->SetLoop(true);
-    rotor_sound->SetVolume(0.18f);
+    rotor_sound->SetVolume(tuning.rotor_volume);
     rotor_sound->SetPlayOnAwake(true);
 
     auto* h = root->AddComponent<game::Helico>();
+    h->follow_dist = tuning.follow_dist;
     h->helico = body_anim;
     h->helico_guy = gunner->GetComponent<engine::Animator>();
     h->missile_prefab = HelicopterTemplates::kMissile;
@@ -179,7 +184,11 @@ GameObject* MissileObject(engine::World& world) {
 
 void HelicopterTemplates::Register(engine::World& world) {
     GameSounds::Register();
-    world.RegisterTemplate(kHelicopter, [](engine::World& w) { return Helicopter(w); });
+    for (const std::string& name : TemplateTuning::NamesWith<HelicopterTuning>({kHelicopter})) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Helicopter(w, name, TemplateTuning::For<HelicopterTuning>(name));
+        });
+    }
     world.RegisterTemplate(kMissile, [](engine::World& w) { return MissileObject(w); });
 }
 

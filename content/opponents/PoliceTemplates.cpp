@@ -51,19 +51,6 @@ Vec4 Rgb(const std::vector<int32_t>& c) {
     return FigureParts::Colour(c.at(0), c.at(1), c.at(2));
 }
 
-// Every template a tuning folder names, the built-in ones among them even
-// when their file is missing (they then take the tuning's defaults).
-template <typename T>
-std::vector<std::string> TunedNames(std::initializer_list<const char*> built_in) {
-    std::vector<std::string> names(built_in.begin(), built_in.end());
-    for (const std::string& n : TemplateTuning::Names<T>()) {
-        if (std::find(names.begin(), names.end(), n) == names.end()) {
-            names.push_back(n);
-        }
-    }
-    return names;
-}
-
 engine::Weak<engine::Transform> WeakTransform(GameObject* o) {
     return engine::Weak<engine::Transform>(&o->transform(), o->lifetime());
 }
@@ -249,8 +236,9 @@ GameObject* Rider(engine::World& world, GameObject* car, const Vec3& seat) {
 }
 
 // The body jolts up and settles charred on "Explode"; on "FlyUp" it climbs and
-// tumbles for the three seconds before it bursts.
-void CarAnimations(engine::Animator* a, GameObject* body) {
+// tumbles for the three seconds before it bursts, with a volume of its own
+// switched on, so that on its way up it can strike a helicopter.
+void CarAnimations(engine::Animator* a, GameObject* body, engine::Collider* flying) {
     engine::Transform* b = &body->transform();
     std::vector<engine::ShapeRenderer*> paint;
     body->GetComponentsInChildren(paint, true);
@@ -267,6 +255,7 @@ void CarAnimations(engine::Animator* a, GameObject* body) {
             }
         }));
     a->PlayOnTrigger("FlyUp", AnimationClip("FlyUp", 3.0f, false, [=](float t, float) {
+                         flying->SetEnabled(t < 3.0f);
                          b->SetLocalPosition({0.0f, 9.0f * t - 1.2f * t * t, -4.0f * t});
                          b->SetLocalEulerAngles({-140.0f * t, 0.0f, 60.0f * t});
                      }));
@@ -301,7 +290,13 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
                 .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         }
     }
-    CarAnimations(body->AddComponent<engine::Animator>(), body);
+    // Off until the body flies: on the road the car's own volume is the one.
+    body->SetTag("Car");
+    auto* flying = body->AddComponent<engine::BoxCollider>(
+        Vec3(size.x, size.y + 0.9f, size.z), Vec3(0.0f, (size.y + 0.9f) / 2.0f, 0.0f));
+    flying->SetTrigger(true);
+    flying->SetEnabled(false);
+    CarAnimations(body->AddComponent<engine::Animator>(), body, flying);
     Rider(world, root, {size.x * 0.5f + 0.35f, top - 0.9f, 0.2f});
     root->AddComponent<game::PoliceCar>()->move_speed = tuning.move_speed;
     return root;
@@ -339,7 +334,7 @@ GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4
 } // namespace
 
 std::vector<std::string> PoliceTemplates::OfficerTemplates() {
-    return TunedNames<OfficerTuning>({kRunner, kRunnerHeavy, kRunnerRiver});
+    return TemplateTuning::NamesWith<OfficerTuning>({kRunner, kRunnerHeavy, kRunnerRiver});
 }
 
 void PoliceTemplates::Register(engine::World& world) {
@@ -350,7 +345,7 @@ void PoliceTemplates::Register(engine::World& world) {
             return Officer(w, name, TemplateTuning::For<OfficerTuning>(name));
         });
     }
-    for (const std::string& name : TunedNames<PoliceCarTuning>({kCar, kTruck})) {
+    for (const std::string& name : TemplateTuning::NamesWith<PoliceCarTuning>({kCar, kTruck})) {
         world.RegisterTemplate(name, [name](engine::World& w) {
             return Vehicle(w, name, TemplateTuning::For<PoliceCarTuning>(name));
         });

@@ -40,9 +40,11 @@ GameObject* Part(World& world, GameObject* parent, const char* name, Shape shape
 }
 
 // A furnishing that shows once its item has been bought `from` times.
-GameObject* Furnishing(World& world, const char* name, const char* item, int from, Vec3 at) {
+GameObject* Furnishing(World& world, const char* name, const char* item, int from, Vec3 at,
+                       float yaw = 0.0f) {
     GameObject* o = world.CreateObject(name);
     o->transform().SetPosition(at);
+    o->transform().SetEulerAngles({0.0f, yaw, 0.0f});
     auto* f = o->AddComponent<game::MansionObject>();
     f->shop_item = game::AssetStore::Find<game::ShopData>(item);
     f->level_required = from;
@@ -64,22 +66,22 @@ void BuildRoom(World& world) {
     Part(world, room, "RightWall", Shape::Box, FigureParts::Colour(215, 200, 175),
          {0.3f, 7.0f, 10.0f}, {6.5f, 3.5f, 0.5f});
     // A tall window with the blue sky in it, and a plant in the corner.
-    Part(world, room, "Window", Shape::Box, FigureParts::Colour(140, 200, 250), {2.2f, 3.0f, 0.1f},
-         {-4.2f, 3.6f, -3.8f});
-    Part(world, room, "Frame", Shape::Box, FigureParts::Colour(250, 250, 250), {0.15f, 3.0f, 0.15f},
-         {-4.2f, 3.6f, -3.74f});
+    Part(world, room, "Window", Shape::Box, FigureParts::Colour(140, 200, 250), {2.0f, 2.6f, 0.1f},
+         {-2.6f, 3.9f, -3.8f});
+    Part(world, room, "Frame", Shape::Box, FigureParts::Colour(250, 250, 250), {0.15f, 2.6f, 0.15f},
+         {-2.6f, 3.9f, -3.74f});
     Part(world, room, "Pot", Shape::Cylinder, FigureParts::Colour(180, 90, 50), {0.8f, 0.8f, 0.8f},
-         {5.4f, 0.4f, -3.0f});
+         {3.6f, 0.4f, -3.0f});
     Part(world, room, "Plant", Shape::Sphere, FigureParts::Colour(50, 140, 60), {1.4f, 1.8f, 1.4f},
-         {5.4f, 1.6f, -3.0f});
+         {3.6f, 1.6f, -3.0f});
     Part(world, room, "Lamp", Shape::Cylinder, FigureParts::Colour(250, 230, 150),
-         {0.9f, 0.6f, 0.9f}, {-5.4f, 2.1f, -2.6f});
+         {0.9f, 0.6f, 0.9f}, {-3.7f, 2.1f, -3.0f});
     Part(world, room, "LampPole", Shape::Cylinder, FigureParts::Colour(60, 60, 60),
-         {0.12f, 1.8f, 0.12f}, {-5.4f, 0.9f, -2.6f});
+         {0.12f, 1.8f, 0.12f}, {-3.7f, 0.9f, -3.0f});
 }
 
 void BuildFurnishings(World& world) {
-    GameObject* sofa = Furnishing(world, "Sofa", "sofa", 1, {0.0f, 0.0f, 2.2f});
+    GameObject* sofa = Furnishing(world, "Sofa", "sofa", 1, {2.5f, 0.0f, -0.6f}, 90.0f);
     const Vec4 leather = FigureParts::Colour(120, 70, 40);
     Part(world, sofa, "Seat", Shape::Box, leather, {3.6f, 0.7f, 1.3f}, {0.0f, 0.45f, 0.0f});
     Part(world, sofa, "Back", Shape::Box, leather, {3.6f, 1.1f, 0.4f}, {0.0f, 1.1f, 0.6f});
@@ -96,7 +98,8 @@ void BuildFurnishings(World& world) {
     Part(world, tv, "Picture", Shape::Box, FigureParts::Colour(70, 150, 240), {3.5f, 1.9f, 0.05f},
          {0.0f, 2.3f, 0.1f});
 
-    GameObject* statue = Furnishing(world, "GoldenStatue", "golden_statue", 1, {4.2f, 0.0f, 0.2f});
+    GameObject* statue =
+        Furnishing(world, "GoldenStatue", "golden_statue", 1, {-2.7f, 0.0f, -1.6f});
     Part(world, statue, "Pedestal", Shape::Box, FigureParts::Colour(230, 230, 235),
          {1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f});
     const Vec4 gold = FigureParts::Colour(250, 200, 40);
@@ -105,9 +108,8 @@ void BuildFurnishings(World& world) {
 
     // Each purchase of the gold bars piles one more stack on the floor.
     for (int n = 1; n <= 3; ++n) {
-        GameObject* stack =
-            Furnishing(world, ("GoldBars" + std::to_string(n)).c_str(), "gold_bars", n,
-                       {-4.4f + 0.0f, 0.0f, -0.8f + 1.2f * static_cast<float>(n)});
+        GameObject* stack = Furnishing(world, ("GoldBars" + std::to_string(n)).c_str(), "gold_bars",
+                                       n, {1.3f * static_cast<float>(2 - n), 0.0f, 2.4f});
         for (int layer = 0; layer < 3; ++layer) {
             Part(world, stack, "Bar", Shape::Box, gold, {1.0f - 0.15f * layer, 0.3f, 0.5f},
                  {0.0f, 0.15f + 0.3f * static_cast<float>(layer), 0.0f});

@@ -13,8 +13,8 @@ namespace content {
 class MansionSceneBuilder {
 public:
     static constexpr const char* kName = "Mansion";
-    static constexpr engine::Vec3 kCameraAt{0.0f, 6.5f, 10.5f};
-    static constexpr engine::Vec3 kCameraLooksAt{0.0f, 1.4f, 0.0f};
+    static constexpr engine::Vec3 kCameraAt{0.0f, 7.5f, 11.0f};
+    static constexpr engine::Vec3 kCameraLooksAt{0.0f, 0.8f, -1.0f};
 
     static void Register(engine::World& world);
     static void Build(engine::World& world);

@@ -3,6 +3,8 @@
 #include "content/opponents/PoliceTemplates.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
+#include "content/tuning/JetTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace content {
 
@@ -28,8 +31,8 @@ const Vec4 kGrey = FigureParts::Colour(150, 160, 170);
 const Vec4 kDarkGrey = FigureParts::Colour(70, 75, 85);
 const Vec4 kCanopy = FigureParts::Colour(255, 200, 60, 0.85f);
 
-GameObject* Jet(engine::World& world) {
-    GameObject* root = world.CreateObject(JetTemplates::kJet);
+GameObject* Jet(engine::World& world, const std::string& name, const JetTuning& tuning) {
+    GameObject* root = world.CreateObject(name);
     // The nose points along the run (-z).
     GameObject* body = world.CreateObject("Body", root);
     FigureParts::Add(world, body, "Fuselage", Shape::Capsule, kGrey, {1.0f, 6.0f, 1.0f}, Vec3(0.0f))
@@ -81,9 +84,9 @@ GameObject* Jet(engine::World& world) {
     jet->gun = engine::Weak<engine::Transform>(&gun->transform(), gun->lifetime());
     jet->shoot = engine::Weak<engine::Transform>(&muzzle->transform(), muzzle->lifetime());
     jet->missile = JetTemplates::kBomb;
-    // Bombs go where the finger points: along the camera's own ray.
-    jet->throw_dir_mult = 1.0f;
-    jet->throw_dir_offset = 0.0f;
+    jet->move_speed = tuning.move_speed;
+    jet->throw_dir_mult = tuning.throw_dir_mult;
+    jet->throw_dir_offset = tuning.throw_dir_offset;
     jet->fly_audio = GameSounds::kJetRoar;
     jet->shoot_audio = GameSounds::kBombWhistle;
     return root;
@@ -106,7 +109,11 @@ GameObject* Bomb(engine::World& world) {
 } // namespace
 
 void JetTemplates::Register(engine::World& world) {
-    world.RegisterTemplate(kJet, [](engine::World& w) { return Jet(w); });
+    for (const std::string& name : TemplateTuning::NamesWith<JetTuning>({kJet})) {
+        world.RegisterTemplate(name, [name](engine::World& w) {
+            return Jet(w, name, TemplateTuning::For<JetTuning>(name));
+        });
+    }
     world.RegisterTemplate(kBomb, [](engine::World& w) { return Bomb(w); });
 }
 

@@ -1,6 +1,10 @@
 #include "content/tuning/TemplateTuning.h"
 
+#include "content/tuning/BodyguardTuning.h"
+#include "content/tuning/BullTuning.h"
+#include "content/tuning/HelicopterTuning.h"
 #include "content/tuning/HeroTuning.h"
+#include "content/tuning/JetTuning.h"
 #include "content/tuning/OfficerTuning.h"
 #include "content/tuning/PoliceCarTuning.h"
 #include "game/data/AssetDocs.h"
@@ -11,6 +15,10 @@ void TemplateTuning::LoadAll() {
     Names<OfficerTuning>();
     Names<PoliceCarTuning>();
     Names<HeroTuning>();
+    Names<HelicopterTuning>();
+    Names<JetTuning>();
+    Names<BodyguardTuning>();
+    Names<BullTuning>();
 }
 
 std::string TemplateTuning::FieldsMarkdown() {
@@ -21,6 +29,12 @@ std::string TemplateTuning::FieldsMarkdown() {
                                             "One file per officer template.");
     game::AssetDocs::Section<PoliceCarTuning>(out, "Police cars", "One file per car template.");
     game::AssetDocs::Section<HeroTuning>(out, "The hero", "Exactly one file, `Hero.json`.");
+    game::AssetDocs::Section<HelicopterTuning>(out, "Police helicopters",
+                                               "One file per helicopter template.");
+    game::AssetDocs::Section<JetTuning>(out, "Jets", "One file per jet template.");
+    game::AssetDocs::Section<BodyguardTuning>(out, "Bodyguard groups",
+                                              "One file per group template.");
+    game::AssetDocs::Section<BullTuning>(out, "Bulls", "One file per bull template.");
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "content/ContentFolder.h"
 #include "game/data/AssetStore.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,19 @@ public:
     // The templates T's folder tunes, one a file, in file-name order.
     template <typename T> static const std::vector<std::string>& Names() {
         return game::AssetStore::NamesAt<T>(Root(), T::kFolder);
+    }
+
+    // Every template T's folder makes: the built-in ones, even when their file
+    // is missing (they then take T's defaults), then one for each further file.
+    template <typename T>
+    static std::vector<std::string> NamesWith(std::initializer_list<const char*> built_in) {
+        std::vector<std::string> names(built_in.begin(), built_in.end());
+        for (const std::string& n : Names<T>()) {
+            if (std::find(names.begin(), names.end(), n) == names.end()) {
+                names.push_back(n);
+            }
+        }
+        return names;
     }
 
     // Reads every tuning folder, so their problems are reported now.

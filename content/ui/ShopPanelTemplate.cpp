@@ -52,14 +52,14 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
     o->AddComponent<engine::Image>("shop_tile")->raycast_target = false;
     auto* tile = o->AddComponent<game::ShopItem>();
     tile->item = item;
-    tile->icon = Sticker(world, o, "Icon", "", kCentre, {200, 200}, {0, 40});
+    tile->icon = Sticker(world, o, "Icon", "", kCentre, {190, 190}, {0, 25});
     tile->title = UiKit::Label(world, o, "Title", "", 44, kBottom, {400, 80}, {0, 55});
-    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 40});
+    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 25});
     tile->text_lock = UiKit::Label(world, o, "LockText", "", 36, kBottom, {400, 80}, {0, 55},
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
     tile->acquired_icon = Sticker(world, o, "Acquired", "check", kTopRight, {90, 90}, {-55, -55});
     const std::string price = item ? "$" + std::to_string(item->cost) : "";
-    UiKit::Label(world, o, "Price", price, 38, kTop, {400, 60}, {0, -30}, kPrice);
+    UiKit::Label(world, o, "Price", price, 36, kTop, {400, 56}, {0, -44}, kPrice);
 }
 
 } // namespace

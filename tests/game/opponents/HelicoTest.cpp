@@ -1,5 +1,6 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "game/abilities/AbilityBubble.h"
 #include "game/abilities/Jet.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Missile.h"
@@ -83,6 +84,7 @@ protected:
     }
 
     std::vector<double> shots;
+    int called_in = 0;
 };
 
 TEST_F(HelicoTest, PausesBetweenWavesShrinkByTheLevelsStepDownToFiveSeconds) {
@@ -274,6 +276,31 @@ TEST_F(HelicoTest, ACarFlungIntoItOrAWonRunBringsItDownOnceInFourBlasts) {
     EXPECT_FALSE(again->is_dead);
     Seconds(9.0f); // step 30 of the slowed victory
     EXPECT_TRUE(again->is_dead);
+}
+
+TEST_F(HelicoTest, AHelicopterBubbleCallsOneInOnlyWhenNoneIsFlying) {
+    world.RegisterTemplate("CalledIn", [this](engine::World& w) {
+        ++called_in;
+        return w.CreateObject("CalledIn");
+    });
+    Build();
+    auto pop = [&] {
+        world.Build([&] {
+            auto* b = world.CreateObject("Bubble")->AddComponent<AbilityBubble>();
+            b->effect = BubbleEffect::Helico;
+            b->ability_prefab = "CalledIn";
+            b->PopBubble();
+        });
+    };
+    pop();
+    EXPECT_EQ(called_in, 1) << "none in the scene";
+    Helico* h = AddHelico();
+    Frames(1);
+    pop();
+    EXPECT_EQ(called_in, 1) << "one already flies";
+    h->Kill();
+    pop();
+    EXPECT_EQ(called_in, 2) << "a wreck does not count";
 }
 
 TEST_F(HelicoTest, TheSceneForgetsAHelicopterOrJetThatIsGone) {

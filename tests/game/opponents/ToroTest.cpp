@@ -109,16 +109,16 @@ TEST_F(ToroTest, ItKnocksDownOfficersWrecksCarsAndTacklesTheHeroOnlyWhileTheRunI
         Frames(1);
         Build();
         hero->life = 3;
-        Police* officer = AddOfficer({0.0f, 0.0f, -30.0f});
+        Police* officer = AddOfficer({0.0f, 0.0f, -20.0f});
         officer->SetEnabled(false);
-        PoliceCar* car = AddCar({0.0f, 0.0f, -60.0f});
+        PoliceCar* car = AddCar({0.0f, 0.0f, -40.0f}); // near enough to be kept
         Frames(1);
         game->paused = c.paused;
         game->ended = c.ended;
-        Toro* bull = AddBull({0.0f, 0.0f, -30.0f}, true);
+        Toro* bull = AddBull({0.0f, 0.0f, -20.0f}, true);
         Frames(2);
         EXPECT_TRUE(officer->IsDead());
-        bull->transform().SetPosition({0.0f, 0.0f, -60.0f});
+        bull->transform().SetPosition({0.0f, 0.0f, -40.0f});
         Frames(2);
         EXPECT_TRUE(car->IsExploded());
         bull->transform().SetPosition({0.0f, 0.0f, 0.0f});

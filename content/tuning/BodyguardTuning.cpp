@@ -1,0 +1,24 @@
+#include "content/tuning/BodyguardTuning.h"
+
+#include "game/data/FieldTable.h"
+
+namespace content {
+
+const game::FieldTable<BodyguardTuning>& BodyguardTuning::Fields() {
+    using C = BodyguardTuning;
+    static const auto table =
+        game::FieldTable<C>()
+            .Add("move_speed", &C::move_speed, "running speed, units a second; doubled to catch up")
+            .Add("guards", &C::guards, "how many in the group");
+    return table;
+}
+
+void BodyguardTuning::Parse(game::AssetParser& in, BodyguardTuning& out) {
+    Fields().Parse(in, out);
+    if (out.guards < 1) {
+        in.Problem("guards", "is below 1; the bubble would let nobody loose");
+        out.guards = 1;
+    }
+}
+
+} // namespace content

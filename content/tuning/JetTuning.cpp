@@ -1,0 +1,23 @@
+#include "content/tuning/JetTuning.h"
+
+#include "game/data/FieldTable.h"
+
+namespace content {
+
+const game::FieldTable<JetTuning>& JetTuning::Fields() {
+    using C = JetTuning;
+    static const auto table =
+        game::FieldTable<C>()
+            .Add("move_speed", &C::move_speed,
+                 "least flying speed, units a second (it always outpaces the hero by 2)")
+            .Add("throw_dir_mult", &C::throw_dir_mult, "factor on the aim's part along the course")
+            .Add("throw_dir_offset", &C::throw_dir_offset,
+                 "added to the aim's part along the course");
+    return table;
+}
+
+void JetTuning::Parse(game::AssetParser& in, JetTuning& out) {
+    Fields().Parse(in, out);
+}
+
+} // namespace content

@@ -1,0 +1,80 @@
+#include "content/templates/RunSpawnTemplates.h"
+
+#include "content/ContentRegistry.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "game/abilities/AbilityBubble.h"
+#include "game/abilities/Jet.h"
+#include "game/abilities/MissileBomb.h"
+#include "game/opponents/BodyGuard.h"
+#include "game/opponents/Helico.h"
+#include "game/opponents/Toro.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using content::RunSpawnTemplates;
+using engine::GameObject;
+using engine::Vec3;
+
+// Each bubble that lets something loose names a template of the game that
+// builds what its effect promises, whole.
+TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
+    engine::ScopedTestServices services;
+    engine::World world;
+    content::RegisterAll(world);
+    struct Case {
+        const char* bubble;
+        game::BubbleEffect effect;
+        std::function<void(GameObject&)> check;
+    };
+    const Case cases[] = {
+        {RunSpawnTemplates::kBubbleBodyguards, game::BubbleEffect::Guards,
+         [](GameObject& o) {
+             std::vector<game::BodyGuard*> guards;
+             o.GetComponentsInChildren(guards, true);
+             EXPECT_EQ(guards.size(), 3u);
+         }},
+        {RunSpawnTemplates::kBubbleBull, game::BubbleEffect::Toro,
+         [](GameObject& o) {
+             auto* bull = o.GetComponent<game::Toro>();
+             ASSERT_NE(bull, nullptr);
+             EXPECT_TRUE(bull->IsActive()) << "a released bull comes charging";
+         }},
+        {RunSpawnTemplates::kBubbleHelicopter, game::BubbleEffect::Helico,
+         [](GameObject& o) { EXPECT_NE(o.GetComponent<game::Helico>(), nullptr); }},
+        {RunSpawnTemplates::kBubbleJet, game::BubbleEffect::Jet,
+         [&world](GameObject& o) {
+             auto* jet = o.GetComponent<game::Jet>();
+             ASSERT_NE(jet, nullptr);
+             ASSERT_NE(jet->GetCamera(), nullptr);
+             EXPECT_FALSE(jet->GetCamera()->enabled()) << "dark until it takes the view";
+             EXPECT_NE(jet->gun.get(), nullptr);
+             EXPECT_NE(jet->shoot.get(), nullptr);
+             GameObject* bomb = world.Instantiate(jet->missile, Vec3(0.0f, 5.0f, 0.0f));
+             ASSERT_NE(bomb, nullptr);
+             EXPECT_NE(bomb->GetComponent<game::MissileBomb>(), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bubble);
+        GameObject* b = world.Instantiate(c.bubble, Vec3(0.0f, 2.0f, -20.0f));
+        auto* bubble = b->GetComponent<game::AbilityBubble>();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->effect, c.effect);
+        GameObject* released = world.Instantiate(bubble->ability_prefab, Vec3(0.0f));
+        ASSERT_NE(released, nullptr);
+        c.check(*released);
+    }
+    // The standing bull waits by the road for a tap.
+    GameObject* standing = world.Instantiate("bull_standing", Vec3(6.0f, 0.0f, -90.0f));
+    ASSERT_NE(standing, nullptr);
+    EXPECT_FALSE(standing->GetComponent<game::Toro>()->IsActive());
+}
+
+} // namespace
