@@ -96,16 +96,16 @@ protected:
 };
 
 TEST_F(VaultScene, DialsStartingOnTheirMarksOpenItWithoutATouch) {
-    // The music's draw, then dial 1 at 0.02 of a turn (7 degrees) and dial 3
-    // at 0.99 (356 degrees): both within the goal.
-    Open({0.0f, 0.02f, 0.99f});
+    // Dial 1 at 0.02 of a turn (7 degrees) and dial 3 at 0.99 (356 degrees):
+    // both within the goal. Then the music's draw.
+    Open({0.02f, 0.99f, 0.0f});
     EXPECT_TRUE(vault->IsUnlocked());
     Seconds(1.1f);
     EXPECT_TRUE(vault->IsOpened());
 }
 
 TEST_F(VaultScene, AnticlockwiseTurnsOnlyTheThirdDialSoAnOvershootNeedsAFullTurn) {
-    Open({0.0f, 0.5f, 0.5f}); // both dials half a turn from their marks
+    Open({0.5f, 0.5f, 0.0f}); // both dials half a turn from their marks
     const float dial1 = Angle(vault->pivot1);
     const float dial3 = Angle(vault->pivot3);
     DragAlongTheTop(false, 20);
@@ -122,7 +122,7 @@ TEST_F(VaultScene, AnticlockwiseTurnsOnlyTheThirdDialSoAnOvershootNeedsAFullTurn
 }
 
 TEST_F(VaultScene, AFingerThatRestsTurnsNothingAndNeverSpoilsADial) {
-    Open({0.0f, 0.3f, 0.6f});
+    Open({0.3f, 0.6f, 0.0f});
     const engine::Quat d1 = vault->pivot1->localRotation();
     const engine::Quat d3 = vault->pivot3->localRotation();
     input->Press(Pixels(0.4f, 0.4f));
@@ -135,7 +135,7 @@ TEST_F(VaultScene, AFingerThatRestsTurnsNothingAndNeverSpoilsADial) {
 }
 
 TEST_F(VaultScene, TheHintShowsWhenTheFingerLiftsBeforeTheLockGives) {
-    Open({0.0f, 0.3f, 0.6f});
+    Open({0.3f, 0.6f, 0.0f});
     UIPanel* hint = VaultUI::Get()->tutorial;
     Frames(2);
     EXPECT_TRUE(hint->IsVisible());
