@@ -8,6 +8,7 @@
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -58,6 +59,15 @@ public:
     float jump_timer = 0.0f;
     int32_t bat_lives = 0;
     engine::Vec3 prev_aim_dir{0.0f};
+    // Where the last hand-aimed throw was meant to come down: the ground under
+    // the finger, as an offset from the hero, so it rides along with him as the
+    // picture does. Unset when the finger pointed above the horizon.
+    std::optional<engine::Vec3> aim_offset;
+
+    // How far an aimed throw may reach from the hero, ahead or behind, and how
+    // far to either side of the course's centre line.
+    static constexpr float kAimReach = 30.0f;
+    static constexpr float kAimSideReach = 12.0f;
 
     // What the rest of the run asks of him.
     float GetDistance() const;
@@ -83,7 +93,8 @@ public:
     void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowExtraTNT(bool auto_aim);
-    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim);
+    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim,
+                             std::optional<engine::Vec3> aimed = std::nullopt);
     bool HasAbilityReady(AbilityType type) const;
     bool HasThrowReady() const;
     float GetNextAbilityCooldown() const;
