@@ -29,7 +29,7 @@ void BM_AutoplayGame(benchmark::State& state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         if (carried) {
-            std::filesystem::copy_file(std::filesystem::path(GETAWAY_REPO_FIXTURES_DIR) / "save" /
+            std::filesystem::copy_file(std::filesystem::path(GETAWAY_FIXTURES_DIR) / "save" /
                                            "rich.gd",
                                        dir / "saved_data.gd");
         }
