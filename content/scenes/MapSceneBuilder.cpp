@@ -49,6 +49,7 @@ const Vec3 kSky{0.55f, 0.75f, 0.95f};
 struct Place {
     GameObject* top;
     float height;
+    GameObject* veil; // a locked place stands in a grey haze
 };
 
 template <typename Model>
@@ -61,7 +62,10 @@ Place BuildPlace(World& world, const std::string& name, Vec3 at, Model model) {
     const float side = 2.0f * PlaceModels::kBaseHalf;
     top->AddComponent<engine::BoxCollider>(Vec3(side, height, side),
                                            Vec3(0.0f, -height / 2.0f, 0.0f));
-    return {top, height};
+    GameObject* veil =
+        FigureParts::Add(world, root, "Veil", Shape::Box, FigureParts::Colour(90, 95, 110, 0.6f),
+                         {side + 0.3f, height + 0.3f, side + 0.3f}, {0.0f, height / 2.0f, 0.0f});
+    return {top, height, veil};
 }
 
 void BuildLand(World& world) {
@@ -190,6 +194,7 @@ void MapSceneBuilder::Build(World& world) {
         where->title = plate.title;
         where->bar = plate.bar;
         where->locked_img = plate.lock;
+        where->locked_look = place.veil;
     }
 
     const Place shop = BuildPlace(world, "Shop", kShopSpot,
@@ -201,6 +206,7 @@ void MapSceneBuilder::Build(World& world) {
     store->level_required = kShopLevel;
     store->title = shop_plate.title;
     store->locked_img = shop_plate.lock;
+    store->locked_look = shop.veil;
 
     const Place home = BuildPlace(world, "Mansion", kMansionSpot, [&](GameObject* root) {
         return PlaceModels::Mansion(world, root);
@@ -213,6 +219,7 @@ void MapSceneBuilder::Build(World& world) {
     mansion->scene = MansionSceneBuilder::kName;
     mansion->title = home_plate.title;
     mansion->locked_img = home_plate.lock;
+    mansion->locked_look = home.veil;
 
     // The dialogs, over the plates; the daily gift under the greeting, which
     // a first visit shows on top of it.
