@@ -26,6 +26,7 @@
 #include "game/meta/SpecialLocation.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
+#include "game/ui/CanvasFit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,7 +72,7 @@ Place BuildPlace(World& world, const std::string& name, Vec3 at, Model model) {
 void BuildLand(World& world) {
     GameObject* land = world.CreateObject("Land");
     FigureParts::Add(world, land, "Grass", Shape::Box, FigureParts::Colour(110, 175, 85),
-                     {60.0f, 0.2f, 80.0f}, {0.0f, -0.1f, -12.0f});
+                     {200.0f, 0.2f, 120.0f}, {0.0f, -0.1f, -20.0f});
     // A river winds across between the near places and the far ones.
     for (int i = 0; i < 5; ++i) {
         GameObject* water =
@@ -158,6 +159,7 @@ void MapSceneBuilder::Build(World& world) {
     BuildArrow(world);
 
     GameObject* canvas = UiKit::Canvas(world, "MapCanvas", 0);
+    canvas->AddComponent<game::CanvasFit>();
 
     // Straight from the asset store: the catalogue's own list fills only when
     // the scene's creation hooks run, after this build.
