@@ -20,6 +20,7 @@ public:
     bool unlocked = false;
     engine::Text* title = nullptr;
     engine::GameObject* locked_img = nullptr;
+    engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
 
     void RefreshShop();
     static void RefreshShopAll();
