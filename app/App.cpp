@@ -17,6 +17,10 @@
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AssetStore.h"
+#include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
 #include "game/data/SaveSystem.h"
 #include "game/services/ClipLibrary.h"
 
@@ -228,7 +232,11 @@ int App::Run() {
     if (options_.autoplay) {
         bot_.emplace(seed_);
     }
-    world.LoadScene(scene_);
+    if (options_.level.empty()) {
+        world.LoadScene(scene_);
+    } else if (!EnterLevel()) {
+        return 2;
+    }
 
     const auto previous_int = std::signal(SIGINT, OnSignal);
     const auto previous_term = std::signal(SIGTERM, OnSignal);
@@ -292,6 +300,27 @@ void App::SettleStart() {
     }
     scene_ =
         options_.scene_given || !header || header->scene.empty() ? options_.scene : header->scene;
+}
+
+bool App::EnterLevel() {
+    const game::LevelData* level = game::AssetStore::Find<game::LevelData>(options_.level);
+    if (!level) {
+        err_ << "getaway: --level: there is no level named '" << options_.level << "' in "
+             << game::LevelData::kFolder << "\n";
+        return false;
+    }
+    // The level travels with the map location that lists it, if any does.
+    const game::LocationData* home = nullptr;
+    for (const game::LocationData* location :
+         game::AssetStore::Folder<game::LocationData>(game::LocationData::kFolder)) {
+        for (const game::LevelData* entry : location->levels) {
+            if (entry == level && !home) {
+                home = location;
+            }
+        }
+    }
+    game::TheLevel::GoToLevel(home, level);
+    return true;
 }
 
 bool App::PrepareDataFolder(const std::filesystem::path& dir) {

@@ -59,6 +59,9 @@ private:
     void SettleStart();
     // A replay starts from the data folder's files as they were recorded;
     // false (with a message) when the folder holds others.
+    // Starts in --level's level, through the same travel the map uses; false,
+    // with a message, when the assets hold no such level.
+    bool EnterLevel();
     bool PrepareDataFolder(const std::filesystem::path& dir);
     std::optional<std::string> StartRecording(const std::filesystem::path& dir);
     void WarnOnOtherBuild() const;

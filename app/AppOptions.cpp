@@ -110,6 +110,11 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             }
             o.scene = std::string(value);
             o.scene_given = true;
+        } else if (flag == "--level") {
+            if (!need_value() || value.empty()) {
+                return missing();
+            }
+            o.level = std::string(value);
         } else if (flag == "--input" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--record" || flag == "--content") {
             if (!need_value() || value.empty()) {
@@ -133,6 +138,10 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             return "unknown option '" + std::string(flag) + "'";
         }
     }
+    if (!o.level.empty() && (o.scene_given || !o.record_file.empty())) {
+        return "--level chooses where the game starts: it cannot go with " +
+               std::string(o.scene_given ? "--scene" : "--record");
+    }
     return o;
 }
 
@@ -146,6 +155,8 @@ Options:
   --frames N          stop after N frames
   --seed N            seed the game's random numbers (0 to 4294967295)
   --scene NAME        start in scene NAME instead of "Start"
+  --level ID          start in the level ID (a file of the Levels assets) as
+                      the map enters it: its heist first when it has one
   --input FILE        play the timed finger and key script in FILE (or replay
                       a recording)
   --record FILE       write what is played to FILE, as a script that replays it

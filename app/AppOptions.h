@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string scene = kDefaultScene;
     bool scene_given = false;
+    std::string level; // a level id: entered as the map enters it, instead of a scene
     std::string input_file;
     std::string screenshot_file;
     std::string data_dir;

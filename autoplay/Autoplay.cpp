@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -114,7 +115,15 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
         // A tap is a press and, a frame later, a lift on the same spot.
         out.push_back({Hand::Kind::Up, *finger_, {}});
         finger_.reset();
+        rest_ = true;
         return;
+    }
+    if (rest_) {
+        // A mouse left hovering over a button keeps the keys from steering;
+        // like a player, the bot moves it off to the open road.
+        rest_ = false;
+        const engine::Vec2 size = world.input().screenSize();
+        out.push_back({Hand::Kind::Move, engine::Vec2(size.x * 0.5f, size.y * 0.55f), {}});
     }
     if (tap_wait_ > 0) {
         --tap_wait_;
@@ -143,6 +152,13 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     }
     think_ = kThinkFrames;
     const auto buttons = Sight::Buttons(world);
+    if (const MapPilot::Intent meta = map_.Decide(world, buttons); meta.active) {
+        Steer(0, out);
+        if (meta.tap && tap_wait_ == 0) {
+            Tap(*meta.tap, out);
+        }
+        return;
+    }
     if (RunPilot::InPlay()) {
         const RunPilot::Intent intent = run_.Decide(world, buttons);
         Steer(intent.steer, out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Hand.h"
+#include "autoplay/MapPilot.h"
 #include "autoplay/PanelPilot.h"
 #include "autoplay/PuzzlePilot.h"
 #include "autoplay/RunPilot.h"
@@ -43,6 +44,8 @@ public:
     int escapes() const { return escapes_; }
     int arrests() const { return arrests_; }
     const std::set<std::string>& scenes() const { return scenes_; }
+    int purchases() const { return map_.purchases(); }
+    int mansionVisits() const { return map_.mansionVisits(); }
 
 private:
     enum class RunPhase { None, Playing, Won, Lost };
@@ -60,6 +63,7 @@ private:
     bool lost_ = false; // the last run ended in an arrest
 
     std::optional<engine::Vec2> finger_; // down since the last frame, to lift now
+    bool rest_ = false;                  // lifted last frame: move the pointer aside
     bool dragging_ = false;              // held down for a puzzle ...
     engine::Vec2 drag_at_{0.0f};         // ... here
     int tap_wait_ = 0;                   // frames before the next tap
@@ -69,6 +73,7 @@ private:
     RunPilot run_;
     PanelPilot panels_;
     PuzzlePilot puzzles_;
+    MapPilot map_;
     std::string stuck_report_;
 
     int escapes_ = 0;

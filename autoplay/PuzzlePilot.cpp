@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/puzzles/Vault.h"
 #include "game/puzzles/VaultPuzzle.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/TNT.h"
@@ -9,8 +10,10 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityData.h"
+#include "game/opponents/Missile.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
+#include "game/opponents/Toro.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,9 @@ constexpr float kOfficerRange = 16.0f;
 // Below this share of the screen's height a finger steers instead of aiming.
 constexpr float kSteerZone = 0.25f;
 constexpr int kBubbleScanFrames = 15;
+constexpr int kHazardScanFrames = 3;
+constexpr float kMissileMargin = 1.0f;
+constexpr float kBullHalfWidth = 2.5f;
 
 } // namespace
 
@@ -38,10 +44,35 @@ bool RunPilot::InPlay() {
     return game && hero && !game->ended && !game->paused && !hero->IsDead();
 }
 
-float RunPilot::SafeLane(float hero_x, float radius) const {
+void RunPilot::LookForHazards(const engine::World& world) {
+    if (--hazard_scan_ > 0) {
+        return;
+    }
+    hazard_scan_ = kHazardScanFrames;
+    hazards_.clear();
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
     const float z = hero->transform().position().z;
-    std::vector<float> lanes;
+    for (const auto& owned : world.objects()) {
+        const engine::GameObject& o = *owned;
+        if (o.destroyed() || !o.activeInHierarchy()) {
+            continue;
+        }
+        if (const auto* missile = o.GetComponent<game::Missile>(); missile && !missile->exploded) {
+            // It flies to its lane at the hero's depth: be elsewhere then.
+            hazards_.push_back({missile->target_pos.x, missile->explode_range + kMissileMargin});
+        } else if (const auto* bull = o.GetComponent<game::Toro>(); bull && bull->active) {
+            const float behind = o.transform().position().z - z;
+            if (behind > -kCarAhead && behind < kCarBehind) {
+                hazards_.push_back({o.transform().position().x, kBullHalfWidth});
+            }
+        }
+    }
+}
+
+float RunPilot::SafeLane(float hero_x, float radius) {
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    const float z = hero->transform().position().z;
+    std::vector<Lane> lanes = hazards_;
     for (const game::PoliceCar* car : game::PoliceCar::GetAll()) {
         if (!car || car->IsExploded() || car->gameObject().destroyed()) {
             continue;
@@ -49,20 +80,20 @@ float RunPilot::SafeLane(float hero_x, float radius) const {
         const engine::Vec3 p = car->transform().position();
         const float behind = p.z - z;
         if (behind > -kCarAhead && behind < kCarBehind) {
-            lanes.push_back(p.x);
+            lanes.push_back({p.x, kCarHalfWidth});
         }
     }
     if (lanes.empty()) {
         return std::clamp(hero_x, -radius, radius) * 0.5f; // drift back towards the middle
     }
-    // The x in the corridor furthest from every lane, the nearest of equals.
-    float best = hero_x, best_gap = -1.0f;
+    // The x in the corridor furthest from every lane, the nearest of equals;
+    // two units clear of them all is clear enough.
+    float best = hero_x, best_gap = -1e9f;
     for (float x = -radius; x <= radius + 1e-3f; x += 0.25f) {
-        float gap = 1e9f;
-        for (float lane : lanes) {
-            gap = std::min(gap, std::abs(x - lane));
+        float gap = 2.0f;
+        for (const Lane& lane : lanes) {
+            gap = std::min(gap, std::abs(x - lane.x) - lane.half_width);
         }
-        gap = std::min(gap, kCarHalfWidth * 2.0f); // clear is clear
         if (gap > best_gap + 1e-3f ||
             (std::abs(gap - best_gap) <= 1e-3f && std::abs(x - hero_x) < std::abs(best - hero_x))) {
             best = x;
@@ -76,9 +107,11 @@ void RunPilot::LearnSteering(float hero_x) {
     if (held_steer_ == 0) {
         return;
     }
-    const float moved = hero_x - held_from_x_;
-    // Half a unit the wrong way while a key is held: the keys steer the other way.
-    if (held_frames_ > 6 && moved * static_cast<float>(held_steer_) * key_sign_ < -0.5f) {
+    const float moved = (hero_x - held_from_x_) * static_cast<float>(held_steer_) * key_sign_;
+    // Half a unit the wrong way while a key is held, or not an inch in a
+    // third of a second (held against the corridor's edge): the keys steer
+    // the other way here. Each run's camera may turn them round.
+    if ((held_frames_ > 6 && moved < -0.5f) || (held_frames_ > 20 && std::abs(moved) < 0.05f)) {
         key_sign_ = -key_sign_;
         held_from_x_ = hero_x;
         held_frames_ = 0;
@@ -210,6 +243,7 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
     const float x = hero->transform().position().x;
     LearnSteering(x);
+    LookForHazards(world);
 
     const float radius = std::max(hero->move_radius - 1.0f, 0.0f);
     const float target = SafeLane(x, radius);

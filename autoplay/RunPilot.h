@@ -31,7 +31,8 @@ public:
 
 private:
     // The world x the hero should make for, away from what is coming.
-    float SafeLane(float hero_x, float radius) const;
+    float SafeLane(float hero_x, float radius);
+    void LookForHazards(const engine::World& world);
     // Keys steer the hero along world x one way or the other depending on the
     // camera; the bot finds out which by watching him.
     void LearnSteering(float hero_x);
@@ -62,6 +63,14 @@ private:
     Throw throw_;
     int bubble_scan_ = 0; // frames until the next look for bubbles
     std::vector<engine::Vec3> bubbles_;
+    // Lanes to keep out of besides the cars': missiles' and the bull's, by
+    // world x and half-width, looked for every few frames.
+    struct Lane {
+        float x = 0.0f;
+        float half_width = 0.0f;
+    };
+    std::vector<Lane> hazards_;
+    int hazard_scan_ = 0;
 };
 
 } // namespace autoplay

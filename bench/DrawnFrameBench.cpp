@@ -3,6 +3,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/InterfaceBatcher.h"
 #include "engine/render/WorldDrawList.h"
 #include "engine/services/Services.h"

@@ -5,6 +5,9 @@
 #include "content/opponents/BullTemplates.h"
 #include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
+#include "content/scenes/ArtSceneBuilder.h"
+#include "content/scenes/CliffSceneBuilder.h"
+#include "content/scenes/JailSceneBuilder.h"
 #include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
@@ -50,6 +53,9 @@ void RegisterAll(engine::World& world) {
     MansionSceneBuilder::Register(world);
     HeistTemplates::Register(world);
     VaultSceneBuilder::Register(world);
+    JailSceneBuilder::Register(world);
+    CliffSceneBuilder::Register(world);
+    ArtSceneBuilder::Register(world);
 }
 
 } // namespace content

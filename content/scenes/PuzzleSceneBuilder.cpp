@@ -88,10 +88,10 @@ GameObject* PuzzleSceneBuilder::Title(engine::World& world, GameObject* canvas,
 }
 
 GameObject* PuzzleSceneBuilder::Hint(engine::World& world, GameObject* parent,
-                                     const std::string& text, float y) {
+                                     const std::string& text, float y, float height) {
     engine::Image* box =
-        UiKit::Picture(world, parent, "Hint", "panel", {0.5f, 0.0f}, {1000, 300}, {0, y});
-    UiKit::Label(world, &box->gameObject(), "Text", text, 44, {0.5f, 0.5f}, {940, 270});
+        UiKit::Picture(world, parent, "Hint", "panel", {0.5f, 0.0f}, {1000, height}, {0, y});
+    UiKit::Label(world, &box->gameObject(), "Text", text, 44, {0.5f, 0.5f}, {940, height - 30.0f});
     return &box->gameObject();
 }
 

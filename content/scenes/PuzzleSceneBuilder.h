@@ -40,7 +40,7 @@ public:
     static engine::GameObject* Title(engine::World& world, engine::GameObject* canvas,
                                      const std::string& text);
     static engine::GameObject* Hint(engine::World& world, engine::GameObject* parent,
-                                    const std::string& text, float y);
+                                    const std::string& text, float y, float height = 300.0f);
 
     // The heists' tunes, sounds and effects, as the controllers name them.
     static void Dress(engine::World& world, game::HeistPuzzle& puzzle);

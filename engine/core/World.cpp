@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/input/TapSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
@@ -27,7 +29,7 @@ Behaviour* World::NoBehaviour() {
     return &stand_in;
 }
 
-World::World() {
+World::World() : input_(std::make_unique<Input>()) {
     assert(!g_current && "World: only one world may exist at a time");
     g_current = this;
     detail::g_world = this;
@@ -123,7 +125,7 @@ void World::Step(float dt) {
         scene_queued_ = std::move(scene_requested_);
         scene_requested_.reset();
     }
-    input_.EndFrame();
+    input_->EndFrame();
     in_frame_ = false;
 }
 

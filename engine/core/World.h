@@ -6,7 +6,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
-#include "engine/input/Input.h"
 
 #include <functional>
 #include <map>
@@ -17,6 +16,8 @@
 #include <vector>
 
 namespace engine {
+
+class Input;
 
 class PhysicsWorld;
 class UISystem;
@@ -48,8 +49,8 @@ public:
     const Time& time() const { return time_; }
 
     // This frame's input; the front end or a test script writes it between frames.
-    Input& input() { return input_; }
-    const Input& input() const { return input_; }
+    Input& input() { return *input_; }
+    const Input& input() const { return *input_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -178,7 +179,9 @@ private:
     template <void (Behaviour::*Hook)()> void RunHook(const CreationOrder<Behaviour*>& list);
 
     Time time_;
-    Input input_;
+    // Held apart so that the many files that include this one do not also
+    // include the input's (it is read by the few that steer or tap).
+    std::unique_ptr<Input> input_;
     bool in_frame_ = false;
     // Objects and the behaviours that override each step's hook, in creation
     // order, keyed by this count so that what dies leaves without a walk over

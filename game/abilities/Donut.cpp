@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/Nearest.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/opponents/LureQuery.h"
 #include "game/opponents/Police.h"
@@ -27,7 +28,7 @@ void Donut::Start() {
     velocity = start_velocity;
     const Vec3 p = transform().position();
     // An officer close by: drop it short, in his path.
-    if (const Police* officer = Police::GetNearest(p, 999.0f)) {
+    if (const Police* officer = Police::GetNearest(p, Nearest::kAnyRange)) {
         if (math::Distance(officer->transform().position(), p) < 2.0f * detect_range) {
             velocity /= 2.0f;
         }
@@ -59,16 +60,9 @@ void Donut::Update() {
 }
 
 Donut* Donut::GetNearestActive(const Vec3& pos) {
-    Donut* best = nullptr;
-    float best_distance = 999.0f;
-    for (Donut* d : donut_list) {
-        const float dist = math::Distance(d->transform().position(), pos);
-        if (dist < best_distance && d->active && dist < d->detect_range) {
-            best_distance = dist;
-            best = d;
-        }
-    }
-    return best;
+    return Nearest::Within(donut_list, pos, Nearest::kAnyRange, [](const Donut& d, float dist) {
+        return d.active && dist < d.detect_range;
+    });
 }
 
 engine::Transform* Donut::FindLure(const Vec3& pos) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/abilities/Blast.h"
+#include "game/core/Nearest.h"
 #include "game/core/TheCamera.h"
 #include "game/opponents/Police.h"
 #include "game/services/Vibration.h"
@@ -22,7 +23,7 @@ const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 void TNT::Start() {
     velocity = start_velocity;
     const Vec3 p = transform().position();
-    const Police* nearest = Police::GetNearest(p, 999.0f);
+    const Police* nearest = Police::GetNearest(p, Nearest::kAnyRange);
 
     const engine::GameObject* aim = target.get();
     if (!aim && auto_aim && nearest) {

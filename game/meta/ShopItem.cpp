@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Nearest.h"
 #include "game/data/AbilityData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/ShopData.h"
@@ -91,21 +92,14 @@ engine::Vec2 ShopItem::CanvasCentre() const {
 }
 
 ShopItem* ShopItem::GetNearest(const engine::Vec2& pos) {
-    ShopItem* best = nullptr;
-    float best_distance = kSearchRange;
-    for (ShopItem* tile : items_list) {
-        // A tile without an item has nothing to sell and hides itself; it
-        // must never be what a tap lands on.
-        if (!tile->item || !tile->rect || !tile->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        const float d = glm::distance(tile->CanvasCentre(), pos);
-        if (d < best_distance) {
-            best = tile;
-            best_distance = d;
-        }
-    }
-    return best;
+    return Nearest::By(
+        items_list, kSearchRange,
+        [&pos](const ShopItem& tile) { return glm::distance(tile.CanvasCentre(), pos); },
+        [](const ShopItem& tile, float) {
+            // A tile without an item has nothing to sell and hides itself; it
+            // must never be what a tap lands on.
+            return tile.item && tile.rect && tile.gameObject().activeInHierarchy();
+        });
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Services.h"
+#include "game/core/Nearest.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
@@ -278,19 +279,8 @@ void Police::ExplodeInRange(const Vec3& pos, float range) {
 }
 
 Police* Police::GetNearest(const Vec3& pos, float range) {
-    Police* best = nullptr;
-    float best_distance = range;
-    for (Police* p : police_list) {
-        if (p->death) {
-            continue;
-        }
-        const float d = math::Distance(p->transform().position(), pos);
-        if (d < best_distance) {
-            best_distance = d;
-            best = p;
-        }
-    }
-    return best;
+    return Nearest::Within(police_list, pos, range,
+                           [](const Police& p, float) { return !p.death; });
 }
 
 bool Police::AnyWithin(const Vec3& pos, float range) {
@@ -303,23 +293,9 @@ bool Police::AnyWithin(const Vec3& pos, float range) {
 }
 
 Police* Police::GetNearestVisible(const Vec3& pos, float radius, float range) {
-    Police* best = nullptr;
-    float best_distance = range;
-    for (Police* p : police_list) {
-        if (p->death) {
-            continue;
-        }
-        const Vec3 at = p->transform().position();
-        if (std::abs(at.x) >= radius) {
-            continue;
-        }
-        const float d = math::Distance(at, pos);
-        if (d < best_distance) {
-            best_distance = d;
-            best = p;
-        }
-    }
-    return best;
+    return Nearest::Within(police_list, pos, range, [radius](const Police& p, float) {
+        return !p.death && std::abs(p.transform().position().x) < radius;
+    });
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/Nearest.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
@@ -123,19 +124,8 @@ void PoliceCar::ExplodeInRange(const Vec3& pos, float range) {
 }
 
 PoliceCar* PoliceCar::GetNearest(const Vec3& pos, float range) {
-    PoliceCar* best = nullptr;
-    float best_distance = range;
-    for (PoliceCar* car : car_list) {
-        if (car->exploded) {
-            continue;
-        }
-        const float d = math::Distance(car->transform().position(), pos);
-        if (d < best_distance) {
-            best_distance = d;
-            best = car;
-        }
-    }
-    return best;
+    return Nearest::Within(car_list, pos, range,
+                           [](const PoliceCar& car, float) { return !car.exploded; });
 }
 
 } // namespace game

@@ -35,6 +35,10 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(*o.clock, engine::DateTime::FromCivil(2026, 12, 24, 9, 45, 25));
     EXPECT_TRUE(o.autoplay);
 
+    const auto level = Parse({"--level", "city_1"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(level));
+    EXPECT_EQ(std::get<AppOptions>(level).level, "city_1");
+
     const AppOptions d = std::get<AppOptions>(Parse({}));
     EXPECT_EQ(d.scene, "Start");
     EXPECT_FALSE(d.scene_given || d.headless || d.seconds || d.frames || d.seed || d.clock ||
@@ -60,6 +64,9 @@ TEST(AppOptions, BadArgumentsGetAMessageNamingTheProblem) {
         {{"--seed", "4294967296"}, "4294967295"},
         {{"--seed", "-3"}, "4294967295"},
         {{"--scene", ""}, "--scene needs a value"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "city_1", "--scene", "Map"}, "cannot go with --scene"},
+        {{"--record", "r.rec", "--level", "city_1"}, "cannot go with --record"},
         {{"--input"}, "--input needs a value"},
         {{"--record"}, "--record needs a value"},
         {{"--clock", "noon"}, "local time like"},

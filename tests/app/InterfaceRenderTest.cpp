@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"

@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"

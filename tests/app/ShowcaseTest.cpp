@@ -2,6 +2,7 @@
 #include "ShowcaseScene.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/data/PlayerData.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,43 @@ TEST(Autoplay, EscapesTheFirstJobAndCracksTheVault) {
         EXPECT_TRUE(Sent(analytics, "level_completed_intro_1"));
         EXPECT_GE(bot.escapes(), 1);
     }
+}
+
+// A player past the introduction with cash to spend: the bot shops, calls at
+// the mansion, and picks a location's level and escapes it, all by tapping
+// the map's places and panels.
+TEST(Autoplay, OnTheMapShopsCallsAtTheMansionAndPlaysOn) {
+    game::test::FreshGame fresh;
+    game::PlayerData::Load();
+    {
+        game::PlayerData& profile = *game::PlayerData::Get();
+        profile.level = 2; // both introductory levels behind him
+        profile.player_level = 3;
+        profile.cash = 20000;
+    }
+    engine::World world;
+    content::RegisterAll(world);
+    world.input().SetScreenSize(540, 960);
+    world.LoadScene("Start");
+    Autoplay bot(4);
+    const auto& analytics = fresh.services.analytics;
+    const auto escaped_a_location_level = [&] {
+        return std::any_of(analytics.events.begin(), analytics.events.end(),
+                           [](const engine::AnalyticsEvent& e) {
+                               return e.name.rfind("level_completed_", 0) == 0 &&
+                                      e.name.find("intro") == std::string::npos;
+                           });
+    };
+    EXPECT_TRUE(Play(world, bot, 400.0, [&] {
+        return escaped_a_location_level() && bot.mansionVisits() > 0;
+    })) << bot.Summary();
+    EXPECT_TRUE(Sent(analytics, "reached_map"));
+    EXPECT_TRUE(Sent(analytics, "reached_mansion"));
+    EXPECT_GT(bot.purchases(), 0);
+    EXPECT_TRUE(std::any_of(
+        analytics.events.begin(), analytics.events.end(),
+        [](const engine::AnalyticsEvent& e) { return e.name.rfind("purchased_", 0) == 0; }));
+    EXPECT_LT(game::PlayerData::Get()->cash, 20000);
 }
 
 TEST(Autoplay, SaysWhereItIsStuckWhenNothingMovesOn) {

@@ -27,3 +27,24 @@ diff <(echo "$first") <(echo "$replayed")
 cmp "$WORK/first/saved_data.gd" "$WORK/replayed/saved_data.gd"
 echo "its recording replayed without the bot to the same events and profile"
 "$SAVETOOL" check "$WORK/first/saved_data.gd"
+
+# Carried over: the same profile past the introduction with cash to spend.
+# The bot reaches the map, buys, calls at the mansion and escapes levels of
+# a location; the profile it leaves still loads.
+"$SAVETOOL" dump "$WORK/first/saved_data.gd" |
+    sed -E 's/"level":[0-9]+,"player_level":[0-9]+,"cash":[0-9]+/"level":2,"player_level":3,"cash":20000/' \
+        >"$WORK/carried.json"
+mkdir -p "$WORK/carried"
+"$SAVETOOL" write "$WORK/carried.json" "$WORK/carried/saved_data.gd"
+carried=$("$GETAWAY" --headless --autoplay --seconds 600 --seed 5 --clock 2026-12-25T10:00:00 \
+    --events --data-dir "$WORK/carried" 2>"$WORK/carried.err") && code=0 || code=$?
+# 3: the bot stopped where it could not get on (it says where); anything else
+# but a clean end is a fault.
+[ "$code" -eq 0 ] || [ "$code" -eq 3 ]
+echo "$carried" | grep -E '^scene|design' | uniq -c
+cat "$WORK/carried.err"
+grep -qx "scene Map" <<<"$carried"
+grep -q "^analytics design purchased_" <<<"$carried"
+grep -qx "analytics design reached_mansion" <<<"$carried"
+grep -Eq "^analytics design level_completed_(city|desert|docks)" <<<"$carried"
+"$SAVETOOL" check "$WORK/carried/saved_data.gd"

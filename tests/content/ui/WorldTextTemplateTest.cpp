@@ -3,6 +3,7 @@
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

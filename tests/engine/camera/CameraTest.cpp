@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

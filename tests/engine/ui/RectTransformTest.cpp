@@ -1,4 +1,5 @@
 #include "UiScene.h"
+#include "engine/input/Input.h"
 
 #include <glm/gtc/constants.hpp>
 
