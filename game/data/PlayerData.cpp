@@ -1,5 +1,7 @@
 #include "game/data/PlayerData.h"
 
+#include <type_traits>
+
 #include "engine/services/Services.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GlobalData.h"
@@ -225,13 +227,18 @@ void PlayerData::CheckLevelUp() {
 }
 
 bool operator==(const PlayerData& a, const PlayerData& b) {
-    return a.version == b.version && a.last_save == b.last_save && a.level == b.level &&
-           a.player_level == b.player_level && a.cash == b.cash && a.star == b.star &&
-           a.reached_map == b.reached_map && a.reached_mansion == b.reached_mansion &&
-           a.audio_on == b.audio_on && a.vibration_on == b.vibration_on &&
-           a.last_reward == b.last_reward && SameMap(a.levels_score, b.levels_score) &&
-           SameMap(a.locations_progress, b.locations_progress) &&
-           SameMap(a.abilities, b.abilities) && SameMap(a.shop_purchases, b.shop_purchases);
+    bool same = true;
+    PlayerData::Members(
+        [&same](const char*, const auto& x, const auto& y) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::optional<ScoreMap>> ||
+                          std::is_same_v<std::decay_t<decltype(x)>, std::optional<AbilityMap>>) {
+                same = same && SameMap(x, y);
+            } else {
+                same = same && x == y;
+            }
+        },
+        a, b);
+    return same;
 }
 
 } // namespace game

@@ -86,6 +86,30 @@ public:
     int32_t GetLevelScore(const std::string& level) const;
     void CheckLevelUp();
 
+    // Calls visit(name, member of each profile given) for every member, in
+    // the save file's order, under its name in a dump: the one list that the
+    // comparison, the dump and the dump's reader walk, so a member added here
+    // reaches all three. The binary reader and writer keep their own, byte
+    // for byte.
+    template <typename Visit, typename... Profiles>
+    static void Members(Visit&& visit, Profiles&... p) {
+        visit("version", p.version...);
+        visit("last_save", p.last_save...);
+        visit("level", p.level...);
+        visit("player_level", p.player_level...);
+        visit("cash", p.cash...);
+        visit("star", p.star...);
+        visit("reached_map", p.reached_map...);
+        visit("reached_mansion", p.reached_mansion...);
+        visit("audio_on", p.audio_on...);
+        visit("vibration_on", p.vibration_on...);
+        visit("last_reward", p.last_reward...);
+        visit("levels_score", p.levels_score...);
+        visit("locations_progress", p.locations_progress...);
+        visit("abilities", p.abilities...);
+        visit("shop_purchases", p.shop_purchases...);
+    }
+
     friend bool operator==(const PlayerData& a, const PlayerData& b);
 };
 

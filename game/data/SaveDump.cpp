@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <vector>
 
 namespace game {
 
@@ -86,34 +88,38 @@ template <typename M> void Map(std::string& out, const std::optional<M>& m) {
     out += ']';
 }
 
+void Value(std::string& out, const std::optional<std::string>& s) {
+    Quote(out, s);
+}
+void Value(std::string& out, const engine::DateTime& t) {
+    Date(out, t);
+}
+void Value(std::string& out, int32_t n) {
+    out += std::to_string(n);
+}
+void Value(std::string& out, bool b) {
+    out += b ? "true" : "false";
+}
+template <typename M> void Value(std::string& out, const std::optional<M>& m) {
+    Map(out, m);
+}
+
 void Profile(std::string& out, const PlayerData* p) {
     if (!p) {
         out += "null";
         return;
     }
-    auto flag = [](bool b) { return b ? "true" : "false"; };
-    out += "{\"version\":";
-    Quote(out, p->version);
-    out += ",\"last_save\":";
-    Date(out, p->last_save);
-    out += ",\"level\":" + std::to_string(p->level);
-    out += ",\"player_level\":" + std::to_string(p->player_level);
-    out += ",\"cash\":" + std::to_string(p->cash);
-    out += ",\"star\":" + std::to_string(p->star);
-    out += std::string(",\"reached_map\":") + flag(p->reached_map);
-    out += std::string(",\"reached_mansion\":") + flag(p->reached_mansion);
-    out += std::string(",\"audio_on\":") + flag(p->audio_on);
-    out += std::string(",\"vibration_on\":") + flag(p->vibration_on);
-    out += ",\"last_reward\":";
-    Date(out, p->last_reward);
-    out += ",\"levels_score\":";
-    Map(out, p->levels_score);
-    out += ",\"locations_progress\":";
-    Map(out, p->locations_progress);
-    out += ",\"abilities\":";
-    Map(out, p->abilities);
-    out += ",\"shop_purchases\":";
-    Map(out, p->shop_purchases);
+    char open = '{';
+    PlayerData::Members(
+        [&](const char* name, const auto& value) {
+            out += open;
+            open = ',';
+            out += '"';
+            out += name;
+            out += "\":";
+            Value(out, value);
+        },
+        *p);
     out += '}';
 }
 
@@ -131,8 +137,8 @@ const json& Member(const json& obj, const char* name, const std::string& where) 
     return *it;
 }
 
-void OnlyMembers(const json& obj, std::initializer_list<const char*> names,
-                 const std::string& where) {
+template <typename Names>
+void OnlyMembers(const json& obj, const Names& names, const std::string& where) {
     for (const auto& [k, v] : obj.items()) {
         bool known = false;
         for (const char* n : names) {
@@ -179,7 +185,7 @@ engine::DateTime DateOf(const json& v, const std::string& where) {
     if (!v.is_object()) {
         throw Bad{where + " must be {\"ticks\": n, \"kind\": k}"};
     }
-    OnlyMembers(v, {"ticks", "kind"}, where);
+    OnlyMembers(v, std::initializer_list<const char*>{"ticks", "kind"}, where);
     const json& ticks = Member(v, "ticks", where);
     if (!ticks.is_number_integer() ||
         (ticks.is_number_unsigned() && ticks.get<uint64_t>() > engine::DateTime::kMaxTicks)) {
@@ -237,32 +243,32 @@ std::shared_ptr<PlayerData> ProfileOf(const json& v, const std::string& where) {
     if (!v.is_object()) {
         throw Bad{where + " must be a profile object or null"};
     }
-    OnlyMembers(v,
-                {"version", "last_save", "level", "player_level", "cash", "star", "reached_map",
-                 "reached_mansion", "audio_on", "vibration_on", "last_reward", "levels_score",
-                 "locations_progress", "abilities", "shop_purchases"},
-                where);
+    std::vector<const char*> names;
     auto p = std::make_shared<PlayerData>(PlayerData::Blank{});
-    auto at = [&](const char* name) { return where + "." + name; };
-    p->version = OptText(Member(v, "version", where), at("version"));
-    p->last_save = DateOf(Member(v, "last_save", where), at("last_save"));
-    p->level = Int32(Member(v, "level", where), at("level"));
-    p->player_level = Int32(Member(v, "player_level", where), at("player_level"));
-    p->cash = Int32(Member(v, "cash", where), at("cash"));
-    p->star = Int32(Member(v, "star", where), at("star"));
-    p->reached_map = Flag(Member(v, "reached_map", where), at("reached_map"));
-    p->reached_mansion = Flag(Member(v, "reached_mansion", where), at("reached_mansion"));
-    p->audio_on = Flag(Member(v, "audio_on", where), at("audio_on"));
-    p->vibration_on = Flag(Member(v, "vibration_on", where), at("vibration_on"));
-    p->last_reward = DateOf(Member(v, "last_reward", where), at("last_reward"));
-    p->levels_score = MapOf<std::string, int32_t>(Member(v, "levels_score", where),
-                                                  at("levels_score"), TextKey, Int32);
-    p->locations_progress = MapOf<std::string, int32_t>(Member(v, "locations_progress", where),
-                                                        at("locations_progress"), TextKey, Int32);
-    p->abilities = MapOf<AbilityType, int32_t>(Member(v, "abilities", where), at("abilities"),
-                                               AbilityKey, Int32);
-    p->shop_purchases = MapOf<std::string, int32_t>(Member(v, "shop_purchases", where),
-                                                    at("shop_purchases"), TextKey, Int32);
+    PlayerData::Members([&names](const char* name, const auto&) { names.push_back(name); }, *p);
+    OnlyMembers(v, names, where);
+    PlayerData::Members(
+        [&](const char* name, auto& value) {
+            const json& m = Member(v, name, where);
+            const std::string at = where + "." + name;
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+                value = OptText(m, at);
+            } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+                value = DateOf(m, at);
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                value = Int32(m, at);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                value = Flag(m, at);
+            } else if constexpr (std::is_same_v<T, std::optional<ScoreMap>>) {
+                value = MapOf<std::string, int32_t>(m, at, TextKey, Int32);
+            } else {
+                static_assert(std::is_same_v<T, std::optional<AbilityMap>>,
+                              "a member the dump cannot read");
+                value = MapOf<AbilityType, int32_t>(m, at, AbilityKey, Int32);
+            }
+        },
+        *p);
     return p;
 }
 
@@ -297,7 +303,8 @@ std::optional<SaveData> ParseSaveDump(std::string_view text, std::string* error)
         if (!root.is_object()) {
             throw Bad{"the dump must be one JSON object"};
         }
-        OnlyMembers(root, {"saved_games", "last_save"}, "the dump");
+        OnlyMembers(root, std::initializer_list<const char*>{"saved_games", "last_save"},
+                    "the dump");
         SaveData data;
         const json& games = Member(root, "saved_games", "the dump");
         if (games.is_null()) {
