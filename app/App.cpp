@@ -21,6 +21,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
 #include "game/services/ClipLibrary.h"
 
@@ -159,6 +160,14 @@ int App::Run() {
     if (!UsableFolder(data_dir)) {
         err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
         return 2;
+    }
+    // One game per data folder: a second would interleave its saves with
+    // ours. Held until the run ends; the system lets it go if we are killed.
+    std::string lock_error;
+    const auto folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
+    if (!folder_lock) {
+        err_ << "getaway: " << lock_error << ", or give another --data-dir\n";
+        return 1;
     }
     if (!PrepareDataFolder(data_dir)) {
         return 2;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <locale>
 #include <sstream>
@@ -362,6 +363,11 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
 }
 
 std::variant<InputScript, std::string> InputScript::Load(const std::string& path) {
+    // A folder opens as a file here and reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return "'" + path + "' is a folder, not an input script";
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return "cannot read the input script '" + path + "'";

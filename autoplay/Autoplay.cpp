@@ -24,7 +24,8 @@ constexpr int kThinkFrames = 2;
 
 } // namespace
 
-Autoplay::Autoplay(uint32_t seed, double patience) : random_(seed), patience_(patience) {}
+Autoplay::Autoplay(uint32_t seed, double patience)
+    : random_(seed), patience_(patience), puzzles_(static_cast<uint32_t>(random_())) {}
 
 void Autoplay::Watch(const engine::World& world) {
     waited_ += world.time().unscaledDeltaTime();
@@ -138,6 +139,10 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
         } else if (dragging_) {
             out.push_back({Hand::Kind::Up, drag_at_, {}});
             dragging_ = false;
+        }
+        if (puzzle.tap && tap_wait_ == 0) {
+            Tap(*puzzle.tap, out);
+            return;
         }
         if (puzzle.hold || dragging_) {
             return;

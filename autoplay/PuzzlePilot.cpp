@@ -1,8 +1,12 @@
 #include "autoplay/PuzzlePilot.h"
 
+#include "autoplay/Sight.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/puzzles/ArtPuzzle.h"
+#include "game/puzzles/RobBag.h"
+#include "game/puzzles/RobObject.h"
 #include "game/puzzles/Vault.h"
 #include "game/puzzles/VaultPuzzle.h"
 
@@ -23,7 +27,37 @@ PuzzlePilot::Intent PuzzlePilot::Decide(const engine::World& world) {
     if (game::VaultPuzzle::Get()) {
         return Vault(world);
     }
+    if (game::ArtPuzzle::Get()) {
+        return Art(world);
+    }
     return {};
+}
+
+PuzzlePilot::Intent PuzzlePilot::Art(const engine::World& world) {
+    Intent intent;
+    intent.active = true;
+    const game::ArtPuzzle* puzzle = game::ArtPuzzle::Get();
+    const game::RobBag* bag = puzzle->rob_bag;
+    if (puzzle->ended || !bag || !puzzle->rob_object) {
+        return intent;
+    }
+    if (bag->throwing || bag->IsDead()) {
+        art_thrown_ = false; // in flight, or spent: a new wait once it is back
+        return intent;
+    }
+    if (!art_thrown_ && art_wait_ <= 0.0f) {
+        art_wait_ = game::RobBag::kReadySeconds + 0.1f +
+                    std::uniform_real_distribution<float>(0.0f, 2.5f)(random_);
+    }
+    if (art_thrown_ || bag->shoot_timer < art_wait_) {
+        return intent;
+    }
+    if (auto point = Sight::OnScreen(world, puzzle->rob_object->transform().position())) {
+        intent.tap = point;
+        art_thrown_ = true;
+        art_wait_ = 0.0f;
+    }
+    return intent;
 }
 
 PuzzlePilot::Intent PuzzlePilot::Vault(const engine::World& world) {

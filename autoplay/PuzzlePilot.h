@@ -2,7 +2,9 @@
 
 #include "engine/math/MathUtil.h"
 
+#include <cstdint>
 #include <optional>
+#include <random>
 
 namespace engine {
 class World;
@@ -18,12 +20,23 @@ public:
     struct Intent {
         bool active = false; // a puzzle the pilot knows is in play
         std::optional<engine::Vec2> hold;
+        std::optional<engine::Vec2> tap;
     };
+
+    explicit PuzzlePilot(uint32_t seed) : random_(seed) {}
 
     Intent Decide(const engine::World& world);
 
 private:
     Intent Vault(const engine::World& world);
+    Intent Art(const engine::World& world);
+
+    std::mt19937 random_;
+    // The art heist: the bag is thrown at the prize a moment after it is
+    // ready, a different moment each try, so that a try the lasers spoil is
+    // not repeated the same way.
+    float art_wait_ = 0.0f;
+    bool art_thrown_ = false;
 
     // The vault: circling one way turns the first and third dials together,
     // the other way the third alone. The pilot finds which way is which by

@@ -22,6 +22,7 @@
 #include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
 #include "content/templates/VehicleTemplates.h"
+#include "content/ui/SaveNoticeTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -56,6 +57,7 @@ void RegisterAll(engine::World& world) {
     JailSceneBuilder::Register(world);
     CliffSceneBuilder::Register(world);
     ArtSceneBuilder::Register(world);
+    SaveNoticeTemplate::Register(world);
 }
 
 } // namespace content

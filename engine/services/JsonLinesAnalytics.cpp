@@ -1,8 +1,7 @@
 #include "engine/services/JsonLinesAnalytics.h"
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Services.h"
-
-#include <fstream>
 
 namespace engine {
 
@@ -11,11 +10,11 @@ std::filesystem::path JsonLinesAnalytics::FilePath() {
 }
 
 void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
-    // Opened per event: a session sends a handful, and a crash never leaves a
-    // line half in a buffer.
-    std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
-    if (out) {
-        out << event.ToJsonLine() << '\n';
+    // Appended per event, each line whole or not at all: a session sends a
+    // handful, and a crash never leaves a line half written.
+    std::string error;
+    if (!AppendLinesWhole(FilePath(), event.ToJsonLine() + '\n', &error)) {
+        Services::Log().Write("Analytics: " + error);
     }
     for (const auto& watcher : watchers_) {
         watcher(event);

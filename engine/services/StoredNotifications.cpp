@@ -1,5 +1,6 @@
 #include "engine/services/StoredNotifications.h"
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Services.h"
 
 #include <nlohmann/json.hpp>
@@ -101,28 +102,13 @@ void StoredNotifications::Write(const Contents& contents) const {
     for (const auto& n : contents.scheduled) {
         root["scheduled"].push_back(NotificationToJson(n));
     }
-    // Written aside and renamed over, so an interrupted write leaves the old
-    // file rather than half of a new one.
-    const auto path = FilePath();
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Services::Log().Write("Notifications: cannot write " + temp.string());
-            return;
-        }
-        out << root.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            Services::Log().Write("Notifications: cannot write " + temp.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Services::Log().Write("Notifications: cannot replace " + path.string() + ": " +
-                              ec.message());
+    // Written aside, flushed and renamed over, so an interrupted write leaves
+    // the old file rather than half of a new one.
+    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    std::string error;
+    if (!WriteFileAtomically(
+            FilePath(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) {
+        Services::Log().Write("Notifications: " + error);
     }
 }
 

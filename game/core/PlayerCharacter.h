@@ -7,6 +7,7 @@
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -57,6 +58,15 @@ public:
     float jump_timer = 0.0f;
     int32_t bat_lives = 0;
     engine::Vec3 prev_aim_dir{0.0f};
+    // Where the last hand-aimed throw was meant to come down: the ground under
+    // the finger, as an offset from the hero, so it rides along with him as the
+    // picture does. Unset when the finger pointed above the horizon.
+    std::optional<engine::Vec3> aim_offset;
+
+    // How far an aimed throw may reach from the hero, ahead or behind, and how
+    // far to either side of the course's centre line.
+    static constexpr float kAimReach = 30.0f;
+    static constexpr float kAimSideReach = 12.0f;
 
     static PlayerCharacter* _instance;
     static PlayerCharacter* Get() { return _instance; }
@@ -85,7 +95,8 @@ public:
     void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowExtraTNT(bool auto_aim);
-    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim);
+    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim,
+                             std::optional<engine::Vec3> aimed = std::nullopt);
     bool HasAbilityReady(AbilityType type) const;
     bool HasThrowReady() const;
     float GetNextAbilityCooldown() const;

@@ -53,7 +53,10 @@ void PlayerControls::Update() {
     is_aiming = false;
     is_moving = false;
     is_holding = false;
-    const bool over_ui = PointerOverInterface();
+    if (in.mouseWentDown()) {
+        press_on_interface = PointerOverInterface();
+    }
+    const bool over_ui = PointerOverInterface() || (in.mouseHeld() && press_on_interface);
     shoot_timer += world().time().deltaTime();
 
     if (in.mouseHeld()) {
@@ -80,9 +83,13 @@ void PlayerControls::Update() {
 
     is_moving = !over_ui && glm::length(move) > kMoveDeadZone;
 
-    // A release over a HUD element in the aiming zone still asks for a shot.
-    if (in.mouseWentUp() && GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
+    // A tap on the pause button or an ability button is not also a throw.
+    if (in.mouseWentUp() && !press_on_interface && !PointerOverInterface() &&
+        GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
         DoShoot();
+    }
+    if (!in.mouseHeld()) {
+        press_on_interface = false;
     }
 }
 
@@ -108,8 +115,12 @@ void PlayerControls::DoShoot() {
         bag->Throw(aim_ray);
         return;
     }
-    // In jet mode the shot is the jet's.
     const TheGame* game = TheGame::Get();
+    // A frozen run throws nothing: the finger is on the pause menu, not the street.
+    if (game && game->IsPausedOrEnded()) {
+        return;
+    }
+    // In jet mode the shot is the jet's.
     if (game && game->IsJetMode()) {
         if (Jet* jet = Jet::Get()) {
             jet->ShootToward(aim_ray);

@@ -7,7 +7,8 @@ namespace game {
 
 // The run's input, recomputed every frame from the pointer as it stands: a
 // finger (or the mouse) in the bottom quarter of the screen steers by where it
-// is, anywhere above aims, and lifting it up there shoots. On a desktop A and D
+// is, anywhere above aims, and lifting it up there shoots. A press that lands
+// on an interface control belongs to that control alone. On a desktop A and D
 // steer too. Nothing is queued, so a reader always sees this frame's hands (or
 // the previous frame's, depending on who runs first).
 class PlayerControls : public engine::Behaviour {
@@ -18,6 +19,10 @@ public:
     engine::Vec3 move{0.0f};   // steering: x in -1 .. 1
     engine::math::Ray aim_ray; // the last aiming ray; kept between frames
     float shoot_timer = 0.0f;  // seconds since the last shot
+    // The press under way began on an interface control: until it lifts it
+    // neither steers, aims nor shoots, even once it slides off the control or
+    // the control goes away (the pause menu's resume closes the menu under it).
+    bool press_on_interface = false;
 
     // Screen-percent height below which a pointer steers rather than aims.
     static constexpr float kSteerZoneTop = -0.5f;

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class LevelData;
+
 // One chase run. When the scene starts it grants the run's abilities; each frame
 // it watches for the win (the hero has covered the level's distance) and the
 // loss (the hero is down), and spawns officers, police cars, loot boxes and
@@ -96,8 +98,12 @@ public:
     engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);
     void AfterEndGame();
-    // Pays a won run into the profile, saves it and loads the next scene.
+    // Pays a won run into the profile, saves it and loads the next scene. Only
+    // a campaign level pays: a street opened to try things out leaves the
+    // player's progress as it was.
     void GoToNextLevel();
+    // One of the introductory levels or a level of a map location.
+    static bool IsCampaignLevel(const LevelData* level);
 
     // State.
     void SetState(GameState s);

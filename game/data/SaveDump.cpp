@@ -2,6 +2,7 @@
 
 #include "game/data/SaveFileReader.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -299,7 +300,24 @@ std::string DumpSave(const SaveData& data) {
 
 std::optional<SaveData> ParseSaveDump(std::string_view text, std::string* error) {
     try {
-        const json root = json::parse(text);
+        // A member named twice would silently take its last value: which did
+        // the person editing the dump mean?
+        std::vector<std::vector<std::string>> open_objects;
+        const json root = json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::object_start) {
+                open_objects.emplace_back();
+            } else if (event == json::parse_event_t::object_end) {
+                open_objects.pop_back();
+            } else if (event == json::parse_event_t::key && !open_objects.empty()) {
+                auto& keys = open_objects.back();
+                const auto& key = parsed.get_ref<const std::string&>();
+                if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+                    throw Bad{"member \"" + key + "\" appears twice in one object"};
+                }
+                keys.push_back(key);
+            }
+            return true;
+        });
         if (!root.is_object()) {
             throw Bad{"the dump must be one JSON object"};
         }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -138,15 +139,22 @@ struct ClassInfo {
     uint32_t member_count;
 };
 
+// Sixteen bytes: a file may hold a value in nearly every byte, so this is
+// what a read costs per byte at most, and the file size limit follows it.
 struct Value {
     enum Kind : uint8_t { Null, Prim, Object };
+    // Prim: the value's bits; Object: the id referred to; Null: how many
+    // nulls it stands for (more than one only in arrays).
+    uint64_t bits = 1;
+    uint32_t offset = 0;
     Kind kind = Null;
     uint8_t prim = 0;
-    int32_t id = 0;
-    uint64_t bits = 0;
-    uint32_t offset = 0;
-    uint32_t run = 1; // array elements: how many nulls a null stands for
+
+    int32_t id() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
+    void SetId(int32_t id) { bits = static_cast<uint32_t>(id); }
+    uint32_t run() const { return kind == Null ? static_cast<uint32_t>(bits) : 1; }
 };
+static_assert(sizeof(Value) == 16);
 
 struct Object {
     enum Kind : uint8_t { Class, String, Array };
@@ -161,6 +169,10 @@ struct Object {
 // Object ids to table positions: open addressing in one block, since a read
 // looks up every id a few times and a profile holds a few dozen of them. Id 0
 // marks a free slot (the format never uses it; the reader refuses it).
+//
+// The ids are the file's to choose, so they are mixed with a key drawn once
+// per process before they pick a slot: a file cannot line its ids up in one
+// run of slots and turn each lookup into a walk through all of them.
 class IdTable {
 public:
     // Room for about `expected` ids before the first growth.
@@ -209,7 +221,14 @@ private:
         uint32_t value;
     };
     size_t Home(int32_t id) const {
-        return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1);
+        static const uint32_t key = std::random_device{}();
+        uint32_t h = static_cast<uint32_t>(id) ^ key;
+        h ^= h >> 16;
+        h *= 0x85EBCA6Bu;
+        h ^= h >> 13;
+        h *= 0xC2B2AE35u;
+        h ^= h >> 16;
+        return h & (slots_.size() - 1);
     }
     void Grow() {
         std::vector<Slot> old = std::move(slots_);
@@ -252,6 +271,7 @@ public:
         pending_.reserve(64);
         // A record takes ten bytes or more; a profile's file holds some sixty.
         index_.Reserve(n_ / 64);
+        libraries_.Reserve(1);
     }
 
     void Run() {
@@ -380,11 +400,13 @@ private:
     }
 
     void Library() {
+        const size_t at = pos_;
         const int32_t id = I32("a library record");
         String("a library name");
-        if (std::find(libraries_.begin(), libraries_.end(), id) == libraries_.end()) {
-            libraries_.push_back(id);
+        if (id == 0) {
+            Fail("library id 0", at);
         }
+        libraries_.Insert(id, 0); // a library named again is the same library
     }
 
     static bool ValidPrimitive(uint8_t p) { return p >= kBoolean && p <= kUInt64 && p != 4; }
@@ -462,7 +484,7 @@ private:
                 return v;
             case kMemberReference:
                 v.kind = Value::Object;
-                v.id = I32("a reference");
+                v.SetId(I32("a reference"));
                 return v;
             case kMemberPrimitiveTyped: {
                 const uint8_t prim = U8("a typed primitive");
@@ -486,7 +508,7 @@ private:
                 Fail("record type " + std::to_string(type) + " inside an object", at);
             default:
                 v.kind = Value::Object;
-                v.id = ObjectRecord(type, at, depth + 1);
+                v.SetId(ObjectRecord(type, at, depth + 1));
                 return v;
             }
         }
@@ -576,7 +598,7 @@ private:
             if (user) {
                 const size_t lib_at = pos_;
                 const int32_t lib = I32("a class record");
-                if (std::find(libraries_.begin(), libraries_.end(), lib) == libraries_.end()) {
+                if (!libraries_.Find(lib)) {
                     Fail("class " + Quote(cls.name) + " names library " + std::to_string(lib) +
                              ", which no earlier record defines",
                          lib_at);
@@ -716,7 +738,7 @@ private:
                 if (nulls > length - i) {
                     Fail("a run of nulls past the end of its array", el_at);
                 }
-                v.run = nulls;
+                v.bits = nulls;
                 i += nulls;
             } else {
                 ++i;
@@ -744,7 +766,7 @@ private:
     std::vector<std::unique_ptr<std::string>> sanitized_; // repaired texts, at fixed places
     IdTable index_;
     IdTable class_by_id_;
-    std::vector<int32_t> libraries_;
+    IdTable libraries_;
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -787,7 +809,10 @@ Where MemberOf(std::string_view name, const Where& parent) {
 // to the type the game gives it.
 class Binder {
 public:
-    Binder(const Parser& p, size_t file_size) : p_(p), budget_(8 * file_size + 65536) {}
+    // What binding may hold, in bytes of the records it makes: shared
+    // objects are bound once per reference, so a small file could otherwise
+    // ask for a store far beyond its size.
+    Binder(const Parser& p, size_t file_size) : p_(p), budget_(16 * file_size + 65536) {}
 
     SaveData Root() {
         const Object* root = p_.Find(p_.root());
@@ -815,15 +840,15 @@ public:
 private:
     void Spend(size_t amount, size_t at) {
         if (amount > budget_) {
-            Fail("shared objects expand far beyond the file's size", at);
+            Fail("its objects expand far beyond the file's size", at);
         }
         budget_ -= amount;
     }
 
     const Object& Deref(const Value& v, const Where& at) {
-        const Object* o = p_.Find(v.id);
+        const Object* o = p_.Find(v.id());
         if (!o) {
-            Fail(at.Text() + " refers to object " + std::to_string(v.id) +
+            Fail(at.Text() + " refers to object " + std::to_string(v.id()) +
                      ", which the file never defines",
                  v.offset);
         }
@@ -921,7 +946,7 @@ private:
         if (profiles_[idx]) {
             return profiles_[idx]; // one profile under several names stays one profile
         }
-        Spend(256, o.offset);
+        Spend(sizeof(PlayerData) + kBlockOverhead, o.offset);
         auto p = std::make_shared<PlayerData>(PlayerData::Blank{});
         profiles_[idx] = p;
         ForMembers(o, [&](std::string_view name, const Value& m) {
@@ -1000,7 +1025,9 @@ private:
         DataMap<K, V> map;
         map.PrepareBuckets(*hash_size);
         if (*hash_size > 0 && pairs && pairs->kind == Value::Object) {
-            if (const Object* arr = p_.Find(pairs->id); arr && arr->kind == Object::Array) {
+            if (const Object* arr = p_.Find(pairs->id()); arr && arr->kind == Object::Array) {
+                // The same array may back many maps: each reservation is paid.
+                Spend(arr->count * sizeof(typename DataMap<K, V>::Slot), arr->offset);
                 map.Reserve(arr->count);
             }
         }
@@ -1019,7 +1046,7 @@ private:
             for (uint32_t i = 0; i < arr.count; ++i) {
                 const Value& e = p_.values()[arr.first + i];
                 const Where entry{Where::Entry, {}, {}, position, &at};
-                position += e.run;
+                position += e.run();
                 if (e.kind != Value::Object) {
                     Fail(entry.Text() + " is not a key and value pair", e.offset);
                 }
@@ -1040,7 +1067,7 @@ private:
                 if (!k || !val) {
                     Fail(entry.Text() + " lacks its " + (k ? "value" : "key"), pair.offset);
                 }
-                Spend(32, pair.offset);
+                Spend(kIndexEntry, pair.offset);
                 K key_value = (this->*key)(*k, Where{Where::Key, {}, {}, 0, &entry});
                 V value_value = (this->*value)(*val, Where{Where::Val, {}, {}, 0, &entry});
                 if (!map.Add(std::move(key_value), std::move(value_value))) {
@@ -1051,6 +1078,11 @@ private:
         map.RestoreVersion(*version);
         return map;
     }
+
+    // A heap block's bookkeeping, and an entry of a map's lookup index (its
+    // node, key and bucket), as the budget counts them.
+    static constexpr size_t kBlockOverhead = 32;
+    static constexpr size_t kIndexEntry = 96;
 
     const Parser& p_;
     size_t budget_;

@@ -33,8 +33,11 @@ struct SaveFileError {
 // ids, runs of nulls, shared strings and members in any order.
 class SaveFileReader {
 public:
-    // No profile comes anywhere near this; a bigger file is refused unread.
-    static constexpr size_t kMaxFileSize = 16u << 20;
+    // A profile's file takes some 6 KB, a store of many slots a few times
+    // that; a bigger file than this is refused unread. The limit is also
+    // what bounds a hostile file's cost: a read holds a few tens of bytes of
+    // memory per byte of file at most.
+    static constexpr size_t kMaxFileSize = 1u << 20;
 
     // The record, or nothing with `error` (when given) saying why.
     static std::optional<SaveData> Read(std::span<const uint8_t> bytes,

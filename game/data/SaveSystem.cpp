@@ -1,10 +1,11 @@
 #include "game/data/SaveSystem.h"
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Services.h"
-#include "game/data/AtomicFile.h"
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveFileWriter.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -16,6 +17,8 @@ bool SaveSystem::loaded = false;
 bool SaveSystem::saving = false;
 ::game::SaveData SaveSystem::saved_data;
 bool SaveSystem::unreadable_ = false;
+bool SaveSystem::unsaved_ = false;
+std::string SaveSystem::problem_;
 
 namespace {
 
@@ -31,6 +34,37 @@ SaveSlots& Slots() {
         games.emplace();
     }
     return *games;
+}
+
+// What the player is told, by the system's reason.
+std::string ProblemFor(int error_number) {
+    switch (error_number) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return "the device is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENOTDIR:
+    case ENOENT:
+        return "the game's data folder cannot be written";
+    default:
+        return "the device refused to write it";
+    }
+}
+
+// The first name beside the profile that no kept file holds.
+std::filesystem::path FreeAsideName(const std::filesystem::path& folder) {
+    std::filesystem::path aside = folder / SaveSystem::kUnreadableName;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec) || ec; ++n) {
+        if (ec) {
+            return {};
+        }
+        aside = folder / (std::string(SaveSystem::kUnreadableName) + "." + std::to_string(n));
+    }
+    return aside;
 }
 
 } // namespace
@@ -79,40 +113,63 @@ void SaveSystem::LoadData() {
     saved_data = std::move(*data);
 }
 
+bool SaveSystem::WriteDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                              std::string* error, int* error_number) {
+    return engine::WriteFileAtomically(path, bytes, error, error_number);
+}
+
+void SaveSystem::Failed(const std::string& log, std::string problem) {
+    engine::Services::Log().Write("Error Saving Data " + log);
+    unsaved_ = true;
+    problem_ = std::move(problem);
+}
+
 void SaveSystem::SaveData() {
     if (!loaded) {
         return;
     }
     saving = true;
     const auto path = FilePath();
-    std::string error;
-    bool ok = true;
     if (unreadable_) {
         // Keep what the player had: someone may yet recover it.
         std::error_code ec;
-        const auto aside = path.parent_path() / kUnreadableName;
-        if (std::filesystem::exists(path, ec)) {
+        const auto aside = FreeAsideName(path.parent_path());
+        if (aside.empty()) {
+            ec = std::make_error_code(std::errc::io_error);
+        } else if (std::filesystem::exists(path, ec)) {
             std::filesystem::rename(path, aside, ec);
         }
         if (ec) {
-            ok = false;
-            error =
-                "IOError: cannot move the unreadable " + path.string() + " aside: " + ec.message();
-        } else {
-            unreadable_ = false;
+            Failed("IOError: cannot move the unreadable " + path.string() +
+                       " aside: " + ec.message(),
+                   ProblemFor(ec.value()));
+            saving = false;
+            return;
         }
+        unreadable_ = false;
     }
-    if (ok) {
-        const std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
-        if (!WriteFileAtomically(path, bytes, &error)) {
-            ok = false;
-            error = "IOError: " + error;
-        }
-    }
-    if (!ok) {
-        engine::Services::Log().Write("Error Saving Data " + error);
+    const std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
+    std::string error;
+    int error_number = 0;
+    if (bytes.size() > SaveFileReader::kMaxFileSize) {
+        // The game would refuse this file at the next start.
+        Failed("SaveFileError: the profile takes " + std::to_string(bytes.size()) +
+                   " bytes, more than the game reads back",
+               "the profile has grown too big to save");
+    } else if (!WriteDurably(path, bytes, &error, &error_number)) {
+        Failed("IOError: " + error, ProblemFor(error_number));
+    } else {
+        unsaved_ = false;
+        problem_.clear();
     }
     saving = false;
+}
+
+bool SaveSystem::RetrySave() {
+    if (unsaved_) {
+        SaveData();
+    }
+    return !unsaved_;
 }
 
 std::string SaveSystem::GetLastSave() {
@@ -158,6 +215,8 @@ void SaveSystem::Reset() {
     loaded = false;
     saving = false;
     unreadable_ = false;
+    unsaved_ = false;
+    problem_.clear();
     saved_data = ::game::SaveData();
 }
 

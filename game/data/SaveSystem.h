@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,8 +16,14 @@ namespace game {
 //
 // Unlike a plain rewrite in place, a save can never cost the player the
 // profile already on disk: the file is replaced atomically, and a file that
-// could not be read is moved aside to "saved_data.gd.unreadable" before the
-// first save puts a new one in its place.
+// could not be read is moved aside to "saved_data.gd.unreadable" (or
+// ".unreadable.2", ".3"... when earlier ones are kept there) before the first
+// save puts a new one in its place.
+//
+// A save that fails (a full device, a folder that cannot be written, a
+// profile grown past what the reader takes) leaves the file as it was and
+// the record in memory as it is: SaveProblem() says why for the player, and
+// the record goes to disk at the next save or RetrySave().
 class SaveSystem {
 public:
     static constexpr const char* kFileName = "saved_data.gd";
@@ -35,6 +42,21 @@ public:
     static void Delete(const std::string& save_name);
     static bool IsSaving() { return saving; }
 
+    // Why the last save failed, in the player's words; empty once a save
+    // goes through.
+    static const std::string& SaveProblem() { return problem_; }
+    // The record holds what the file does not: a save failed since.
+    static bool HasUnsavedChanges() { return unsaved_; }
+    // Writes the record again when a save failed; true when the file now
+    // holds it.
+    static bool RetrySave();
+
+    // The one step that puts bytes on disk for good: the file replaced whole
+    // or not at all. Self-contained, so it may run away from the caller's
+    // thread; false with `error` and the system's `error_number` on failure.
+    static bool WriteDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                             std::string* error, int* error_number);
+
     static std::filesystem::path FilePath();
 
     // Forgets the record and every flag, as a new process starts: for tests,
@@ -42,7 +64,11 @@ public:
     static void Reset();
 
 private:
+    static void Failed(const std::string& log, std::string problem);
+
     static bool unreadable_; // the file on disk failed to load and is still there
+    static bool unsaved_;
+    static std::string problem_;
 };
 
 } // namespace game

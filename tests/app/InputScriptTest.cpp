@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,9 +100,14 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos)
             << std::get<std::string>(parsed);
     }
-    auto missing = InputScript::Load("/nonexistent/script.txt");
-    ASSERT_TRUE(std::holds_alternative<std::string>(missing));
-    EXPECT_NE(std::get<std::string>(missing).find("cannot read"), std::string::npos);
+    for (const auto& [path, says] :
+         {std::pair<std::string, std::string>{"/nonexistent/script.txt", "cannot read"},
+          {std::filesystem::temp_directory_path().string(), "is a folder, not an input script"}}) {
+        auto refused = InputScript::Load(path);
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << path;
+        EXPECT_NE(std::get<std::string>(refused).find(says), std::string::npos)
+            << std::get<std::string>(refused);
+    }
 }
 
 TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {

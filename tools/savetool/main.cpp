@@ -4,12 +4,14 @@
 //   savetool write JSON FILE   writes a save file from that JSON (atomically)
 //   savetool check FILE        says whether the game would load the file's
 //                              profile, and if not, why (exit 0 only if so)
-#include "game/data/AtomicFile.h"
+#include "engine/services/AtomicFile.h"
 #include "game/data/SaveDump.h"
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveFileWriter.h"
+#include "game/data/SaveFolderLock.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -25,19 +27,41 @@ int Usage() {
     return 2;
 }
 
-std::optional<std::string> Slurp(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// The whole of a file given as input, or nothing after saying why on stderr.
+// A folder opens as a file on some systems and reads as nothing: refused by
+// name, as is anything bigger than any input of ours could be.
+std::optional<std::string> Slurp(const char* path, size_t limit) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        std::fprintf(stderr, "savetool: %s does not exist\n", path);
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (std::filesystem::is_directory(status)) {
+        std::fprintf(stderr, "savetool: %s is a folder, not a file\n", path);
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in && !in.eof()) {
+        std::fprintf(stderr, "savetool: cannot read %s\n", path);
+        return std::nullopt;
+    }
+    if (text.size() > limit) {
+        std::fprintf(stderr, "savetool: %s is %zu bytes, more than any such file holds\n", path,
+                     text.size());
+        return std::nullopt;
+    }
+    return text;
 }
 
 // The file's record, or nothing after saying why on stderr.
 std::optional<game::SaveData> ReadSave(const char* path) {
-    const auto text = Slurp(path);
+    const auto text = Slurp(path, game::SaveFileReader::kMaxFileSize);
     if (!text) {
-        std::fprintf(stderr, "savetool: cannot read %s\n", path);
         return std::nullopt;
     }
     game::SaveFileError error;
@@ -60,9 +84,9 @@ int Dump(const char* path) {
 }
 
 int Write(const char* json_path, const char* path) {
-    const auto text = Slurp(json_path);
+    // A dump is some four times its profile's size.
+    const auto text = Slurp(json_path, 8 * game::SaveFileReader::kMaxFileSize);
     if (!text) {
-        std::fprintf(stderr, "savetool: cannot read %s\n", json_path);
         return 1;
     }
     std::string error;
@@ -72,7 +96,36 @@ int Write(const char* json_path, const char* path) {
         return 1;
     }
     const auto bytes = game::SaveFileWriter::Write(*data);
-    if (!game::WriteFileAtomically(path, bytes, &error)) {
+    // Only a file the game would load goes in place of the player's.
+    if (bytes.size() > game::SaveFileReader::kMaxFileSize) {
+        std::fprintf(stderr,
+                     "savetool: %s: the profile takes %zu bytes, more than the game reads back "
+                     "(%zu); nothing written\n",
+                     json_path, bytes.size(), game::SaveFileReader::kMaxFileSize);
+        return 1;
+    }
+    game::SaveFileError unreadable;
+    if (!game::SaveFileReader::Read(bytes, &unreadable)) {
+        std::fprintf(stderr,
+                     "savetool: %s: the game could not read it back (%s); nothing written\n",
+                     json_path, unreadable.Text().c_str());
+        return 1;
+    }
+    const std::filesystem::path out(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(out, ec)) {
+        std::fprintf(stderr, "savetool: %s is a folder; give the save file's path\n", path);
+        return 1;
+    }
+    // The game holds its data folder while it runs: writing under it would
+    // be lost to its next save, or mix with it.
+    const auto folder = out.has_parent_path() ? out.parent_path() : std::filesystem::path(".");
+    const auto lock = game::SaveFolderLock::Acquire(folder, &error, out.filename().string());
+    if (!lock) {
+        std::fprintf(stderr, "savetool: %s\n", error.c_str());
+        return 1;
+    }
+    if (!engine::WriteFileAtomically(out, bytes, &error)) {
         std::fprintf(stderr, "savetool: %s\n", error.c_str());
         return 1;
     }

@@ -66,6 +66,7 @@ TEST(SaveDump, ReadsBackWhatItPrintsAndRefusesWhatItCannotHold) {
         {with("\"kind\":2", "\"kind\":3"), "last_save.kind"},
         {with("[\"sofa\",2]", "[\"tnt_upgrade\",2]"), "repeats a key"},
         {with("\"star\":9", "\"stars\":9"), "unknown member \"stars\""},
+        {with("\"cash\":15250", "\"cash\":15250,\"cash\":1"), "member \"cash\" appears twice"},
         {with("\"audio_on\":false", "\"audio_on\":0"), "audio_on must be true or false"},
         {"{\"saved_games\":[]", "not valid JSON"},
     };

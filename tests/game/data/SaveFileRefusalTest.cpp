@@ -117,6 +117,7 @@ std::vector<Bad> Cases() {
         Builder().Header(1).Library(2).U8(5).I32(1).Str("SaveData").I32(0x7FFFFFFF));
     add("a string of 1000000 bytes runs past the end",
         Builder().Header(1).Library(2).U8(6).I32(1).U8(0xC0).U8(0x84).U8(0x3D).U8('x'));
+    add("library id 0", Builder().Header(1).Library(0));
     add("malformed length",
         Builder().Header(1).U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF));
 

@@ -4,6 +4,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveSystem.h"
+#include "support/FileSizeLimit.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,7 +64,10 @@ TEST_F(SaveSystemTest, ASavedProfileComesBackInTheNextProcess) {
     p->last_reward = {637000000123456789, engine::DateTime::Utc};
     SaveSystem::Save("player", p);
     EXPECT_FALSE(SaveSystem::IsSaving());
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(services.data_folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "the profile alone, no temporary beside it";
 
     Restart();
     EXPECT_EQ(SaveSystem::GetLastSave(), "player");
@@ -88,6 +92,7 @@ TEST_F(SaveSystemTest, ASavedProfileComesBackInTheNextProcess) {
 }
 
 TEST_F(SaveSystemTest, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
+    // Files kept from earlier unreadable loads are never written over.
     Put(Aside(), "an older unreadable file");
     const std::string garbage = "this is not a save file";
     Put(File(), garbage);
@@ -101,32 +106,96 @@ TEST_F(SaveSystemTest, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
 
     PlayerData::Get()->cash = 10;
     PlayerData::Get()->Save();
-    EXPECT_EQ(savefiles::Text(Aside()), garbage);
+    EXPECT_EQ(savefiles::Text(Aside()), "an older unreadable file");
+    EXPECT_EQ(savefiles::Text(Aside().string() + ".2"), garbage);
     ASSERT_TRUE(SaveFileReader::Read(savefiles::Bytes(File())));
     Restart();
     EXPECT_EQ(SaveSystem::Load("player")->cash, 10);
-    EXPECT_EQ(savefiles::Text(Aside()), garbage) << "only a failed load moves a file aside";
+    EXPECT_FALSE(std::filesystem::exists(Aside().string() + ".3"))
+        << "only a failed load moves a file aside";
     EXPECT_EQ(Lines("Error Saving Data "), 0);
+
+    Restart();
+    Put(File(), "unreadable again");
+    PlayerData::Load();
+    PlayerData::Get()->Save();
+    EXPECT_EQ(savefiles::Text(Aside()), "an older unreadable file");
+    EXPECT_EQ(savefiles::Text(Aside().string() + ".2"), garbage);
+    EXPECT_EQ(savefiles::Text(Aside().string() + ".3"), "unreadable again");
 }
 
-TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFile) {
+struct Fault {
+    const char* name;
+    std::function<std::function<void()>(const std::filesystem::path& folder)> make; // -> undo
+    const char* problem; // what the player is told
+};
+
+// A save that fails keeps the previous file whole, tells the player, keeps
+// the profile in memory, and goes to disk at the next chance.
+TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileTellsThePlayerAndIsMadeGoodLater) {
+    const std::vector<Fault> faults = {
+        {"a full device",
+         [](const std::filesystem::path&) {
+             auto full = std::make_shared<test::FileSizeLimit>(1000);
+             return [full]() mutable { full.reset(); };
+         },
+         "the device is full"},
+        {"a data folder that cannot be written",
+         [](const std::filesystem::path& folder) {
+             const auto away = folder.string() + ".away";
+             std::filesystem::rename(folder, away);
+             std::ofstream(folder) << "a file where the folder was";
+             return [folder, away] {
+                 std::filesystem::remove(folder);
+                 std::filesystem::rename(away, folder);
+             };
+         },
+         "the game's data folder cannot be written"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Restart();
+        services.log.lines.clear();
+        auto p = std::make_shared<PlayerData>();
+        p->cash = 1;
+        SaveSystem::Save("player", p);
+        const auto before = savefiles::Bytes(File());
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(SaveSystem::SaveProblem(), "");
+
+        auto undo = fault.make(services.data_folder.Path());
+        p->cash = 2; // the run's takings
+        SaveSystem::Save("player", p);
+        EXPECT_EQ(Lines("Error Saving Data "), 1);
+        EXPECT_FALSE(SaveSystem::IsSaving());
+        EXPECT_TRUE(SaveSystem::HasUnsavedChanges());
+        EXPECT_NE(SaveSystem::SaveProblem().find(fault.problem), std::string::npos)
+            << SaveSystem::SaveProblem();
+        EXPECT_FALSE(SaveSystem::RetrySave()) << "the fault is still there";
+        undo();
+        EXPECT_EQ(savefiles::Bytes(File()), before);
+
+        EXPECT_TRUE(SaveSystem::RetrySave());
+        EXPECT_FALSE(SaveSystem::HasUnsavedChanges());
+        EXPECT_EQ(SaveSystem::SaveProblem(), "");
+        Restart();
+        EXPECT_EQ(SaveSystem::Load("player")->cash, 2);
+    }
+}
+
+// A profile the game could not read back is never written: the previous
+// file stays.
+TEST_F(SaveSystemTest, AProfileTooBigToReadBackIsNotWritten) {
     auto p = std::make_shared<PlayerData>();
-    p->cash = 1;
     SaveSystem::Save("player", p);
     const auto before = savefiles::Bytes(File());
-
-    // Something in the way of the temporary file makes the write fail.
-    std::filesystem::create_directory(File().string() + ".tmp");
-    p->cash = 2;
+    for (int i = 0; i < 20000; ++i) {
+        p->SetLevelScore(std::string(60, 'l') + std::to_string(i), i);
+    }
     SaveSystem::Save("player", p);
-    EXPECT_EQ(Lines("Error Saving Data "), 1);
-    EXPECT_FALSE(SaveSystem::IsSaving());
+    EXPECT_NE(SaveSystem::SaveProblem().find("too big"), std::string::npos)
+        << SaveSystem::SaveProblem();
     EXPECT_EQ(savefiles::Bytes(File()), before);
-
-    std::filesystem::remove(File().string() + ".tmp");
-    SaveSystem::Save("player", p);
-    Restart();
-    EXPECT_EQ(SaveSystem::Load("player")->cash, 2);
 }
 
 TEST_F(SaveSystemTest, ReferenceFilesLoadAsTheGameWouldUseThem) {
