@@ -128,7 +128,8 @@ TEST_F(CampaignTest, StarsOpenEachLocationByTheTimeThePreviousIsDone) {
 // Every ability of the catalogue reaches the player somewhere: offered after a
 // level, given for a level's run, or sold in the shop; and what the shop sells
 // costs no more than the campaign's escapes pay while the player is at the
-// level it opens at (by the time he reaches the next one).
+// level it opens at (by the time he reaches the next one; the shop is on the
+// map, so nothing opens before the introduction is done).
 TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
     std::set<AbilityType> offered;
     for (const LevelData* level : LevelData::GetAll()) {
@@ -151,6 +152,11 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
     // Takings of the escapes alone, as the player levels come.
     std::map<int32_t, int32_t> cash_at_level;
     int32_t cash = 0, stars = 0;
+    for (const LevelData* level : global->intro_levels) {
+        stars += level->star_reward;
+    }
+    const int32_t on_the_map = global->GetTargetLevel(stars);
+    stars = 0;
     std::vector<const LevelData*> order(global->intro_levels.begin(), global->intro_levels.end());
     for (const LocationData* location : locations) {
         order.insert(order.end(), location->levels.begin(), location->levels.end());
@@ -163,7 +169,7 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
     }
     for (const ShopData* item : ShopData::GetAll()) {
         SCOPED_TRACE(item->item_id);
-        const int32_t opens = std::max(item->level_required, 1);
+        const int32_t opens = std::max(item->level_required, on_the_map);
         ASSERT_NE(cash_at_level.lower_bound(opens), cash_at_level.end())
             << "its player level is never reached";
         const auto next = cash_at_level.upper_bound(opens);
