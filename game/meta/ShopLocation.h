@@ -19,6 +19,7 @@ public:
     bool unlocked = false;
     engine::Text* title = nullptr;
     engine::GameObject* locked_img = nullptr;
+    engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
 
     static inline ShopLocation* _instance = nullptr;
     static ShopLocation* Get() { return _instance; }

@@ -13,6 +13,16 @@ namespace game {
 namespace math = engine::math;
 using engine::Vec3;
 
+void JailPuzzle::OnCreate() {
+    _instance = this;
+}
+
+void JailPuzzle::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
 float JailPuzzle::SpreadStart(float drawn) {
     return std::abs(drawn) < 0.5f ? drawn * 2.0f : drawn;
 }

@@ -32,6 +32,9 @@ public:
 
     static constexpr float kCentred = 0.25f;
 
+    static inline JailPuzzle* _instance = nullptr;
+    static JailPuzzle* Get() { return _instance; }
+
     // A start drawn from -1 .. 1, pushed out of the middle: below 0.5 either
     // way it is doubled.
     static float SpreadStart(float drawn);
@@ -41,8 +44,10 @@ public:
     void AfterOpen() { ShowCurtain(); }
     void AfterOpen2() { GoToRun(); }
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void PlaceGears();
