@@ -51,13 +51,22 @@ GameObject* Flash(World& w, const char* name, const Vec4& outer, const Vec4& inn
     return root;
 }
 
+// A stick fired from its HUD button goes up and back over the hero's shoulder;
+// at this launch speed it comes down among the officers chasing a few units
+// behind him (about 9 back, 5 to 7 when one is close and the throw shortens),
+// not far down the street where nobody is.
+game::TNT& LobbedAtTheChasers(game::TNT& stick) {
+    stick.throw_distance = 1.1f;
+    return stick;
+}
+
 GameObject* Dynamite(World& w) {
     GameObject* root = w.CreateObject(AbilityTemplates::kTnt);
     FigureParts::Add(w, root, "Stick", Shape::Cylinder, kDynamite, {0.16f, 0.5f, 0.16f},
                      Vec3(0.0f));
     FigureParts::Add(w, root, "Fuse", Shape::Cylinder, kFuse, {0.03f, 0.15f, 0.03f},
                      {0.0f, 0.32f, 0.0f});
-    root->AddComponent<game::TNT>()->explosion = PoliceTemplates::kExplosion;
+    LobbedAtTheChasers(*root->AddComponent<game::TNT>()).explosion = PoliceTemplates::kExplosion;
     return root;
 }
 
@@ -67,7 +76,7 @@ GameObject* FireBottle(World& w) {
     FigureParts::Add(w, root, "Bottle", Shape::Cylinder, kGlassGreen, {0.18f, 0.35f, 0.18f},
                      Vec3(0.0f));
     FigureParts::Add(w, root, "Rag", Shape::Sphere, kRag, Vec3(0.12f), {0.0f, 0.25f, 0.0f});
-    root->AddComponent<game::TNT>()->explosion = AbilityTemplates::kFireBurst;
+    LobbedAtTheChasers(*root->AddComponent<game::TNT>()).explosion = AbilityTemplates::kFireBurst;
     return root;
 }
 

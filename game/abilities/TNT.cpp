@@ -8,6 +8,7 @@
 #include "game/opponents/Police.h"
 #include "game/services/Vibration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -20,9 +21,30 @@ constexpr Vec3 kDown{0.0f, -1.0f, 0.0f};
 const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 } // namespace
 
+void TNT::AimAt(const Vec3& spot, const Vec3& drift) {
+    aimed_ = true;
+    aim_spot_ = spot;
+    aim_drift_ = drift;
+}
+
 void TNT::Start() {
     velocity = start_velocity;
     const Vec3 p = transform().position();
+    if (aimed_ && throw_speed > 0.0f) {
+        // The arc that meets the moving spot: flight time from the distance,
+        // then the launch that covers the gap in that time under gravity.
+        const Vec3 gap = aim_spot_ - p;
+        const float flight =
+            std::clamp(kMinFlight + kFlightPerUnit * glm::length(Vec3(gap.x, 0.0f, gap.z)),
+                       kMinFlight, kMaxFlight);
+        const Vec3 meet = gap + aim_drift_ * flight;
+        const float fall = gravity * throw_speed; // the flight's acceleration in world units
+        const Vec3 launch(meet.x / flight,
+                          std::max(0.0f, (meet.y + 0.5f * fall * flight * flight) / flight),
+                          meet.z / flight);
+        velocity = launch / throw_speed;
+        return;
+    }
     const Police* nearest = Police::GetNearest(p, Nearest::kAnyRange);
 
     const engine::GameObject* aim = target.get();

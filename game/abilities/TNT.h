@@ -32,11 +32,26 @@ public:
     engine::Vec3 velocity{0.0f};
 
     static constexpr float kCarReach = 2.0f;
+    // An aimed stick's time in the air: never so short that it would have to
+    // be thrown downward, a little longer the farther it goes.
+    static constexpr float kMinFlight = 0.55f;
+    static constexpr float kFlightPerUnit = 0.02f;
+    static constexpr float kMaxFlight = 1.2f;
+
+    // Set by the thrower before the first frame: come down on `spot`, which
+    // moves at `drift` (the spot under the player's finger rides along with
+    // the hero). Overrides the throw direction, the target and the auto-aim.
+    void AimAt(const engine::Vec3& spot, const engine::Vec3& drift);
 
     void Explode();
 
     void Start() override;
     void Update() override;
+
+private:
+    bool aimed_ = false;
+    engine::Vec3 aim_spot_{0.0f};
+    engine::Vec3 aim_drift_{0.0f};
 };
 
 } // namespace game

@@ -32,11 +32,28 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-PlayerCharacter* PlayerCharacter::_instance = nullptr;
-
 namespace {
 // The hero runs toward decreasing z; sideways is world x.
 constexpr Vec3 kBack{0.0f, 0.0f, -1.0f};
+
+// The ground under the finger as an offset from the hero, kept within reach;
+// none when the finger points above the horizon.
+std::optional<Vec3> GroundAimOffset(const math::Ray& ray, const Vec3& hero) {
+    float enter = 0.0f;
+    if (!math::Plane::FromNormalAndPoint({0.0f, 1.0f, 0.0f}, Vec3(0.0f)).Raycast(ray, enter)) {
+        return std::nullopt;
+    }
+    const Vec3 spot = ray.GetPoint(enter);
+    Vec3 offset(
+        std::clamp(spot.x, -PlayerCharacter::kAimSideReach, PlayerCharacter::kAimSideReach) -
+            hero.x,
+        0.0f, spot.z - hero.z);
+    const float reach = glm::length(offset);
+    if (reach > PlayerCharacter::kAimReach) {
+        offset *= PlayerCharacter::kAimReach / reach;
+    }
+    return offset;
+}
 constexpr Vec3 kRight = math::kRight;
 // Officers closer than this make him pull a face.
 constexpr float kSurpriseRange = 4.0f;
@@ -45,7 +62,7 @@ constexpr float kSurpriseHold = 0.5f;
 
 void PlayerCharacter::OnCreate() {
     // A vehicle is created after the hero it replaces and takes over from here.
-    _instance = this;
+    Claim();
     start_pos = transform().position();
     // The companion may stand among his children; his own controller is the other one.
     std::vector<engine::Animator*> animators;
@@ -72,9 +89,7 @@ void PlayerCharacter::OnCreate() {
 }
 
 void PlayerCharacter::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 bool PlayerCharacter::InJetView() const {
@@ -334,7 +349,9 @@ void PlayerCharacter::ThrowToward(const engine::math::Ray& ray) {
         button->ResetCooldown();
     }
     prev_aim_dir = ray.direction;
+    aim_offset = GroundAimOffset(ray, transform().position());
     DoAbility(a->type, d, false);
+    aim_offset.reset();
 }
 
 void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
@@ -353,13 +370,13 @@ void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
 
 void PlayerCharacter::ThrowTNT(const Vec3& throw_dir, bool auto_aim) {
     if (const GameData* data = GameData::Get()) {
-        StartRoutine(ThrowRun(data->tnt_prefab, throw_dir, auto_aim));
+        StartRoutine(ThrowRun(data->tnt_prefab, throw_dir, auto_aim, aim_offset));
     }
 }
 
 void PlayerCharacter::ThrowMolotov(const Vec3& throw_dir, bool auto_aim) {
     if (const GameData* data = GameData::Get()) {
-        StartRoutine(ThrowRun(data->molotov_prefab, throw_dir, auto_aim));
+        StartRoutine(ThrowRun(data->molotov_prefab, throw_dir, auto_aim, aim_offset));
     }
 }
 
@@ -372,16 +389,27 @@ void PlayerCharacter::ThrowDonut(const Vec3& throw_dir, bool auto_aim) {
 void PlayerCharacter::ThrowTNT3(const Vec3& throw_dir, bool auto_aim) {
     ThrowTNT(throw_dir, auto_aim);
     // The extra sticks follow the last hand-aimed direction, and, like any
-    // hand-aimed throw, do not shorten themselves for a nearby officer.
-    Invoke("ThrowExtraTNT", 0.7f, [this] { ThrowExtraTNT(false); });
-    Invoke("ThrowExtraTNT", 1.4f, [this] { ThrowExtraTNT(false); });
+    // hand-aimed throw, do not shorten themselves for a nearby officer. Aimed
+    // at the ground, they come down on the same spot.
+    const std::optional<Vec3> spot = aim_offset;
+    Invoke("ThrowExtraTNT", 0.7f, [this, spot] {
+        aim_offset = spot;
+        ThrowExtraTNT(false);
+        aim_offset.reset();
+    });
+    Invoke("ThrowExtraTNT", 1.4f, [this, spot] {
+        aim_offset = spot;
+        ThrowExtraTNT(false);
+        aim_offset.reset();
+    });
 }
 
 void PlayerCharacter::ThrowExtraTNT(bool auto_aim) {
     ThrowTNT(prev_aim_dir, auto_aim);
 }
 
-engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bool auto_aim) {
+engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bool auto_aim,
+                                          std::optional<Vec3> aimed) {
     if (engine::Animator* girl = volley_girl.get()) {
         girl->SetTrigger("Throw");
     }
@@ -395,6 +423,13 @@ engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bo
         if (TNT* stick = o->GetComponentInChildren<TNT>(true)) {
             stick->throw_dir = throw_dir;
             stick->auto_aim = auto_aim;
+            if (aimed) {
+                // The spot under the finger has moved on with the hero during
+                // the wind-up, and keeps moving while the stick flies.
+                Vec3 spot = transform().position() + *aimed;
+                spot.y = 0.0f;
+                stick->AimAt(spot, kBack * move_speed);
+            }
         }
     }
     PlayAbilitySound(throw_sound);

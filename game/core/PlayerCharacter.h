@@ -2,11 +2,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,7 +27,7 @@ class Police;
 // brought down by tackles or killed outright. Every other actor paces itself on
 // him, so he is a scene-wide singleton; a vehicle carries its own copy, and the
 // one created last is the hero everyone else sees.
-class PlayerCharacter : public engine::Behaviour {
+class PlayerCharacter : public engine::Behaviour, public engine::SceneSingleton<PlayerCharacter> {
 public:
     // Tuning, authored per hero or vehicle.
     float move_speed = 4.0f;         // forward run, units per second
@@ -57,9 +59,15 @@ public:
     float jump_timer = 0.0f;
     int32_t bat_lives = 0;
     engine::Vec3 prev_aim_dir{0.0f};
+    // Where the last hand-aimed throw was meant to come down: the ground under
+    // the finger, as an offset from the hero, so it rides along with him as the
+    // picture does. Unset when the finger pointed above the horizon.
+    std::optional<engine::Vec3> aim_offset;
 
-    static PlayerCharacter* _instance;
-    static PlayerCharacter* Get() { return _instance; }
+    // How far an aimed throw may reach from the hero, ahead or behind, and how
+    // far to either side of the course's centre line.
+    static constexpr float kAimReach = 30.0f;
+    static constexpr float kAimSideReach = 12.0f;
 
     // What the rest of the run asks of him.
     float GetDistance() const;
@@ -85,7 +93,8 @@ public:
     void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowExtraTNT(bool auto_aim);
-    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim);
+    engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim,
+                             std::optional<engine::Vec3> aimed = std::nullopt);
     bool HasAbilityReady(AbilityType type) const;
     bool HasThrowReady() const;
     float GetNextAbilityCooldown() const;

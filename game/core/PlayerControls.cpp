@@ -17,8 +17,6 @@ namespace game {
 using engine::Vec2;
 using engine::Vec3;
 
-PlayerControls* PlayerControls::_instance = nullptr;
-
 namespace {
 // Full steering a quarter of the half-width from the centre: an eighth of the
 // screen either side of the middle.
@@ -27,13 +25,11 @@ constexpr float kMoveDeadZone = 0.1f;
 } // namespace
 
 void PlayerControls::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void PlayerControls::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 Vec2 PlayerControls::GetScreenPercent(const Vec2& pointer) const {
@@ -53,7 +49,10 @@ void PlayerControls::Update() {
     is_aiming = false;
     is_moving = false;
     is_holding = false;
-    const bool over_ui = PointerOverInterface();
+    if (in.mouseWentDown()) {
+        press_on_interface = PointerOverInterface();
+    }
+    const bool over_ui = PointerOverInterface() || (in.mouseHeld() && press_on_interface);
     shoot_timer += world().time().deltaTime();
 
     if (in.mouseHeld()) {
@@ -80,9 +79,13 @@ void PlayerControls::Update() {
 
     is_moving = !over_ui && glm::length(move) > kMoveDeadZone;
 
-    // A release over a HUD element in the aiming zone still asks for a shot.
-    if (in.mouseWentUp() && GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
+    // A tap on the pause button or an ability button is not also a throw.
+    if (in.mouseWentUp() && !press_on_interface && !PointerOverInterface() &&
+        GetScreenPercent(in.mousePosition()).y > kSteerZoneTop) {
         DoShoot();
+    }
+    if (!in.mouseHeld()) {
+        press_on_interface = false;
     }
 }
 
@@ -108,8 +111,12 @@ void PlayerControls::DoShoot() {
         bag->Throw(aim_ray);
         return;
     }
-    // In jet mode the shot is the jet's.
     const TheGame* game = TheGame::Get();
+    // A frozen run throws nothing: the finger is on the pause menu, not the street.
+    if (game && game->IsPausedOrEnded()) {
+        return;
+    }
+    // In jet mode the shot is the jet's.
     if (game && game->IsJetMode()) {
         if (Jet* jet = Jet::Get()) {
             jet->ShootToward(aim_ray);

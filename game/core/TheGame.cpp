@@ -10,6 +10,7 @@
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GameData.h"
+#include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
 #include "game/data/PlayerData.h"
@@ -40,14 +41,12 @@ int32_t Add(int32_t a, int32_t b) {
 } // namespace
 
 void TheGame::OnCreate() {
-    _instance = this;
+    Claim();
     PlayerData::Load();
 }
 
 void TheGame::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void TheGame::Start() {
@@ -462,7 +461,7 @@ void TheGame::GoToNextLevel() {
     paid_ = true;
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    if (profile && level) {
+    if (profile && IsCampaignLevel(level)) {
         profile->AddCash(cash_collected);
         profile->AddStars(star_collected);
         profile->cash = std::max(0, profile->cash);
@@ -480,6 +479,20 @@ void TheGame::GoToNextLevel() {
         curtain->Show(false);
     }
     TheLevel::GoToNextLevel();
+}
+
+bool TheGame::IsCampaignLevel(const LevelData* level) {
+    if (!level) {
+        return false;
+    }
+    if (const GlobalData* global = GlobalData::Get()) {
+        if (std::ranges::find(global->intro_levels, level) != global->intro_levels.end()) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(LocationData::GetAll(), [level](const LocationData* location) {
+        return std::ranges::find(location->levels, level) != location->levels.end();
+    });
 }
 
 void TheGame::SetState(GameState s) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 #include "game/abilities/LootType.h"
 #include "game/core/GameState.h"
@@ -13,6 +14,8 @@
 
 namespace game {
 
+class LevelData;
+
 // One chase run. When the scene starts it grants the run's abilities; each frame
 // it watches for the win (the hero has covered the level's distance) and the
 // loss (the hero is down), and spawns officers, police cars, loot boxes and
@@ -21,7 +24,7 @@ namespace game {
 //
 // Pausing never touches the time scale: it raises `paused`, which every actor
 // of the run tests. Once `ended` is set nothing changes the run's state again.
-class TheGame : public engine::Behaviour {
+class TheGame : public engine::Behaviour, public engine::SceneSingleton<TheGame> {
 public:
     // Each accumulator fires when it passes this, and starts again from 0.
     static constexpr float kSpawnThreshold = 100.0f;
@@ -60,9 +63,6 @@ public:
     int32_t zorbel_collected = 0;
     std::set<AbilityType> added_abilities;
 
-    static inline TheGame* _instance = nullptr;
-    static TheGame* Get() { return _instance; }
-
     // The run's start, once the abilities are settled.
     void StartGameplay();
 
@@ -96,8 +96,12 @@ public:
     engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);
     void AfterEndGame();
-    // Pays a won run into the profile, saves it and loads the next scene.
+    // Pays a won run into the profile, saves it and loads the next scene. Only
+    // a campaign level pays: a street opened to try things out leaves the
+    // player's progress as it was.
     void GoToNextLevel();
+    // One of the introductory levels or a level of a map location.
+    static bool IsCampaignLevel(const LevelData* level);
 
     // State.
     void SetState(GameState s);

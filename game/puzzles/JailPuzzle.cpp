@@ -13,6 +13,14 @@ namespace game {
 namespace math = engine::math;
 using engine::Vec3;
 
+void JailPuzzle::OnCreate() {
+    Claim();
+}
+
+void JailPuzzle::OnDestroy() {
+    Release();
+}
+
 float JailPuzzle::SpreadStart(float drawn) {
     return std::abs(drawn) < 0.5f ? drawn * 2.0f : drawn;
 }

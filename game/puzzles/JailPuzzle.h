@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
 #include "game/puzzles/HeistPuzzle.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace game {
 // sideways, the left half of the screen driving one and the right half the
 // other. Dragging up pushes a mechanism's bars towards +x, down towards -x;
 // once every bar stands within kCentred of the middle the cell opens.
-class JailPuzzle : public HeistPuzzle {
+class JailPuzzle : public HeistPuzzle, public engine::SceneSingleton<JailPuzzle> {
 public:
     float gear_speed = 5.0f; // half-turns of gear per unit of mechanism value
     float bar_speed = 1.0f;  // value per unit of drag per second
@@ -41,8 +42,10 @@ public:
     void AfterOpen() { ShowCurtain(); }
     void AfterOpen2() { GoToRun(); }
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void PlaceGears();

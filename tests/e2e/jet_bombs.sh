@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # On the jet trial street a sweep of taps pops a jet bubble: the jet takes the
-# view, its bombs burst the loot boxes ahead, and the takings reach the profile.
-# The same street run without a tap takes nothing.
+# view and hands it back, and the run is won. The same street run without a
+# tap never flies. Like every trial street it pays nothing into the campaign.
 set -euo pipefail
 run() { # data folder, input script
     "$GETAWAY" --headless --scene Run_Trial_Jet --seconds 58 --seed 7 --events \
         --data-dir "$1" --input "$2"
 }
-cash_of() { "$SAVETOOL" dump "$1/saved_data.gd" | grep -o '"cash":[0-9]*' | cut -d: -f2; }
+# No profile, or one with nothing paid in.
+cash_of() {
+    if [ -f "$1/saved_data.gd" ]; then
+        "$SAVETOOL" dump "$1/saved_data.gd" | grep -o '"cash":[0-9]*' | cut -d: -f2
+    else
+        echo 0
+    fi
+}
 events=$(run "$WORK/jet" "$REPO/tests/scripts/jet_trial.input")
 echo "$events"
 grep -qx "jet on" <<<"$events"
@@ -18,6 +25,6 @@ if grep -q "^jet " <<<"$idle"; then
     echo "a jet flew without a tap" >&2
     exit 1
 fi
-echo "takings: with the jet $(cash_of "$WORK/jet"), without $(cash_of "$WORK/idle")"
+echo "paid into the campaign: with the jet $(cash_of "$WORK/jet"), without $(cash_of "$WORK/idle")"
 [ "$(cash_of "$WORK/idle")" -eq 0 ]
-[ "$(cash_of "$WORK/jet")" -gt 0 ]
+[ "$(cash_of "$WORK/jet")" -eq 0 ]

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# A dynamite button on the trial street bursts loot boxes and the takings are
-# paid; the same street run without pressing it takes nothing.
+# The trial street is for trying the abilities out: its dynamite button bursts
+# loot boxes and the run is won, but going on from it pays nothing into the
+# player's campaign and counts no level played, so the first introductory
+# level still comes next.
 set -euo pipefail
-trial() { # data folder, input script
-    "$GETAWAY" --headless --scene Run_Trial --seconds 58 --seed 7 --events \
-        --data-dir "$1" --input "$2"
-}
-cash_of() { "$SAVETOOL" dump "$1/saved_data.gd" | grep -o '"cash":[0-9]*' | cut -d: -f2; }
-events=$(trial "$WORK/dynamite" "$REPO/tests/scripts/trial_run.input")
+events=$("$GETAWAY" --headless --scene Run_Trial --seconds 58 --seed 7 --events \
+    --data-dir "$WORK/trial" --input "$REPO/tests/scripts/trial_run.input")
 echo "$events"
 grep -qx "analytics design level_completed_ability_trial" <<<"$events"
-trial "$WORK/idle" "$REPO/tests/scripts/trial_run_idle.input" >/dev/null
-echo "takings: with the dynamite $(cash_of "$WORK/dynamite"), without $(cash_of "$WORK/idle")"
-[ "$(cash_of "$WORK/idle")" -eq 0 ]
-[ "$(cash_of "$WORK/dynamite")" -gt 0 ]
+after=$(sed -n '/level_completed_ability_trial/,$p' <<<"$events")
+grep -qx "scene Run_City" <<<"$after"
+grep -qx "analytics progression_start intro_1" <<<"$after"
+if [ -f "$WORK/trial/saved_data.gd" ]; then
+    profile=$("$SAVETOOL" dump "$WORK/trial/saved_data.gd")
+    echo "profile after the trial: $(grep -o '"cash":[0-9]*' <<<"$profile"), $(grep -o '"level":[0-9]*' <<<"$profile" | head -1)"
+    grep -q '"cash":0[,}]' <<<"$profile"
+    grep -q '"level":0[,}]' <<<"$profile"
+fi
+echo "the trial paid nothing into the campaign"

@@ -11,10 +11,12 @@
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapLocation.h"
 #include "game/meta/MapLocationUI.h"
+#include "game/meta/MapUI.h"
 #include "game/meta/RewardPanel.h"
 #include "game/meta/ShopLocation.h"
 #include "game/meta/ShopPanel.h"
 #include "game/meta/SpecialLocation.h"
+#include "game/services/TheAudio.h"
 #include "game/ui/BlackPanel.h"
 #include "game/ui/IconBar.h"
 #include "game/ui/ProgressBar.h"
@@ -62,6 +64,32 @@ TEST_F(MapSceneTest, TheFirstVisitGreetsOnceSendsOneEventAndSavesTheFlagAtOnce) 
     Enter("Map"); // the next launch
     EXPECT_EQ(Count("reached_map"), 1);
     EXPECT_FALSE(WelcomePanel::Get()->IsVisible());
+}
+
+TEST_F(MapSceneTest, TheTopBarShowsCashStarsAndTheWayToTheNextLevel) {
+    const auto& table = GlobalData::Asset()->levels_stars;
+    const auto last = static_cast<int32_t>(table.size());
+    struct Case {
+        int32_t level, extra_stars;
+        float value, max;
+    };
+    const Case cases[] = {
+        {2, 2, 2.0f, static_cast<float>(StarsFor(3) - StarsFor(2))},
+        {last, 1, 1.0f, static_cast<float>(GlobalData::kBeyondTable - StarsFor(last))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerData p = Player(c.level, 1234);
+        p.star += c.extra_stars;
+        EnterMap(p);
+        const MapUI* bar = Find("TopBar")->GetComponent<MapUI>();
+        EXPECT_EQ(bar->cash->text, "$1234");
+        EXPECT_EQ(bar->star->text, std::to_string(p.star));
+        EXPECT_EQ(bar->level->text, "LEVEL " + std::to_string(c.level));
+        EXPECT_EQ(bar->level_bar->value, c.value);
+        EXPECT_EQ(bar->level_bar->value_max, c.max);
+    }
+    EXPECT_TRUE(TheAudio::Get()->IsPlaying(TheAudio::kMusicChannel)) << "the map has its music";
 }
 
 TEST_F(MapSceneTest, TheDailyGiftComesAfterMoreThan22HoursAndOnceClaimedNotAgainThatDay) {
@@ -131,6 +159,7 @@ TEST_F(MapSceneTest, PlacesOpenAtTheirLevelAndTheArrowStandsOverTheNewestOnly) {
         const bool open = c.level >= desert_at;
         EXPECT_EQ(desert->unlocked, open);
         EXPECT_EQ(desert->locked_img->activeSelf(), !open);
+        EXPECT_EQ(desert->locked_look->activeSelf(), !open);
         EXPECT_EQ(desert->title->gameObject().activeSelf(), open);
         EXPECT_EQ(desert->bar->gameObject().activeSelf(), open);
         if (open) {

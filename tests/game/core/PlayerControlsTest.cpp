@@ -146,7 +146,38 @@ TEST_F(PlayerControlsTest, AHudButtonTakesThePressButNotTheReleaseShot) {
     in.Press({900.0f, 1500.0f});
     EXPECT_FALSE(controls->IsAiming());
     in.Release();
-    EXPECT_EQ(controls->shoot_timer, 0.0f) << "the release over the button still shoots";
+    EXPECT_GT(controls->shoot_timer, 0.1f) << "a tap on the button is not also a throw";
+}
+
+// A press that begins on a control stays the control's: sliding off it into
+// the street, or the control vanishing under the finger (the menu's resume
+// closes the menu), neither aims, steers nor throws until the finger lifts.
+TEST_F(PlayerControlsTest, APressBegunOnAControlNeverAimsSteersOrThrows) {
+    engine::GameObject* canvas = world.CreateObject("HUD");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* button = world.CreateObject("Resume", canvas);
+    button->AddComponent<engine::RectTransform>()->SetFixed({0.0f, 0.0f}, {150.0f, 150.0f},
+                                                            {540.0f, 1500.0f});
+    button->AddComponent<engine::Button>();
+    in.Frames(10);
+
+    in.Press({540.0f, 1500.0f}).DragTo({300.0f, 1200.0f});
+    EXPECT_FALSE(controls->IsAiming());
+    in.DragTo({100.0f, kSteerY});
+    EXPECT_FALSE(controls->IsMoving());
+    in.Release();
+    EXPECT_GT(controls->shoot_timer, 0.1f);
+
+    in.Frames(10).Press({540.0f, 1500.0f});
+    button->SetActive(false);
+    in.Frames(1);
+    EXPECT_FALSE(controls->IsAiming());
+    in.Release();
+    EXPECT_GT(controls->shoot_timer, 0.1f);
+
+    // The next press on the open street aims and throws as ever.
+    in.Frames(10).Press({540.0f, 1500.0f}).Release();
+    EXPECT_EQ(controls->shoot_timer, 0.0f);
 }
 
 TEST_F(PlayerControlsTest, ScreenPercentMapsPixelsToPlusMinusOne) {

@@ -169,7 +169,8 @@ struct Payment {
     const char* name;
     int32_t cash_collected, star_collected, zorbel_collected;
     bool with_location;
-    int32_t cash_after, star_after, best_score_after, progress_after;
+    bool in_campaign; // the level is one of a map location's
+    int32_t cash_after, star_after, best_score_after, progress_after, level_after;
 };
 
 void PrintTo(const Payment& p, std::ostream* os) {
@@ -188,8 +189,13 @@ TEST_P(RunPayment, GoingOnPaysTheRunIntoTheSavedProfile) {
     profile.level = 5; // past the introduction: the map comes next
     profile.SetLevelScore("L3", 2);
     profile.SetLocationProgress("harbour", 1);
+    profile.Save();
 
     TheGame& run = Play();
+    // The scene loaded the shipped catalogue; the test's location joins it.
+    if (p.in_campaign) {
+        LocationData::locations.push_back(&location);
+    }
     run.cash_collected = p.cash_collected;
     run.star_collected = p.star_collected;
     run.zorbel_collected = p.zorbel_collected;
@@ -198,6 +204,7 @@ TEST_P(RunPayment, GoingOnPaysTheRunIntoTheSavedProfile) {
     run.GoToNextLevel();
     run.GoToNextLevel(); // a second tap before the map arrives pays nothing more
     game.Frames(world, 1);
+    std::erase(LocationData::locations, &location);
     EXPECT_EQ(world.activeSceneName(), "Map");
 
     // As the next launch reads it back.
@@ -206,23 +213,25 @@ TEST_P(RunPayment, GoingOnPaysTheRunIntoTheSavedProfile) {
     const PlayerData& saved = *PlayerData::Get();
     EXPECT_EQ(saved.cash, p.cash_after);
     EXPECT_EQ(saved.star, p.star_after);
-    EXPECT_EQ(saved.level, 6);
+    EXPECT_EQ(saved.level, p.level_after);
     EXPECT_EQ(saved.GetLevelScore("L3"), p.best_score_after);
     EXPECT_EQ(saved.GetLocationProgress("harbour"), p.progress_after);
     // The shipped thresholds reach player level 2 at 3 stars.
     EXPECT_EQ(saved.player_level, p.star_after >= 3 ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RunPayment,
-                         testing::Values(
-                             // The level is second in its location, so its progress becomes 2.
-                             Payment{"AGoodRun", 700, 2, 3, true, 800, 3, 3, 2},
-                             // Loot below zero leaves the profile at 0, not in debt; the better
-                             // score and progress already held are kept.
-                             Payment{"ALossMakingRun", -300, 0, 1, true, 0, 1, 2, 2},
-                             Payment{"NoLocationNoProgress", 0, 0, 0, false, 100, 1, 2, 1}),
-                         [](const testing::TestParamInfo<Payment>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunPayment,
+    testing::Values(
+        // The level is second in its location, so its progress becomes 2.
+        Payment{"AGoodRun", 700, 2, 3, true, true, 800, 3, 3, 2, 6},
+        // Loot below zero leaves the profile at 0, not in debt; the better
+        // score and progress already held are kept.
+        Payment{"ALossMakingRun", -300, 0, 1, true, true, 0, 1, 2, 2, 6},
+        Payment{"NoLocationNoProgress", 0, 0, 0, false, true, 100, 1, 2, 1, 6},
+        // A street that is no part of the campaign (the trial) neither
+        // pays nor counts as a level played.
+        Payment{"OutsideTheCampaign", 700, 2, 3, false, false, 100, 1, 2, 1, 5}),
+    [](const testing::TestParamInfo<Payment>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/LevelData.h"
+#include "game/data/LocationData.h"
 #include "game/meta/AbilityButton.h"
 #include "game/services/Vibration.h"
 
@@ -25,11 +26,16 @@ protected:
     game::LevelData level;
     std::deque<game::AbilityData> catalogue; // stable addresses
     game::TheGame* run = nullptr;
+    game::LocationData location; // the level's place in the campaign, so a won run pays
 
     void SetUp() override {
         PanelScene::SetUp();
         saved_catalogue_ = game::AbilityData::abilities;
         game::AbilityData::abilities.clear();
+        saved_locations_ = game::LocationData::locations;
+        location.location_id = "town";
+        location.levels = {&level};
+        game::LocationData::locations = {&location};
         game::TheLevel::level_to_load = nullptr;
         game::TheLevel::location_to_load = nullptr;
         level.level_id = "L1";
@@ -45,6 +51,7 @@ protected:
     }
     void TearDown() override {
         game::AbilityData::abilities = saved_catalogue_;
+        game::LocationData::locations = saved_locations_;
         engine::AudioListener::SetVolume(1.0f);
         game::Vibration::active = true;
         PanelScene::TearDown();
@@ -97,4 +104,5 @@ protected:
 
 private:
     std::vector<const game::AbilityData*> saved_catalogue_;
+    std::vector<const game::LocationData*> saved_locations_;
 };

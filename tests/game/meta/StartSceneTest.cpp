@@ -106,7 +106,7 @@ TEST_F(StartSceneTest, AProfileOfAnotherVersionStartsOverButKeepsHavingSeenTheMa
 
 TEST_F(StartSceneTest, OnceTheIntroductionIsDoneTheMapOpens) {
     PlayerData done;
-    done.level = 2; // both introductory levels played
+    done.level = static_cast<int32_t>(GlobalData::Asset()->intro_levels.size()); // all played
     SaveProfile(done);
     Launch();
     EXPECT_EQ(world->activeSceneName(), "Map");
