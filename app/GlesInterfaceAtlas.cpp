@@ -3,6 +3,8 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 GlesInterfaceAtlas::~GlesInterfaceAtlas() {
@@ -48,11 +50,22 @@ bool GlesInterfaceAtlas::Place(const engine::SpritePixels& image, Uv& out) {
     if (!slot) {
         return false;
     }
+    // Stored as the display shows it (encoded from linear light) and then
+    // premultiplied, so drawing a texel is one multiply by the vertex colour
+    // (encoded likewise): encoding a product is the product of the encodings.
+    static const std::array<float, 256> kEncoded = [] {
+        std::array<float, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i] = std::pow(static_cast<float>(i) / 255.0f, 1.0f / 2.2f);
+        }
+        return t;
+    }();
     std::vector<uint8_t> premultiplied(image.rgba.size());
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         const unsigned a = image.rgba[i + 3];
         for (size_t k = 0; k < 3; ++k) {
-            premultiplied[i + k] = static_cast<uint8_t>((image.rgba[i + k] * a + 127) / 255);
+            premultiplied[i + k] = static_cast<uint8_t>(
+                std::lround(kEncoded[image.rgba[i + k]] * static_cast<float>(a)));
         }
         premultiplied[i + 3] = static_cast<uint8_t>(a);
     }

@@ -17,14 +17,17 @@ out mediump vec4 v_colour;
 flat out highp vec4 v_clip;
 void main() {
     v_uv = a_uv;
-    v_colour = a_colour;
+    // Encoded for the display and premultiplied once a corner, not per pixel.
+    vec3 encoded = pow(clamp(a_colour.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+    v_colour = vec4(encoded * a_colour.a, a_colour.a);
     v_clip = a_clip;
     gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// The page holds premultiplied colour; the element's colour is straight and
-// linear. The result is encoded for the display and premultiplied for blending.
+// The page holds colour encoded for the display and premultiplied, and so does
+// the interpolated vertex colour: a texel drawn is their product, which on a
+// phone-sized screen keeps the interface's many blended pixels cheap.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
@@ -37,11 +40,7 @@ void main() {
     if (p.x < v_clip.x || p.y < v_clip.y || p.x > v_clip.z || p.y > v_clip.w) {
         discard;
     }
-    vec4 t = texture(u_atlas, v_uv);
-    vec3 base = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
-    vec3 c = pow(clamp(base * v_colour.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
-    float a = t.a * v_colour.a;
-    o_colour = vec4(c * a, a);
+    o_colour = texture(u_atlas, v_uv) * v_colour;
 }
 )";
 
@@ -76,7 +75,48 @@ bool GlesInterfaceRenderer::Init(std::string& error, std::string& warning) {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, clip)));
     glBindVertexArray(0);
     ready_ = true;
+    Warm();
     return true;
+}
+
+void GlesInterfaceRenderer::Warm() {
+    // One blended triangle over the page into a single pixel, so the driver has
+    // its program for this way of drawing before the first frame needs it.
+    const engine::InterfaceAtlas::Uv white = atlas_.White();
+    const engine::Vec4 clip(-1e7f, -1e7f, 1e7f, 1e7f);
+    const Vertex corners[3] = {{{0.0f, 0.0f}, white.bottom_left, engine::Vec4(1.0f), clip},
+                               {{4.0f, 0.0f}, white.bottom_left, engine::Vec4(1.0f), clip},
+                               {{0.0f, 4.0f}, white.bottom_left, engine::Vec4(1.0f), clip}};
+    const uint32_t indices[3] = {0, 1, 2};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glViewport(0, 0, 1, 1);
+    SetState(1, 1);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    ResetState();
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesInterfaceRenderer::SetState(int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    glUniform1i(program_.Uniform("u_atlas"), 0);
+}
+
+void GlesInterfaceRenderer::ResetState() {
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 int GlesInterfaceRenderer::Draw(const std::vector<engine::UIDrawItem>& items, int width,
@@ -98,21 +138,9 @@ int GlesInterfaceRenderer::Draw(const std::vector<engine::UIDrawItem>& items, in
                  batcher_.indices().data(), GL_STREAM_DRAW);
 
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
-                static_cast<float>(height));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
-    glUniform1i(program_.Uniform("u_atlas"), 0);
+    SetState(width, height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.indices().size()), GL_UNSIGNED_INT,
                    nullptr);
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    ResetState();
     return 1;
 }

@@ -28,6 +28,10 @@ public:
     int Draw(const std::vector<engine::UIDrawItem>& items, int width, int height);
 
 private:
+    void Warm();
+    void SetState(int width, int height);
+    void ResetState();
+
     GlProgram program_;
     GlesInterfaceAtlas atlas_;
     engine::InterfaceBatcher batcher_;

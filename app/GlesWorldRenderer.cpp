@@ -90,11 +90,12 @@ void main() {
 }
 )";
 
-// One triangle that covers the screen, from the vertex index alone.
+// One triangle that covers the screen, from the vertex index alone, on the far
+// plane: drawn after the opaque shapes, it shades only the pixels they left.
 const char* kBackgroundVertex = R"(#version 300 es
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -172,7 +173,60 @@ bool GlesWorldRenderer::Init(std::string& error) {
     }
     glBindVertexArray(0);
     ready_ = true;
+    Warm();
     return true;
+}
+
+void GlesWorldRenderer::Warm() {
+    // A software rasterizer (and many phone drivers) compiles a program again
+    // for each way it is drawn: blended or not, writing depth or not, each face
+    // winding. Drawing every way once here, into one pixel that the first frame
+    // clears, keeps that work out of the first frame of a level.
+    WorldDrawList::Instance instance{};
+    instance.model = engine::Mat4(1.0f);
+    instance.colour = engine::Vec4(1.0f);
+    instance.size = engine::Vec4(1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+    glViewport(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const bool transparent : {false, true}) {
+        shapes_.Use();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        for (const GLenum front : {GL_CW, GL_CCW}) {
+            glFrontFace(front);
+            for (const Mesh& mesh : meshes_) {
+                glBindVertexArray(mesh.vao);
+                BindInstances(0);
+                glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr,
+                                        1);
+            }
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    background_.Use();
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlesWorldRenderer::UploadInstances(const WorldDrawList& list) {
@@ -215,25 +269,29 @@ void GlesWorldRenderer::SetFinishUniforms(const GlProgram& program, const WorldD
 }
 
 // A plain background is a clear; one the camera's finish changes across the
-// screen (a vignette) or in ways simpler done on the GPU is a full-screen draw.
-bool GlesWorldRenderer::DrawBackground(const WorldDrawList& list, int width, int height) {
+// screen (a vignette) or in ways simpler done on the GPU is a full-screen draw,
+// made after the opaque shapes so the depth test skips every pixel they cover.
+bool GlesWorldRenderer::ClearBackground(const WorldDrawList& list) {
     const engine::Vec4& bg = list.background();
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (!list.hasCamera() || NeutralFinish(list.post())) {
-        glClearColor(Encode(bg.r), Encode(bg.g), Encode(bg.b), 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return false;
-    }
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    glClearColor(Encode(bg.r), Encode(bg.g), Encode(bg.b), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return list.hasCamera() && !NeutralFinish(list.post());
+}
+
+void GlesWorldRenderer::DrawBackground(const WorldDrawList& list, int width, int height) {
+    const engine::Vec4& bg = list.background();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     background_.Use();
     SetFinishUniforms(background_, list, width, height);
     glUniform3f(background_.Uniform("u_background"), bg.r, bg.g, bg.b);
     glBindVertexArray(empty_vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    return true;
 }
 
 int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
@@ -241,12 +299,28 @@ int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         return 0;
     }
     glViewport(0, 0, width, height);
-    int calls = DrawBackground(list, width, height) ? 1 : 0;
+    bool background = ClearBackground(list);
+    int calls = 0;
+    const auto draw_background = [&] {
+        if (background) {
+            DrawBackground(list, width, height);
+            background = false;
+            ++calls;
+        }
+    };
     if (!list.hasCamera() || list.batches().empty()) {
+        draw_background();
         return calls;
     }
     UploadInstances(list);
-    shapes_.Use();
+    const auto use_shapes = [&] {
+        shapes_.Use();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    };
+    use_shapes();
     const engine::Mat4 view_projection = list.projection() * list.view();
     glUniformMatrix4fv(shapes_.Uniform("u_view_projection"), 1, GL_FALSE,
                        glm::value_ptr(view_projection));
@@ -258,15 +332,16 @@ int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     glUniform3fv(shapes_.Uniform("u_fog_colour"), 1, glm::value_ptr(list.fogColour()));
     SetFinishUniforms(shapes_, list, width, height);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     bool blending = false;
     for (const auto& batch : list.batches()) {
         if (batch.transparent && !blending) {
+            // What shows through glass must be there first.
+            if (background) {
+                draw_background();
+                use_shapes();
+            }
             // Blended shapes test against the opaque picture but leave depth
             // alone, so one behind another still shows through it.
             glEnable(GL_BLEND);
@@ -286,8 +361,10 @@ int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
                                 static_cast<GLsizei>(batch.count));
         ++calls;
     }
+    draw_background();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     return calls;

@@ -35,9 +35,12 @@ private:
     };
 
     void Release();
+    void Warm();
     void UploadInstances(const engine::WorldDrawList& list);
     void BindInstances(uint32_t first) const;
-    bool DrawBackground(const engine::WorldDrawList& list, int width, int height);
+    // Clears, and says whether the background still needs its full-screen draw.
+    bool ClearBackground(const engine::WorldDrawList& list);
+    void DrawBackground(const engine::WorldDrawList& list, int width, int height);
     void SetFinishUniforms(const GlProgram& program, const engine::WorldDrawList& list, int width,
                            int height) const;
 
