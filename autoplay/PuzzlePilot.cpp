@@ -5,6 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/puzzles/ArtPuzzle.h"
+#include "game/puzzles/BagFall.h"
+#include "game/puzzles/CliffPuzzle.h"
+#include "game/puzzles/JailPuzzle.h"
 #include "game/puzzles/RobBag.h"
 #include "game/puzzles/RobObject.h"
 #include "game/puzzles/Vault.h"
@@ -30,7 +33,79 @@ PuzzlePilot::Intent PuzzlePilot::Decide(const engine::World& world) {
     if (game::ArtPuzzle::Get()) {
         return Art(world);
     }
+    if (game::JailPuzzle* jail = world.FindObjectOfType<game::JailPuzzle>(); jail) {
+        return Jail(world);
+    }
+    if (game::CliffPuzzle::Get()) {
+        return Cliff(world);
+    }
     return {};
+}
+
+PuzzlePilot::Intent PuzzlePilot::Jail(const engine::World& world) {
+    Intent intent;
+    intent.active = true;
+    const game::JailPuzzle* jail = world.FindObjectOfType<game::JailPuzzle>();
+    if (jail->completed) {
+        jail_side_ = 0;
+        return intent;
+    }
+    // Well inside the bars' middle band, so the last stroke's overshoot stays in.
+    const float close = game::JailPuzzle::kCentred / std::max(jail->bar_max, 0.01f) * 0.5f;
+    int side = 0;
+    float value = 0.0f;
+    if (std::abs(jail->val_left) > close) {
+        side = -1;
+        value = jail->val_left;
+    } else if (std::abs(jail->val_right) > close) {
+        side = 1;
+        value = jail->val_right;
+    }
+    const int way = value > 0.0f ? -1 : 1; // a stroke up raises the value
+    const engine::Vec2 size = world.input().screenSize();
+    const bool at_edge = jail_y_ < size.y * 0.1f || jail_y_ > size.y * 0.9f;
+    if (side == 0 || side != jail_side_ || way != jail_way_ || at_edge) {
+        // Lift (if held), and next frame start a new stroke from the far end.
+        const bool held = jail_side_ != 0;
+        jail_side_ = 0;
+        if (held || side == 0) {
+            return intent;
+        }
+        jail_side_ = side;
+        jail_way_ = way;
+        jail_y_ = way > 0 ? size.y * 0.15f : size.y * 0.85f;
+    } else {
+        jail_y_ += static_cast<float>(way) * size.y * 0.009f;
+    }
+    const float x = side < 0 ? size.x * 0.25f : size.x * 0.75f;
+    intent.hold = engine::Vec2(x, jail_y_);
+    return intent;
+}
+
+PuzzlePilot::Intent PuzzlePilot::Cliff(const engine::World& world) {
+    Intent intent;
+    intent.active = true;
+    const game::CliffPuzzle* cliff = game::CliffPuzzle::Get();
+    if (cliff->state != game::CliffPuzzleState::Gameplay || !cliff->cart) {
+        return intent;
+    }
+    // Under the falling bag (or where she threw it from).
+    float target = cliff->targ_pos.x;
+    for (const auto& owned : world.objects()) {
+        if (!owned->destroyed() && owned->GetComponent<game::BagFall>()) {
+            target = owned->transform().position().x;
+            break;
+        }
+    }
+    const float cart = cliff->cart->transform().position().x;
+    if (std::abs(target - cart) < 0.15f) {
+        return intent;
+    }
+    // The cart runs towards the half of the screen the finger holds.
+    const engine::Vec2 size = world.input().screenSize();
+    const bool go_right = target > cart;
+    intent.hold = engine::Vec2(go_right ? size.x * 0.8f : size.x * 0.2f, size.y * 0.3f);
+    return intent;
 }
 
 PuzzlePilot::Intent PuzzlePilot::Art(const engine::World& world) {

@@ -12,8 +12,9 @@ class World;
 
 namespace autoplay {
 
-// Solves the heist puzzles by hand: it reads where the dials stand, drags the
-// finger round as a player would, and watches what each drag turned.
+// Solves the heist puzzles by hand: it reads where the dials, bars, prize or
+// falling bag stand, and drags or taps as a player would, watching what each
+// move did.
 class PuzzlePilot {
 public:
     // Where the finger should be held this frame, or nothing to lift it.
@@ -30,6 +31,8 @@ public:
 private:
     Intent Vault(const engine::World& world);
     Intent Art(const engine::World& world);
+    Intent Jail(const engine::World& world);
+    Intent Cliff(const engine::World& world);
 
     std::mt19937 random_;
     // The art heist: the bag is thrown at the prize a moment after it is
@@ -37,6 +40,11 @@ private:
     // not repeated the same way.
     float art_wait_ = 0.0f;
     bool art_thrown_ = false;
+    // The jail: one side at a time is stroked up or down until its bars stand
+    // in the middle; a stroke that reaches the screen's edge starts again.
+    int jail_side_ = 0; // -1 left, +1 right, 0 none held
+    int jail_way_ = 0;  // +1 up, -1 down
+    float jail_y_ = 0.0f;
 
     // The vault: circling one way turns the first and third dials together,
     // the other way the third alone. The pilot finds which way is which by

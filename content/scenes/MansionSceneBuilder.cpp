@@ -20,6 +20,7 @@
 #include "game/meta/MansionScene.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
+#include "game/ui/CanvasFit.h"
 
 #include <string>
 
@@ -119,6 +120,7 @@ void BuildFurnishings(World& world) {
 
 void BuildInterface(World& world, game::MansionScene* mansion) {
     GameObject* canvas = UiKit::Canvas(world, "MansionCanvas", 0);
+    canvas->AddComponent<game::CanvasFit>();
     engine::Image* banner = UiKit::Picture(world, canvas, "Banner", "", {0.5f, 1.0f}, {1080, 170},
                                            {0, -85}, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
     banner->raycast_target = false;
@@ -129,7 +131,9 @@ void BuildInterface(World& world, game::MansionScene* mansion) {
     UiKit::ButtonWith(world, canvas, "BuyButton", "button_yellow", "Shop", {1.0f, 0.0f}, {420, 160},
                       {-260, 130}, [mansion] { mansion->OnClickBuy(); });
     ShopPanelTemplate::Build(world, canvas);
-    PanelTemplates::BuildWelcome(world, canvas);
+    PanelTemplates::BuildWelcome(world, canvas, "Welcome home!",
+                                 "Everything you buy for your home in the shop shows up here. "
+                                 "Tap Shop to go shopping, Map to head back out.");
     PanelTemplates::BuildCurtain(world);
 }
 

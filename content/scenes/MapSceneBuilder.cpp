@@ -26,6 +26,7 @@
 #include "game/meta/SpecialLocation.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
+#include "game/ui/CanvasFit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,6 +50,7 @@ const Vec3 kSky{0.55f, 0.75f, 0.95f};
 struct Place {
     GameObject* top;
     float height;
+    GameObject* veil; // a locked place stands in a grey haze
 };
 
 template <typename Model>
@@ -61,13 +63,16 @@ Place BuildPlace(World& world, const std::string& name, Vec3 at, Model model) {
     const float side = 2.0f * PlaceModels::kBaseHalf;
     top->AddComponent<engine::BoxCollider>(Vec3(side, height, side),
                                            Vec3(0.0f, -height / 2.0f, 0.0f));
-    return {top, height};
+    GameObject* veil =
+        FigureParts::Add(world, root, "Veil", Shape::Box, FigureParts::Colour(90, 95, 110, 0.6f),
+                         {side + 0.3f, height + 0.3f, side + 0.3f}, {0.0f, height / 2.0f, 0.0f});
+    return {top, height, veil};
 }
 
 void BuildLand(World& world) {
     GameObject* land = world.CreateObject("Land");
     FigureParts::Add(world, land, "Grass", Shape::Box, FigureParts::Colour(110, 175, 85),
-                     {60.0f, 0.2f, 80.0f}, {0.0f, -0.1f, -12.0f});
+                     {200.0f, 0.2f, 120.0f}, {0.0f, -0.1f, -20.0f});
     // A river winds across between the near places and the far ones.
     for (int i = 0; i < 5; ++i) {
         GameObject* water =
@@ -154,6 +159,7 @@ void MapSceneBuilder::Build(World& world) {
     BuildArrow(world);
 
     GameObject* canvas = UiKit::Canvas(world, "MapCanvas", 0);
+    canvas->AddComponent<game::CanvasFit>();
 
     // Straight from the asset store: the catalogue's own list fills only when
     // the scene's creation hooks run, after this build.
@@ -190,6 +196,7 @@ void MapSceneBuilder::Build(World& world) {
         where->title = plate.title;
         where->bar = plate.bar;
         where->locked_img = plate.lock;
+        where->locked_look = place.veil;
     }
 
     const Place shop = BuildPlace(world, "Shop", kShopSpot,
@@ -201,6 +208,7 @@ void MapSceneBuilder::Build(World& world) {
     store->level_required = kShopLevel;
     store->title = shop_plate.title;
     store->locked_img = shop_plate.lock;
+    store->locked_look = shop.veil;
 
     const Place home = BuildPlace(world, "Mansion", kMansionSpot, [&](GameObject* root) {
         return PlaceModels::Mansion(world, root);
@@ -213,6 +221,7 @@ void MapSceneBuilder::Build(World& world) {
     mansion->scene = MansionSceneBuilder::kName;
     mansion->title = home_plate.title;
     mansion->locked_img = home_plate.lock;
+    mansion->locked_look = home.veil;
 
     // The dialogs, over the plates; the daily gift under the greeting, which
     // a first visit shows on top of it.
@@ -221,7 +230,10 @@ void MapSceneBuilder::Build(World& world) {
     ShopPanelTemplate::Build(world, canvas);
     PanelTemplates::BuildSettings(world, canvas);
     PanelTemplates::BuildReward(world, canvas);
-    PanelTemplates::BuildWelcome(world, canvas);
+    PanelTemplates::BuildWelcome(
+        world, canvas, "Welcome, boss!",
+        "This is your turf. Tap a place to pull off its next job; every escape pays cash and "
+        "stars, and stars open new places.");
     PanelTemplates::BuildCurtain(world);
 
     // Last, so that its refresh of the places on entry follows their own

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -15,7 +16,7 @@ namespace game {
 // ready it hangs half-way between the camera and the nearest officer or police
 // car still coming, so from the camera it sits over him, smaller the farther he
 // is. Like the aim cross it only shows.
-class TargetCross : public engine::Behaviour {
+class TargetCross : public engine::Behaviour, public engine::SceneSingleton<TargetCross> {
 public:
     float move_speed = 4.0f;
     engine::ShapeRenderer* render = nullptr; // found among the children; alpha is the fade
@@ -30,9 +31,6 @@ public:
     static constexpr float kScalePerSecond = 0.2f;
     static constexpr float kRange = 20.0f;
     static constexpr float kJetRange = 30.0f;
-
-    static TargetCross* _instance;
-    static TargetCross* Get() { return _instance; }
     bool IsActive() const { return is_active; }
     engine::GameObject* GetTarget() const { return target.get(); }
 

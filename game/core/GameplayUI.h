@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class UIPanel;
 // cash, stars and Zorbel tokens, the jet title, the steering knob, the tutorial
 // hint and the ability buttons. It reads the run each frame and writes its
 // widgets; the intro overlay covers it until the camera's intro is over.
-class GameplayUI : public engine::Behaviour {
+class GameplayUI : public engine::Behaviour, public engine::SceneSingleton<GameplayUI> {
 public:
     engine::Text* level_txt = nullptr;
     ProgressBar* distance_bar = nullptr;
@@ -48,9 +49,6 @@ public:
 
     static constexpr float kKnobTravel = 20.0f; // how far the knob slides per unit of steering
     static constexpr int32_t kZorbelMax = 3;
-
-    static GameplayUI* _instance;
-    static GameplayUI* Get() { return _instance; }
 
     void AddAbilityButton(AbilityType type);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }

@@ -35,6 +35,9 @@ void MapLocation::RefreshLock() {
     if (locked_img) {
         locked_img->SetActive(!unlocked);
     }
+    if (locked_look) {
+        locked_look->SetActive(!unlocked);
+    }
     if (bar) {
         bar->gameObject().SetActive(unlocked);
     }

@@ -21,7 +21,8 @@ public:
     const LocationData* location = nullptr; // authored
     engine::Text* title = nullptr;
     ProgressBar* bar = nullptr;
-    engine::GameObject* locked_img = nullptr; // the lock marker
+    engine::GameObject* locked_img = nullptr;  // the lock marker
+    engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
     bool just_unlocked = false; // opened at exactly the current player level, never played
     bool unlocked = false;
 

@@ -17,12 +17,14 @@ PlaceLock PlaceLock::Evaluate(int32_t level_required) {
 }
 
 void PlaceLock::Apply(engine::Text* title, engine::GameObject* locked_img,
-                      const engine::Vec3& position) const {
+                      engine::GameObject* locked_look, const engine::Vec3& position) const {
     if (title) {
         title->gameObject().SetActive(unlocked);
     }
-    if (locked_img) {
-        locked_img->SetActive(!unlocked);
+    for (engine::GameObject* marker : {locked_img, locked_look}) {
+        if (marker) {
+            marker->SetActive(!unlocked);
+        }
     }
     if (just_unlocked) {
         if (MapArrow* arrow = MapArrow::Get()) {

@@ -18,9 +18,9 @@ struct PlaceLock {
     bool just_unlocked = false;
 
     static PlaceLock Evaluate(int32_t level_required);
-    // The title shows when open, the lock marker when locked, and a place just
-    // opened moves the map's arrow over `position`.
-    void Apply(engine::Text* title, engine::GameObject* locked_img,
+    // The title shows when open, the lock markers when locked, and a place
+    // just opened moves the map's arrow over `position`.
+    void Apply(engine::Text* title, engine::GameObject* locked_img, engine::GameObject* locked_look,
                const engine::Vec3& position) const;
 };
 

@@ -9,13 +9,11 @@
 namespace game {
 
 void ShopLocation::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void ShopLocation::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void ShopLocation::Start() {
@@ -26,7 +24,7 @@ void ShopLocation::RefreshShop() {
     const PlaceLock lock = PlaceLock::Evaluate(level_required);
     unlocked = lock.unlocked;
     just_unlocked = lock.just_unlocked;
-    lock.Apply(title, locked_img, transform().position());
+    lock.Apply(title, locked_img, locked_look, transform().position());
 }
 
 void ShopLocation::RefreshShopAll() {

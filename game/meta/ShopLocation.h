@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <cstdint>
 
@@ -12,16 +13,14 @@ class Text;
 namespace game {
 
 // The shop's place on the map: once open, a tap opens the shop panel.
-class ShopLocation : public engine::Behaviour {
+class ShopLocation : public engine::Behaviour, public engine::SceneSingleton<ShopLocation> {
 public:
     int32_t level_required = 3;
     bool just_unlocked = false;
     bool unlocked = false;
     engine::Text* title = nullptr;
     engine::GameObject* locked_img = nullptr;
-
-    static inline ShopLocation* _instance = nullptr;
-    static ShopLocation* Get() { return _instance; }
+    engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
 
     void RefreshShop();
     static void RefreshShopAll();

@@ -16,7 +16,7 @@ void SpecialLocation::Start() {
     const PlaceLock lock = PlaceLock::Evaluate(level_required);
     unlocked = lock.unlocked;
     just_unlocked = lock.just_unlocked;
-    lock.Apply(title, locked_img, transform().position());
+    lock.Apply(title, locked_img, locked_look, transform().position());
 }
 
 void SpecialLocation::OnTap() {

@@ -20,6 +20,7 @@ public:
     std::string scene; // loaded by a tap once open
     engine::Text* title = nullptr;
     engine::GameObject* locked_img = nullptr;
+    engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
     bool just_unlocked = false; // the player level equals level_required, visited or not
     bool unlocked = false;
 

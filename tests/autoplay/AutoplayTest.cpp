@@ -91,6 +91,30 @@ TEST(Autoplay, EscapesTheFirstJobAndCracksTheVault) {
     }
 }
 
+// Every kind of heist, from starts its random numbers pick: the bot reads the
+// dials, bars, prize or falling bag and works them by hand until it is in.
+TEST(Autoplay, CracksEveryKindOfHeist) {
+    for (const char* scene : {"Puzzle_Vault", "Puzzle_Jail", "Puzzle_Cliff", "Puzzle_Art"}) {
+        for (uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
+            game::test::FreshGame fresh;
+            fresh.services.random.Seed(seed);
+            engine::World world;
+            content::RegisterAll(world);
+            world.input().SetScreenSize(540, 960);
+            world.LoadScene(scene);
+            Autoplay bot(seed);
+            const auto& analytics = fresh.services.analytics;
+            EXPECT_TRUE(Play(world, bot, 120.0, [&] {
+                return std::any_of(analytics.events.begin(), analytics.events.end(),
+                                   [](const engine::AnalyticsEvent& e) {
+                                       return e.name.rfind("puzzle_completed_", 0) == 0;
+                                   });
+            })) << bot.Summary();
+        }
+    }
+}
+
 // A player past the introduction with cash to spend: the bot shops, calls at
 // the mansion, and picks a location's level and escapes it, all by tapping
 // the map's places and panels.

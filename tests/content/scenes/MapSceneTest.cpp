@@ -159,6 +159,7 @@ TEST_F(MapSceneTest, PlacesOpenAtTheirLevelAndTheArrowStandsOverTheNewestOnly) {
         const bool open = c.level >= desert_at;
         EXPECT_EQ(desert->unlocked, open);
         EXPECT_EQ(desert->locked_img->activeSelf(), !open);
+        EXPECT_EQ(desert->locked_look->activeSelf(), !open);
         EXPECT_EQ(desert->title->gameObject().activeSelf(), open);
         EXPECT_EQ(desert->bar->gameObject().activeSelf(), open);
         if (open) {

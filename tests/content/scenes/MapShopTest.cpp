@@ -38,7 +38,11 @@ protected:
         ASSERT_NE(tile, nullptr) << id;
         const auto& items = ShopItem::GetAll();
         const auto at = std::find(items.begin(), items.end(), tile) - items.begin();
-        shop->scroll->SetVerticalPosition(at < 4 ? 1.0f : 0.0f);
+        // Two tiles a row, about three rows in view: scroll the tile's row to the top.
+        const float rows = static_cast<float>((items.size() + 1) / 2);
+        const float row = static_cast<float>(at / 2);
+        shop->scroll->SetVerticalPosition(
+            std::clamp(1.0f - row / std::max(1.0f, rows - 3.0f), 0.0f, 1.0f));
         in->Frames(1);
         TapOn(*tile);
         in->Seconds(0.6f);
