@@ -26,13 +26,16 @@ public:
         std::string what;
     };
 
-    Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons);
+    // `arrests`: runs in a row that ended in an arrest; each few of them send
+    // the bot one location further back, to earn and buy before trying again.
+    Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons,
+                  int arrests);
 
     int purchases() const { return purchases_; }
     int mansionVisits() const { return mansion_visits_; }
 
 private:
-    Intent Map(const engine::World& world, const std::vector<Sight::Target>& buttons);
+    Intent Map(const engine::World& world, const std::vector<Sight::Target>& buttons, int arrests);
     Intent Shop(const std::vector<Sight::Target>& buttons);
     Intent Mansion(const engine::World& world, const std::vector<Sight::Target>& buttons);
     // A tap on a place of the map, where its model shows.
