@@ -49,8 +49,13 @@ void Autoplay::Watch(const engine::World& world) {
     }
     const game::TheGame* game = game::TheGame::Get();
     RunPhase phase = RunPhase::None;
-    if (game && game::PlayerCharacter::Get()) {
-        phase = game->ended ? (game->won_game ? RunPhase::Won : RunPhase::Lost) : RunPhase::Playing;
+    if (const game::PlayerCharacter* hero = game::PlayerCharacter::Get(); game && hero) {
+        // An escape is told by the win; an arrest by the hero down. The end
+        // of a run may show neither for a frame.
+        phase = game->won_game   ? RunPhase::Won
+                : hero->IsDead() ? RunPhase::Lost
+                : game->ended    ? phase_
+                                 : RunPhase::Playing;
     }
     if (phase != phase_) {
         if (phase == RunPhase::Won) {
@@ -195,7 +200,8 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
 std::string Autoplay::Summary() const {
     std::ostringstream s;
     s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_ << " arrests), "
-      << taps_ << " taps, scenes:";
+      << heists_ << " heists, " << map_.purchases() << " purchases, " << map_.mansionVisits()
+      << " mansion visits, " << taps_ << " taps, scenes:";
     for (const std::string& name : scenes_) {
         s << " " << name;
     }

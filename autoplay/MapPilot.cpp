@@ -109,6 +109,7 @@ MapPilot::Intent MapPilot::Map(const engine::World& world,
         return intent;
     }
     tile_taps_.clear();
+    shop_cash_ = -1;
     // The shop, while there is something to buy and it has not been visited.
     const game::ShopLocation* shop_place = game::ShopLocation::Get();
     if (!shopped_ && shop_place && shop_place->unlocked && AnythingAffordable() &&
@@ -168,12 +169,18 @@ MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
     intent.active = true;
     shopped_ = true;
     const game::ShopPanel* shop = game::ShopPanel::Get();
+    // A purchase is what takes cash: counted by the profile, not by the taps.
+    if (const game::PlayerData* profile = game::PlayerData::Get()) {
+        if (shop_cash_ >= 0 && profile->cash < shop_cash_) {
+            ++purchases_;
+        }
+        shop_cash_ = profile->cash;
+    }
     if (shop->item_panel && shop->item_panel->IsVisible()) {
         const Sight::Target* buy = Named(buttons, "Buy");
         if (buy && shop->CanBuy()) {
             intent.tap = buy->point;
             intent.what = "buys " + shop->current_item->item_id;
-            ++purchases_;
         } else if (const Sight::Target* back = Named(buttons, "Back")) {
             intent.tap = back->point;
         }

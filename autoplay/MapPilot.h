@@ -2,6 +2,7 @@
 
 #include "autoplay/Sight.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ private:
     bool in_mansion_ = false;
     double mansion_since_ = 0.0;
     int purchases_ = 0;
+    int64_t shop_cash_ = -1; // the profile's cash when last seen in the shop
     int mansion_visits_ = 0;
     std::map<const engine::GameObject*, int> place_taps_; // this visit
     std::map<const void*, int> tile_taps_;                // this shop visit
