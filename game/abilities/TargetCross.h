@@ -30,6 +30,11 @@ public:
     static constexpr float kScalePerSecond = 0.2f;
     static constexpr float kRange = 20.0f;
     static constexpr float kJetRange = 30.0f;
+    // How far in front of the marked enemy, toward the camera, the marker
+    // hangs. Hung half-way to the camera, it sat right over a robber running
+    // between the camera and the officer behind him; at the enemy, the robber
+    // stands in front of it.
+    static constexpr float kStandOff = 1.0f;
 
     static TargetCross* _instance;
     static TargetCross* Get() { return _instance; }
