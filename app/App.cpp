@@ -62,6 +62,13 @@ struct ServicesGuard {
     ~ServicesGuard() { engine::Services::Reset(); }
 };
 
+// A window's frames are real time: saves go to disk on a thread of their own
+// while it runs, and every one asked for is on disk before the run ends.
+struct BackgroundSaves {
+    BackgroundSaves() { game::SaveSystem::WriteInBackground(true); }
+    ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
+};
+
 struct SdlVideo {
     bool up = false;
     ~SdlVideo() {
@@ -570,6 +577,7 @@ int App::RunWindowed(engine::World& world) {
     SdlInputMapper mapper;
     mapper.SetHands(&hands_);
     FramePacer pacer;
+    BackgroundSaves saves;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();

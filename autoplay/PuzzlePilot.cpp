@@ -33,7 +33,7 @@ PuzzlePilot::Intent PuzzlePilot::Decide(const engine::World& world) {
     if (game::ArtPuzzle::Get()) {
         return Art(world);
     }
-    if (game::JailPuzzle* jail = world.FindObjectOfType<game::JailPuzzle>(); jail) {
+    if (game::JailPuzzle::Get()) {
         return Jail(world);
     }
     if (game::CliffPuzzle::Get()) {
@@ -45,7 +45,7 @@ PuzzlePilot::Intent PuzzlePilot::Decide(const engine::World& world) {
 PuzzlePilot::Intent PuzzlePilot::Jail(const engine::World& world) {
     Intent intent;
     intent.active = true;
-    const game::JailPuzzle* jail = world.FindObjectOfType<game::JailPuzzle>();
+    const game::JailPuzzle* jail = game::JailPuzzle::Get();
     if (jail->completed) {
         jail_side_ = 0;
         return intent;

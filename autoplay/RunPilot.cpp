@@ -32,7 +32,7 @@ constexpr float kOfficerRange = 16.0f;
 // Below this share of the screen's height a finger steers instead of aiming.
 constexpr float kSteerZone = 0.25f;
 constexpr int kBubbleScanFrames = 15;
-constexpr int kHazardScanFrames = 3;
+constexpr int kHazardScanFrames = 6;
 constexpr float kMissileMargin = 1.0f;
 constexpr float kBullHalfWidth = 2.5f;
 

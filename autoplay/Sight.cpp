@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/TheCamera.h"
@@ -34,28 +35,37 @@ std::string Sight::PathOf(const engine::GameObject& object) {
     return path;
 }
 
+namespace {
+
+// Buttons live only in the interface's trees; walking those, and not every
+// object of the world, keeps a look cheap in a crowded run.
+void Collect(const engine::UISystem& ui, const engine::GameObject& o,
+             std::vector<Sight::Target>& found) {
+    if (o.destroyed() || !o.activeInHierarchy()) {
+        return;
+    }
+    engine::Button* button = o.GetComponent<engine::Button>();
+    if (button && button->IsInteractable()) {
+        if (const auto* rect = o.GetComponent<engine::RectTransform>()) {
+            const engine::Rect r = rect->screenRect();
+            // Covered, or faded out: a tap at its centre would not reach it.
+            if (!r.empty() && IsWithin(ui.ElementAt(r.centre()), o)) {
+                found.push_back(Sight::Target{&o, button, r.centre(), o.name(), Sight::PathOf(o)});
+            }
+        }
+    }
+    for (const engine::Transform* child : o.transform().children()) {
+        Collect(ui, child->gameObject(), found);
+    }
+}
+
+} // namespace
+
 std::vector<Sight::Target> Sight::Buttons(const engine::World& world) {
     std::vector<Target> found;
     const engine::UISystem& ui = world.ui();
-    for (const auto& owned : world.objects()) {
-        engine::GameObject& o = *owned;
-        if (o.destroyed() || !o.activeInHierarchy()) {
-            continue;
-        }
-        engine::Button* button = o.GetComponent<engine::Button>();
-        const engine::RectTransform* rect = o.GetComponent<engine::RectTransform>();
-        if (!button || !rect || !button->IsInteractable()) {
-            continue;
-        }
-        const engine::Rect r = rect->screenRect();
-        if (r.empty()) {
-            continue;
-        }
-        const engine::Vec2 centre = r.centre();
-        if (!IsWithin(ui.ElementAt(centre), o)) {
-            continue; // covered, or faded out
-        }
-        found.push_back(Target{&o, button, centre, o.name(), PathOf(o)});
+    for (const engine::Canvas* canvas : ui.canvases()) {
+        Collect(ui, canvas->gameObject(), found);
     }
     return found;
 }

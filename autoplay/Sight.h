@@ -20,8 +20,8 @@ namespace autoplay {
 class Sight {
 public:
     struct Target {
-        engine::GameObject* object = nullptr;
-        engine::Button* button = nullptr;
+        const engine::GameObject* object = nullptr;
+        const engine::Button* button = nullptr;
         engine::Vec2 point{0.0f}; // where to tap, in pixels from the bottom-left
         std::string name;         // the button's object name
         std::string path;         // its parents' names and its own, "Canvas/Panel/Next"

@@ -129,7 +129,9 @@ void BuildInterface(World& world, game::MansionScene* mansion) {
     UiKit::ButtonWith(world, canvas, "BuyButton", "button_yellow", "Shop", {1.0f, 0.0f}, {420, 160},
                       {-260, 130}, [mansion] { mansion->OnClickBuy(); });
     ShopPanelTemplate::Build(world, canvas);
-    PanelTemplates::BuildWelcome(world, canvas);
+    PanelTemplates::BuildWelcome(world, canvas, "Welcome home!",
+                                 "Everything you buy for your home in the shop shows up here. "
+                                 "Tap Shop to go shopping, Map to head back out.");
     PanelTemplates::BuildCurtain(world);
 }
 

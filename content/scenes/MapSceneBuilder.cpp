@@ -228,7 +228,10 @@ void MapSceneBuilder::Build(World& world) {
     ShopPanelTemplate::Build(world, canvas);
     PanelTemplates::BuildSettings(world, canvas);
     PanelTemplates::BuildReward(world, canvas);
-    PanelTemplates::BuildWelcome(world, canvas);
+    PanelTemplates::BuildWelcome(
+        world, canvas, "Welcome, boss!",
+        "This is your turf. Tap a place to pull off its next job; every escape pays cash and "
+        "stars, and stars open new places.");
     PanelTemplates::BuildCurtain(world);
 
     // Last, so that its refresh of the places on entry follows their own

@@ -27,18 +27,16 @@ game::BlackPanel* PanelTemplates::BuildCurtain(engine::World& world) {
     return panel;
 }
 
-game::WelcomePanel* PanelTemplates::BuildWelcome(engine::World& world, engine::GameObject* canvas) {
+game::WelcomePanel* PanelTemplates::BuildWelcome(engine::World& world, engine::GameObject* canvas,
+                                                 const std::string& title,
+                                                 const std::string& body) {
     auto* panel = UiKit::Panel<game::WelcomePanel>(world, canvas, "WelcomePanel");
     engine::GameObject* root = &panel->gameObject();
     root->AddComponent<engine::Image>("", kDim); // keeps taps off what lies behind
     engine::Image* box = UiKit::Picture(world, root, "Box", "panel", kCentre, {900, 900});
     engine::GameObject* b = &box->gameObject();
-    UiKit::Label(world, b, "Title", "Welcome, boss!", 84, {0.5f, 1.0f}, {820, 120}, {0, -110},
-                 kGold);
-    UiKit::Label(world, b, "Body",
-                 "Pull off heists, outrun the cops and spend your takings. Every level you "
-                 "escape pays cash and stars.",
-                 46, kCentre, {780, 400}, {0, 40});
+    UiKit::Label(world, b, "Title", title, 84, {0.5f, 1.0f}, {820, 120}, {0, -110}, kGold);
+    UiKit::Label(world, b, "Body", body, 46, kCentre, {780, 400}, {0, 40});
     UiKit::ButtonWith(world, b, "Close", "button_green", "Let's go!", {0.5f, 0.0f}, {460, 140},
                       {0, 130}, [panel] { panel->Hide(false); });
     return panel;

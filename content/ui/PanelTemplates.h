@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 class World;
@@ -21,7 +23,9 @@ class PanelTemplates {
 public:
     // The curtain, on a canvas of its own above every other interface.
     static game::BlackPanel* BuildCurtain(engine::World& world);
-    static game::WelcomePanel* BuildWelcome(engine::World& world, engine::GameObject* canvas);
+    // The greeting of a first visit; each scene that greets says its own words.
+    static game::WelcomePanel* BuildWelcome(engine::World& world, engine::GameObject* canvas,
+                                            const std::string& title, const std::string& body);
     static game::RewardPanel* BuildReward(engine::World& world, engine::GameObject* canvas);
     static game::SettingsPanel* BuildSettings(engine::World& world, engine::GameObject* canvas);
 

@@ -13,6 +13,11 @@ namespace engine {
 // The base of all game logic. The engine calls the hooks in the order of the
 // frame; an inactive object or a disabled behaviour gets none of them, except
 // creation and destruction, which always run.
+//
+// A behaviour that comes in crowds (officers by the hundred) is called every
+// frame and walked by other actors' searches, each from its own pool block:
+// declaring first, together, the members a frame reads (state, then tuning)
+// keeps each call and each search to one or two cache lines of each object.
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }

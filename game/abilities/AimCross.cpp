@@ -16,10 +16,8 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-AimCross* AimCross::_instance = nullptr;
-
 void AimCross::OnCreate() {
-    _instance = this;
+    Claim();
     render = gameObject().GetComponentInChildren<engine::ShapeRenderer>(true);
     if (render) {
         render->colour.a = 0.0f;
@@ -31,9 +29,7 @@ void AimCross::OnCreate() {
 }
 
 void AimCross::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void AimCross::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -16,7 +17,7 @@ namespace game {
 // meets a plane just over the hero's head that faces the camera (in jet mode, a
 // level plane two units up), and its ring fills while no ability is ready. It
 // only shows: nothing in the run reads it back.
-class AimCross : public engine::Behaviour {
+class AimCross : public engine::Behaviour, public engine::SceneSingleton<AimCross> {
 public:
     float move_speed = 4.0f;                   // glide toward the aim point
     engine::Weak<engine::Transform> aim_pivot; // optional; the hero when absent
@@ -29,9 +30,6 @@ public:
 
     static constexpr float kFadePerSecond = 2.0f;
     static constexpr float kJetPlaneHeight = 2.0f;
-
-    static AimCross* _instance;
-    static AimCross* Get() { return _instance; }
     bool IsActive() const { return is_active; }
 
     void OnCreate() override;

@@ -17,10 +17,8 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-Jet* Jet::_instance = nullptr;
-
 void Jet::OnCreate() {
-    _instance = this;
+    Claim();
     // Dark until its first frame takes the view over.
     if (cam) {
         cam->SetEnabled(false);
@@ -28,9 +26,7 @@ void Jet::OnCreate() {
 }
 
 void Jet::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void Jet::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -18,7 +19,7 @@ namespace game {
 // bombs; the hero runs on below, out of harm's way. It overtakes him, and once
 // it has come within reach behind him it drops a last bomb near him and hands
 // the view back.
-class Jet : public engine::Behaviour {
+class Jet : public engine::Behaviour, public engine::SceneSingleton<Jet> {
 public:
     float move_speed = 15.0f; // raised to the hero's speed + 2 on the first frame
     float throw_dir_mult = 5.0f;
@@ -37,9 +38,6 @@ public:
     static constexpr float kMinExtraSpeed = 2.0f;
     // The closing bomb falls from above the hero, a little behind him.
     static constexpr engine::Vec3 kEndBombOffset{0.0f, 10.0f, 2.0f};
-
-    static Jet* _instance;
-    static Jet* Get() { return _instance; }
     engine::Camera* GetCamera() const { return cam; }
 
     void ShootToward(const engine::math::Ray& ray);

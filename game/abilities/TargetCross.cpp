@@ -19,10 +19,8 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-TargetCross* TargetCross::_instance = nullptr;
-
 void TargetCross::OnCreate() {
-    _instance = this;
+    Claim();
     render = gameObject().GetComponentInChildren<engine::ShapeRenderer>(true);
     if (render) {
         render->colour.a = 0.0f;
@@ -32,9 +30,7 @@ void TargetCross::OnCreate() {
 }
 
 void TargetCross::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 engine::GameObject* TargetCross::GetNearestVisibleEnemy(const Vec3& pos, float radius,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -12,10 +13,11 @@ class ShapeRenderer;
 namespace game {
 
 // The marker over the enemy a throw would go for: while a thrown ability is
-// ready it hangs half-way between the camera and the nearest officer or police
-// car still coming, so from the camera it sits over him, smaller the farther he
-// is. Like the aim cross it only shows.
-class TargetCross : public engine::Behaviour {
+// ready it hangs just in front of the nearest officer or police car still
+// coming, so from the camera it sits over him, smaller the farther he is, and
+// the robber running in front of him stays in view. Like the aim cross it only
+// shows.
+class TargetCross : public engine::Behaviour, public engine::SceneSingleton<TargetCross> {
 public:
     float move_speed = 4.0f;
     engine::ShapeRenderer* render = nullptr; // found among the children; alpha is the fade
@@ -36,8 +38,6 @@ public:
     // stands in front of it.
     static constexpr float kStandOff = 1.0f;
 
-    static TargetCross* _instance;
-    static TargetCross* Get() { return _instance; }
     bool IsActive() const { return is_active; }
     engine::GameObject* GetTarget() const { return target.get(); }
 

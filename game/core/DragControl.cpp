@@ -10,16 +10,12 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-DragControl* DragControl::_instance = nullptr;
-
 void DragControl::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void DragControl::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 Vec3 DragControl::GetNormalizedMousePos() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 // creeps after it, capped in length. A finger that stops sees the drag fade to
 // nothing as the start point catches up, so a dial or bar only turns while the
 // finger keeps going.
-class DragControl : public engine::Behaviour {
+class DragControl : public engine::Behaviour, public engine::SceneSingleton<DragControl> {
 public:
     float drag_max = 0.1f;   // longest drag reported, normalised screen units
     float drag_decel = 1.0f; // how fast the start point follows, units per second
@@ -17,9 +18,6 @@ public:
     engine::Vec3 move_dir{0.0f}; // the capped drag
     engine::Vec3 move_pos{0.0f}; // the pointer; kept after release
     bool hold = false;
-
-    static DragControl* _instance;
-    static DragControl* Get() { return _instance; }
 
     const engine::Vec3& GetMoveDir() const { return move_dir; }
     const engine::Vec3& GetMovePos() const { return move_pos; }

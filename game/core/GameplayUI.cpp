@@ -26,8 +26,6 @@
 
 namespace game {
 
-GameplayUI* GameplayUI::_instance = nullptr;
-
 namespace {
 std::string UpperCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -37,7 +35,7 @@ std::string UpperCase(std::string s) {
 } // namespace
 
 void GameplayUI::OnCreate() {
-    _instance = this;
+    Claim();
     if (gameplay_ui) {
         gameplay_ui->SetAlpha(0.0f);
     }
@@ -47,9 +45,7 @@ void GameplayUI::OnCreate() {
 }
 
 void GameplayUI::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void GameplayUI::Start() {

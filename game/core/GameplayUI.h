@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class UIPanel;
 // cash, stars and Zorbel tokens, the jet title, the steering knob, the tutorial
 // hint and the ability buttons. It reads the run each frame and writes its
 // widgets; the intro overlay covers it until the camera's intro is over.
-class GameplayUI : public engine::Behaviour {
+class GameplayUI : public engine::Behaviour, public engine::SceneSingleton<GameplayUI> {
 public:
     engine::Text* level_txt = nullptr;
     ProgressBar* distance_bar = nullptr;
@@ -53,9 +54,6 @@ public:
     static constexpr int32_t kZorbelMax = 3;
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
-
-    static GameplayUI* _instance;
-    static GameplayUI* Get() { return _instance; }
 
     void AddAbilityButton(AbilityType type);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }

@@ -32,8 +32,6 @@ namespace game {
 using engine::Vec3;
 namespace math = engine::math;
 
-PlayerCharacter* PlayerCharacter::_instance = nullptr;
-
 namespace {
 // The hero runs toward decreasing z; sideways is world x.
 constexpr Vec3 kBack{0.0f, 0.0f, -1.0f};
@@ -64,7 +62,7 @@ constexpr float kSurpriseHold = 0.5f;
 
 void PlayerCharacter::OnCreate() {
     // A vehicle is created after the hero it replaces and takes over from here.
-    _instance = this;
+    Claim();
     start_pos = transform().position();
     // The companion may stand among his children; his own controller is the other one.
     std::vector<engine::Animator*> animators;
@@ -91,9 +89,7 @@ void PlayerCharacter::OnCreate() {
 }
 
 void PlayerCharacter::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 bool PlayerCharacter::InJetView() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 #include "game/data/AbilityType.h"
@@ -26,7 +27,7 @@ class Police;
 // brought down by tackles or killed outright. Every other actor paces itself on
 // him, so he is a scene-wide singleton; a vehicle carries its own copy, and the
 // one created last is the hero everyone else sees.
-class PlayerCharacter : public engine::Behaviour {
+class PlayerCharacter : public engine::Behaviour, public engine::SceneSingleton<PlayerCharacter> {
 public:
     // Tuning, authored per hero or vehicle.
     float move_speed = 4.0f;         // forward run, units per second
@@ -68,9 +69,6 @@ public:
     // far to either side of the course's centre line.
     static constexpr float kAimReach = 30.0f;
     static constexpr float kAimSideReach = 12.0f;
-
-    static PlayerCharacter* _instance;
-    static PlayerCharacter* Get() { return _instance; }
 
     // What the rest of the run asks of him.
     float GetDistance() const;

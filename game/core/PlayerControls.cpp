@@ -17,8 +17,6 @@ namespace game {
 using engine::Vec2;
 using engine::Vec3;
 
-PlayerControls* PlayerControls::_instance = nullptr;
-
 namespace {
 // Full steering a quarter of the half-width from the centre: an eighth of the
 // screen either side of the middle.
@@ -27,13 +25,11 @@ constexpr float kMoveDeadZone = 0.1f;
 } // namespace
 
 void PlayerControls::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void PlayerControls::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 Vec2 PlayerControls::GetScreenPercent(const Vec2& pointer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 // on an interface control belongs to that control alone. On a desktop A and D
 // steer too. Nothing is queued, so a reader always sees this frame's hands (or
 // the previous frame's, depending on who runs first).
-class PlayerControls : public engine::Behaviour {
+class PlayerControls : public engine::Behaviour, public engine::SceneSingleton<PlayerControls> {
 public:
     bool is_moving = false;    // steering of a useful size this frame
     bool is_holding = false;   // pressed, and not on an interface element
@@ -29,9 +30,6 @@ public:
     // Shots closer together than this are one shot (a lifted finger also
     // reports a mouse-up in the same frame).
     static constexpr float kShotSpacing = 0.1f;
-
-    static PlayerControls* _instance;
-    static PlayerControls* Get() { return _instance; }
 
     bool IsMoving() const { return is_moving; }
     bool IsHolding() const { return is_holding; }

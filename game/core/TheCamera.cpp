@@ -23,8 +23,6 @@ using engine::Quat;
 using engine::Vec3;
 namespace math = engine::math;
 
-TheCamera* TheCamera::_instance = nullptr;
-
 namespace {
 
 constexpr Vec3 kBack{0.0f, 0.0f, -1.0f};
@@ -70,7 +68,7 @@ bool LevelIsBehind() {
 } // namespace
 
 void TheCamera::OnCreate() {
-    _instance = this;
+    Claim();
     cam = gameObject().GetComponent<engine::Camera>();
     if (!cam) {
         // The gameplay camera may sit on a child of the rig; the intro camera is not it.
@@ -103,9 +101,7 @@ void TheCamera::OnCreate() {
 }
 
 void TheCamera::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void TheCamera::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -20,7 +21,7 @@ namespace game {
 // It may open on an authored intro shot, then follows the hero with smoothing
 // (ignoring his height, so jumps do not lift the view), shakes on impacts,
 // glides in for the victory, and can be frozen while the hero runs on.
-class TheCamera : public engine::Behaviour {
+class TheCamera : public engine::Behaviour, public engine::SceneSingleton<TheCamera> {
 public:
     engine::Weak<engine::Camera> camera_intro; // optional authored intro shot
     engine::Weak<engine::GameObject> run_fx;   // shown while the gameplay camera is on
@@ -43,9 +44,6 @@ public:
 
     // The intro shot hands over to the gameplay camera after this long.
     static constexpr float kIntroSeconds = 3.0f;
-
-    static TheCamera* _instance;
-    static TheCamera* Get() { return _instance; }
     static engine::Camera* GetCamera() { return _instance ? _instance->cam : nullptr; }
     // The camera that turns screen points into rays in the current scene.
     static engine::Camera* GetCurrentCamera();

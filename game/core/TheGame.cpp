@@ -41,14 +41,12 @@ int32_t Add(int32_t a, int32_t b) {
 } // namespace
 
 void TheGame::OnCreate() {
-    _instance = this;
+    Claim();
     PlayerData::Load();
 }
 
 void TheGame::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void TheGame::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 #include "game/abilities/LootType.h"
 #include "game/core/GameState.h"
@@ -23,7 +24,7 @@ class LevelData;
 //
 // Pausing never touches the time scale: it raises `paused`, which every actor
 // of the run tests. Once `ended` is set nothing changes the run's state again.
-class TheGame : public engine::Behaviour {
+class TheGame : public engine::Behaviour, public engine::SceneSingleton<TheGame> {
 public:
     // Each accumulator fires when it passes this, and starts again from 0.
     static constexpr float kSpawnThreshold = 100.0f;
@@ -61,9 +62,6 @@ public:
     int32_t star_collected = 0;
     int32_t zorbel_collected = 0;
     std::set<AbilityType> added_abilities;
-
-    static inline TheGame* _instance = nullptr;
-    static TheGame* Get() { return _instance; }
 
     // The run's start, once the abilities are settled.
     void StartGameplay();

@@ -11,7 +11,7 @@
 namespace game {
 
 void TheLevel::OnCreate() {
-    _instance = this;
+    Claim();
     GameData::RegisterLevelContextData(game_data);
     if (level_to_load) {
         test_level = nullptr;
@@ -28,7 +28,7 @@ void TheLevel::OnCreate() {
 
 void TheLevel::OnDestroy() {
     if (_instance == this) {
-        _instance = nullptr;
+        Release();
         GameData::RegisterLevelContextData(nullptr);
     }
 }

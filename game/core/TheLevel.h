@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class LocationData;
 // level leaves it in the static slots; the context of the scene being built
 // takes it from there when it is created. The slots are never cleared, so
 // reloading the active scene (a restart) replays the same level and location.
-class TheLevel : public engine::Behaviour {
+class TheLevel : public engine::Behaviour, public engine::SceneSingleton<TheLevel> {
 public:
     static inline const LevelData* level_to_load = nullptr;
     static inline const LocationData* location_to_load = nullptr;
@@ -25,10 +26,6 @@ public:
     const LocationData* location = nullptr; // replaced by a carried location
     const LevelData* test_level = nullptr;  // played when the scene is opened directly
     const AbilityData* test_ability = nullptr;
-
-    static inline TheLevel* _instance = nullptr;
-
-    static TheLevel* Get() { return _instance; }
     static const LevelData* GetLevel();
     static const LocationData* GetLocation();
 

@@ -12,21 +12,17 @@
 
 namespace game {
 
-AbilityNewPanel* AbilityNewPanel::_instance = nullptr;
-
 namespace {
 constexpr int kMaxOffers = 2;
 }
 
 void AbilityNewPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void AbilityNewPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void AbilityNewPanel::ShowPanel(const LevelData* level) {

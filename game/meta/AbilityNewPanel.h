@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 namespace engine {
@@ -15,16 +17,13 @@ class LevelData;
 // After an escaped level that offers abilities: up to two new ones to pick from
 // ("Pick one!"), or the only one, granted outright ("New Power!"). It ends by
 // moving on to the next level, which loads another scene.
-class AbilityNewPanel : public UIPanel {
+class AbilityNewPanel : public UIPanel, public engine::SceneSingleton<AbilityNewPanel> {
 public:
     engine::Text* title = nullptr;
     engine::Text* desc = nullptr;     // the selected ability's description
     AbilityButton* button1 = nullptr; // button1 and button2 share a group
     AbilityButton* button2 = nullptr;
     engine::Button* confirm_button = nullptr;
-
-    static AbilityNewPanel* _instance;
-    static AbilityNewPanel* Get() { return _instance; }
 
     void ShowPanel(const LevelData* level);
     void OnClickConfirm();

@@ -10,17 +10,13 @@
 
 namespace game {
 
-AbilitySelectPanel* AbilitySelectPanel::_instance = nullptr;
-
 void AbilitySelectPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void AbilitySelectPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void AbilitySelectPanel::ShowPanel() {

@@ -17,21 +17,17 @@
 
 namespace game {
 
-EndGamePanel* EndGamePanel::_instance = nullptr;
-
 namespace {
 constexpr int32_t kZorbelMax = 3;
 }
 
 void EndGamePanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void EndGamePanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void EndGamePanel::ShowPanel(bool victory) {

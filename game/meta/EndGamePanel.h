@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 #include <string>
@@ -17,7 +19,7 @@ class IconBar;
 // Closes every run: names the outcome, shows what the run won and offers the
 // ways on - the next level after an escape; a restart, and the map once the
 // introductory levels are done, after an arrest.
-class EndGamePanel : public UIPanel {
+class EndGamePanel : public UIPanel, public engine::SceneSingleton<EndGamePanel> {
 public:
     engine::Text* title = nullptr;
     engine::Image* box = nullptr; // the panel's background
@@ -32,9 +34,6 @@ public:
 
     static constexpr const char* kWinTitle = "Escaped!";
     static constexpr const char* kLoseTitle = "Busted!";
-
-    static EndGamePanel* _instance;
-    static EndGamePanel* Get() { return _instance; }
 
     void ShowPanel(bool victory);
     void RefreshPanel();

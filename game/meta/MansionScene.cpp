@@ -13,14 +13,12 @@
 namespace game {
 
 void MansionScene::OnCreate() {
-    _instance = this;
+    Claim();
     PlayerData::Load();
 }
 
 void MansionScene::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void MansionScene::Start() {

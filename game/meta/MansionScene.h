@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <string>
 #include <vector>
@@ -9,16 +10,13 @@ namespace game {
 
 // The player's home, furnished with what he has bought; the shop can be
 // opened from here, and the map button leads back.
-class MansionScene : public engine::Behaviour {
+class MansionScene : public engine::Behaviour, public engine::SceneSingleton<MansionScene> {
 public:
     std::vector<std::string> music_map; // authored clip names; one plays, none from an empty list
 
     static constexpr const char* kSceneName = "Mansion";
     static constexpr float kMusicVolume = 0.4f;
     static constexpr float kFadeToMap = 0.8f;
-
-    static inline MansionScene* _instance = nullptr;
-    static MansionScene* Get() { return _instance; }
 
     void OnClickBuy();
     void OnClickMap();

@@ -6,14 +6,12 @@
 namespace game {
 
 void MapArrow::OnCreate() {
-    _instance = this;
+    Claim();
     Hide();
 }
 
 void MapArrow::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void MapArrow::MoveTo(const engine::Vec3& pos) {

@@ -16,13 +16,11 @@ namespace game {
 
 void MapLocationUI::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void MapLocationUI::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 const LevelData* MapLocationUI::CurrentLevel(int32_t* index) const {

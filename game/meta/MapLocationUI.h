@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 #include <cstdint>
@@ -18,7 +20,7 @@ class LocationData;
 // The level panel of a map location: the location's current level (the first
 // not yet played through, or the last once all are done), its reward and
 // difficulty, and the button that starts it.
-class MapLocationUI : public UIPanel {
+class MapLocationUI : public UIPanel, public engine::SceneSingleton<MapLocationUI> {
 public:
     engine::Text* title = nullptr;
     engine::Text* cash = nullptr;
@@ -33,9 +35,6 @@ public:
     static constexpr float kFadeToLevel = 0.5f;
     static constexpr int32_t kMaxDifficulty = 5;
     static constexpr const char* kUnavailable = "Not open yet";
-
-    static inline MapLocationUI* _instance = nullptr;
-    static MapLocationUI* Get() { return _instance; }
 
     // Fills and shows the panel; a location without levels shows nothing and
     // answers false.

@@ -27,7 +27,7 @@ template <typename Panel> bool Showing() {
 } // namespace
 
 void MapScene::OnCreate() {
-    _instance = this;
+    Claim();
     PlayerData::Load();
     // Up to date before any place reads the player level on its first frame;
     // the special places read it only then.
@@ -35,9 +35,7 @@ void MapScene::OnCreate() {
 }
 
 void MapScene::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 bool MapScene::IsUIOpen() {

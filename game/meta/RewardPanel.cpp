@@ -9,17 +9,13 @@
 
 namespace game {
 
-RewardPanel* RewardPanel::_instance = nullptr;
-
 void RewardPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void RewardPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void RewardPanel::GiveReward(int32_t cash, int32_t stars) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@ namespace game {
 // The map's daily gift. The gift waits in the panel until claimed; leaving the
 // map without claiming drops it, and the unchanged reward clock offers it again
 // on the next visit.
-class RewardPanel : public UIPanel {
+class RewardPanel : public UIPanel, public engine::SceneSingleton<RewardPanel> {
 public:
     engine::Text* cash_txt = nullptr;
     engine::Text* star_txt = nullptr;
@@ -22,9 +24,6 @@ public:
     engine::Image* star_img = nullptr;
     int32_t nb_cash = 0; // waiting to be claimed
     int32_t nb_stars = 0;
-
-    static RewardPanel* _instance;
-    static RewardPanel* Get() { return _instance; }
 
     void GiveReward(int32_t cash, int32_t stars);
     void OnClickClaim();

@@ -9,13 +9,11 @@
 namespace game {
 
 void ShopLocation::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void ShopLocation::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void ShopLocation::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Text;
 namespace game {
 
 // The shop's place on the map: once open, a tap opens the shop panel.
-class ShopLocation : public engine::Behaviour {
+class ShopLocation : public engine::Behaviour, public engine::SceneSingleton<ShopLocation> {
 public:
     int32_t level_required = 3;
     bool just_unlocked = false;
@@ -20,9 +21,6 @@ public:
     engine::Text* title = nullptr;
     engine::GameObject* locked_img = nullptr;
     engine::GameObject* locked_look = nullptr; // may be none: the place's own locked look
-
-    static inline ShopLocation* _instance = nullptr;
-    static ShopLocation* Get() { return _instance; }
 
     void RefreshShop();
     static void RefreshShopAll();

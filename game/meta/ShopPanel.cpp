@@ -21,7 +21,7 @@ namespace game {
 
 void ShopPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
     canvas = engine::Canvas::RootOf(gameObject());
     if (!scroll) {
         scroll = gameObject().GetComponentInChildren<engine::ScrollView>(true);
@@ -33,9 +33,7 @@ void ShopPanel::OnCreate() {
 }
 
 void ShopPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void ShopPanel::Show(bool instant) {

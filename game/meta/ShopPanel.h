@@ -2,6 +2,7 @@
 
 #include "game/ui/UIPanel.h"
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class ShopData;
 // item's price, level and buy button. A press and release on the list that
 // moves less than kTapDistance is a tap on the nearest tile; a longer one is a
 // scroll and picks nothing.
-class ShopPanel : public UIPanel {
+class ShopPanel : public UIPanel, public engine::SceneSingleton<ShopPanel> {
 public:
     UIPanel* main_panel = nullptr; // the list page
     UIPanel* item_panel = nullptr; // the detail page
@@ -41,9 +42,6 @@ public:
 
     static constexpr float kTapDistance = 10.0f; // screen pixels
     static constexpr float kArrowAbove = 0.1f;   // scroll position under which the hint goes
-
-    static inline ShopPanel* _instance = nullptr;
-    static ShopPanel* Get() { return _instance; }
 
     void Show(bool instant) override;
     void RefreshPanel();

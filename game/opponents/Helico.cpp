@@ -19,8 +19,6 @@ using engine::Quat;
 using engine::Vec3;
 namespace math = engine::math;
 
-Helico* Helico::_instance = nullptr;
-
 namespace {
 constexpr const char* kChannel = "helicopter";
 constexpr float kFollowRate = 10.0f;
@@ -34,14 +32,12 @@ void Play(const std::string& clip, float volume) {
 } // namespace
 
 void Helico::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void Helico::OnDestroy() {
     // A later scene without a helicopter must not find this one.
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void Helico::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
@@ -19,7 +20,7 @@ namespace game {
 // at him; each pause between waves is shorter than the last, down to a floor.
 // A car flung into it, or the end of a won run, brings it down in flames. The
 // scene holds at most one; `_instance` is it while it exists.
-class Helico : public engine::Behaviour {
+class Helico : public engine::Behaviour, public engine::SceneSingleton<Helico> {
 public:
     float move_speed = 10.0f; // replaced by the hero's speed + 2 on the first frame
     float follow_dist = 10.0f;
@@ -51,9 +52,6 @@ public:
     static constexpr float kWreckStep = 0.5f;   // between the wreck's four blasts
     static constexpr int kWreckBlasts = 4;
     static constexpr float kSinkSpeed = 3.0f; // the wreck settles back to its start height
-
-    static Helico* _instance;
-    static Helico* Get() { return _instance; }
     bool IsActive() const { return is_active; }
 
     void Kill();

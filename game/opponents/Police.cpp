@@ -118,7 +118,7 @@ void Police::Update() {
         }
     }
 
-    // The schedule first: it is at hand, the head is one more object to fetch.
+    // Once his schedule passes 0 he shouts as he closes in.
     if (distance_progress > 0.0f) {
         if (auto* neutral = head_neutral.get(); neutral && neutral->activeSelf()) {
             neutral->SetActive(false);

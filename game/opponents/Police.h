@@ -26,9 +26,7 @@ namespace game {
 // in `police_list`, in creation order, for the searches of the other actors.
 class Police : public engine::Behaviour {
 public:
-    // State. Laid out with the tuning after it in the order a frame reads
-    // them, so the chase of a crowd of officers and the searches over them
-    // touch one or two cache lines of each.
+    // State, in the order a frame reads it, then the tuning.
     bool death = false; // set once
     bool bat = false;   // the hero's bat has been spent on him
     float distance_progress = -0.5f;

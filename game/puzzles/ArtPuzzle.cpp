@@ -10,13 +10,11 @@
 namespace game {
 
 void ArtPuzzle::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void ArtPuzzle::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void ArtPuzzle::Start() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/puzzles/HeistPuzzle.h"
 
 #include <vector>
@@ -18,7 +20,7 @@ class RobObject;
 // A laser-burnt bag, a miss, or a valuable on the floor put everything back
 // for another throw. The level's puzzle_param "jewel" stages a jewel instead
 // of a painting.
-class ArtPuzzle : public HeistPuzzle {
+class ArtPuzzle : public HeistPuzzle, public engine::SceneSingleton<ArtPuzzle> {
 public:
     RobObject* rob_object = nullptr;
     RobBag* rob_bag = nullptr;
@@ -31,9 +33,6 @@ public:
 
     static constexpr const char* kJewel = "jewel";
     static constexpr float kMissSeconds = 5.0f;
-
-    static inline ArtPuzzle* _instance = nullptr;
-    static ArtPuzzle* Get() { return _instance; }
 
     void ResetPuzzle();
     void OnHitWall();

@@ -1,22 +1,16 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace game {
 
 // Marks the object the cliff heist's controller moves between the bottom and
 // the top of the cliff; it does nothing itself.
-class CliffCamera : public engine::Behaviour {
+class CliffCamera : public engine::Behaviour, public engine::SceneSingleton<CliffCamera> {
 public:
-    static inline CliffCamera* _instance = nullptr;
-    static CliffCamera* Get() { return _instance; }
-
-    void Start() override { _instance = this; }
-    void OnDestroy() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    void Start() override { Claim(); }
+    void OnDestroy() override { Release(); }
 };
 
 } // namespace game

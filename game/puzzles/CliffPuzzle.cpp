@@ -17,16 +17,14 @@ namespace math = engine::math;
 using engine::Vec3;
 
 void CliffPuzzle::OnCreate() {
-    _instance = this;
+    Claim();
     if (cam) {
         cam_start = cam->transform().position();
     }
 }
 
 void CliffPuzzle::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void CliffPuzzle::SetupSlides() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Weak.h"
 #include "game/puzzles/CliffPuzzleState.h"
 #include "game/puzzles/HeistPuzzle.h"
@@ -21,7 +22,7 @@ class CliffCamera;
 // screen to roll the cart under it. A bag on the floor, or one not caught in
 // ten seconds, is lost: the camera shakes, the cliff face changes and she
 // tries again. A bag in the cart solves the puzzle.
-class CliffPuzzle : public HeistPuzzle {
+class CliffPuzzle : public HeistPuzzle, public engine::SceneSingleton<CliffPuzzle> {
 public:
     engine::GameObject* volley_girl = nullptr;
     engine::Transform* volley_girl_hand = nullptr;
@@ -43,9 +44,6 @@ public:
     engine::Vec3 cam_start{0.0f}; // the bottom view
 
     static constexpr float kCatchSeconds = 10.0f;
-
-    static inline CliffPuzzle* _instance = nullptr;
-    static CliffPuzzle* Get() { return _instance; }
     CliffPuzzleState GetState() const { return state; }
 
     // Exactly one layout of the cliff face shows; none when there are none.

@@ -14,13 +14,11 @@ namespace math = engine::math;
 using engine::Vec3;
 
 void JailPuzzle::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void JailPuzzle::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 float JailPuzzle::SpreadStart(float drawn) {

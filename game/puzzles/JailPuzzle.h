@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
 #include "game/puzzles/HeistPuzzle.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace game {
 // sideways, the left half of the screen driving one and the right half the
 // other. Dragging up pushes a mechanism's bars towards +x, down towards -x;
 // once every bar stands within kCentred of the middle the cell opens.
-class JailPuzzle : public HeistPuzzle {
+class JailPuzzle : public HeistPuzzle, public engine::SceneSingleton<JailPuzzle> {
 public:
     float gear_speed = 5.0f; // half-turns of gear per unit of mechanism value
     float bar_speed = 1.0f;  // value per unit of drag per second
@@ -31,9 +32,6 @@ public:
     bool completed = false;
 
     static constexpr float kCentred = 0.25f;
-
-    static inline JailPuzzle* _instance = nullptr;
-    static JailPuzzle* Get() { return _instance; }
 
     // A start drawn from -1 .. 1, pushed out of the middle: below 0.5 either
     // way it is doubled.

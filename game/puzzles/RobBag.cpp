@@ -16,16 +16,14 @@ using engine::Vec3;
 void RobBag::OnCreate() {
     // Taken here rather than on the first frame: the puzzle resets the bag on
     // its own first frame, which may come before the bag's.
-    _instance = this;
+    Claim();
     rigid = gameObject().GetComponent<engine::Rigidbody>();
     collide = gameObject().GetComponent<engine::Collider>();
     start_pos = transform().position();
 }
 
 void RobBag::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 Vec3 RobBag::FlightOf(const Vec3& aim) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ namespace game {
 // along the finger's aim. Its flight always climbs a little (a throw aimed
 // at the floor skims it flat), droops slowly, and stops at the first thing
 // it strikes; from there it drops. A laser destroys it until the next reset.
-class RobBag : public engine::Behaviour {
+class RobBag : public engine::Behaviour, public engine::SceneSingleton<RobBag> {
 public:
     float throw_speed = 50.0f;
     float fall_speed = 20.0f;            // the droop's goal in flight, and the drop after a hit
@@ -35,9 +36,6 @@ public:
     float shoot_timer = 0.0f; // since the last throw or reset
 
     static constexpr float kReadySeconds = 0.5f; // a reset's grace before a throw counts
-
-    static inline RobBag* _instance = nullptr;
-    static RobBag* Get() { return _instance; }
 
     // The flight an aim gives: a little wider than aimed, and climbing by
     // between nothing and one unit before it is made unit length.

@@ -15,7 +15,7 @@ namespace math = engine::math;
 using engine::Vec3;
 
 void RobObject::OnCreate() {
-    _instance = this;
+    Claim();
     rigid = gameObject().GetComponent<engine::Rigidbody>();
     collide = gameObject().GetComponent<engine::Collider>();
     start_pos = transform().position();
@@ -25,9 +25,7 @@ void RobObject::OnCreate() {
 }
 
 void RobObject::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void RobObject::ResetObject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ namespace game {
 // thrown bag knocks anything, wobbles for a second, then falls pressed to the
 // wall. Landing on the bag steals it; landing on anything else is reported so
 // the puzzle can put it back.
-class RobObject : public engine::Behaviour {
+class RobObject : public engine::Behaviour, public engine::SceneSingleton<RobObject> {
 public:
     float move_speed = 2.0f;
     float move_radius = 5.0f; // half-width of the slide around x = 0
@@ -32,9 +33,6 @@ public:
     bool stolen = false;
     float move_side = 1.0f;
     float state_timer = 0.0f;
-
-    static inline RobObject* _instance = nullptr;
-    static RobObject* Get() { return _instance; }
 
     // Back on the wall, held still, where it was made.
     void ResetObject();

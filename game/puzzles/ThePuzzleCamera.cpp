@@ -12,7 +12,7 @@ namespace game {
 using engine::Vec3;
 
 void ThePuzzleCamera::OnCreate() {
-    _instance = this;
+    Claim();
     cam = gameObject().GetComponent<engine::Camera>();
     if (cam) {
         postprocess = cam->post_process;
@@ -20,9 +20,7 @@ void ThePuzzleCamera::OnCreate() {
 }
 
 void ThePuzzleCamera::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 engine::Camera* ThePuzzleCamera::GetCamera() {

@@ -2,6 +2,7 @@
 
 #include "engine/camera/PostProcessProfile.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace game {
 // The camera of a heist scene, with a short shake for the puzzles' knocks and
 // losses. The shake wobbles about wherever the camera stands and hands it back
 // there when it ends, whatever moved it meanwhile and at whatever frame rate.
-class ThePuzzleCamera : public engine::Behaviour {
+class ThePuzzleCamera : public engine::Behaviour, public engine::SceneSingleton<ThePuzzleCamera> {
 public:
     engine::Camera* cam = nullptr;                           // on this object
     std::shared_ptr<engine::PostProcessProfile> postprocess; // the camera's look
@@ -23,9 +24,6 @@ public:
     float shake_timer = 0.0f;                                // seconds of shake left
     float shake_intensity = 1.0f;
     engine::Vec3 shake_offset{0.0f}; // what the wobble has added to the position
-
-    static inline ThePuzzleCamera* _instance = nullptr;
-    static ThePuzzleCamera* Get() { return _instance; }
     static engine::Camera* GetCamera();
 
     // A weaker or equal shake while one runs is ignored; a stronger one

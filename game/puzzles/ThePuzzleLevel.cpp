@@ -7,7 +7,7 @@
 namespace game {
 
 void ThePuzzleLevel::OnCreate() {
-    _instance = this;
+    Claim();
     if (level_to_load) {
         test_level = nullptr;
         level = level_to_load;
@@ -21,9 +21,7 @@ void ThePuzzleLevel::OnCreate() {
 }
 
 void ThePuzzleLevel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 const LevelData* ThePuzzleLevel::GetLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ class LocationData;
 // The level context of a heist puzzle scene: which level and location the
 // puzzle is played for, and the way on into that level's run. Its slots work as
 // the run context's do, and are never cleared either.
-class ThePuzzleLevel : public engine::Behaviour {
+class ThePuzzleLevel : public engine::Behaviour, public engine::SceneSingleton<ThePuzzleLevel> {
 public:
     static inline const LevelData* level_to_load = nullptr;
     static inline const LocationData* location_to_load = nullptr;
@@ -18,10 +19,6 @@ public:
     const LevelData* level = nullptr;
     const LocationData* location = nullptr;
     const LevelData* test_level = nullptr; // authored: played when opened directly
-
-    static inline ThePuzzleLevel* _instance = nullptr;
-
-    static ThePuzzleLevel* Get() { return _instance; }
     static const LevelData* GetLevel();
     static const LocationData* GetLocation();
 

@@ -8,13 +8,11 @@ namespace game {
 using engine::Vec3;
 
 void VaultPuzzle::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void VaultPuzzle::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 float VaultPuzzle::DragTurn(const Vec3& move_dir, const Vec3& move_pos) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/puzzles/HeistPuzzle.h"
 
 namespace game {
@@ -10,14 +12,11 @@ class Vault;
 // turn the dials. Clockwise circles turn dial 1 and dial 3 together,
 // anticlockwise ones dial 3 alone; dial 2 keeps its authored turn. Once the
 // door is open, the success sequence leads on to the run.
-class VaultPuzzle : public HeistPuzzle {
+class VaultPuzzle : public HeistPuzzle, public engine::SceneSingleton<VaultPuzzle> {
 public:
     Vault* vault = nullptr;
     bool ended = false;
     float timer = 0.0f;
-
-    static inline VaultPuzzle* _instance = nullptr;
-    static VaultPuzzle* Get() { return _instance; }
 
     // The turn one frame's drag gives: its length, signed +1 going clockwise
     // round the centre and -1 anticlockwise, 0 straight through it. A still

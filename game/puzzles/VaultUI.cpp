@@ -9,13 +9,11 @@
 namespace game {
 
 void VaultUI::OnCreate() {
-    _instance = this;
+    Claim();
 }
 
 void VaultUI::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void VaultUI::Update() {

@@ -5,14 +5,12 @@
 namespace game {
 
 void Notification::OnCreate() {
-    _instance = this;
+    Claim();
     Initialize();
 }
 
 void Notification::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void Notification::Initialize() {

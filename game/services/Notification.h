@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <cstdint>
 #include <string>
@@ -10,13 +11,10 @@ namespace game {
 // Keeps the one reminder the game has on the device: the start scene cancels
 // what is pending and sets a new one a day ahead, so a player who comes back
 // daily never sees it. The start scene must hold one of these.
-class Notification : public engine::Behaviour {
+class Notification : public engine::Behaviour, public engine::SceneSingleton<Notification> {
 public:
     static constexpr const char* notif_channel = "zorbel";
-    static inline Notification* _instance = nullptr;
     static inline bool inited = false; // the channel is registered for this program run
-
-    static Notification* Get() { return _instance; }
 
     // Registers the game's channel, once per program run.
     void Initialize();

@@ -9,16 +9,14 @@
 namespace game {
 
 void TheAudio::OnCreate() {
-    _instance = this;
+    Claim();
     for (const std::string& name : preload_channels) {
         CreateChannel(name, kDefaultPriority);
     }
 }
 
 void TheAudio::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 engine::AudioSource* TheAudio::CreateChannel(const std::string& channel, int priority) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 #include <map>
 #include <string>
@@ -18,17 +19,13 @@ namespace game {
 // time; a caller either interrupts it or has its sound dropped while the
 // channel is busy. Music has its own channel, "_MUSIC_". The global mute is
 // not here: the player's sound switch sets the listener's volume.
-class TheAudio : public engine::Behaviour {
+class TheAudio : public engine::Behaviour, public engine::SceneSingleton<TheAudio> {
 public:
     static constexpr const char* kMusicChannel = "_MUSIC_";
     static constexpr int kDefaultPriority = 128;
 
     std::vector<std::string> preload_channels; // made as soon as the service is
-
-    static inline TheAudio* _instance = nullptr;
     std::map<std::string, engine::AudioSource*> channels;
-
-    static TheAudio* Get() { return _instance; }
 
     engine::AudioSource* CreateChannel(const std::string& channel, int priority);
     engine::AudioSource* GetChannel(const std::string& channel) const;

@@ -8,7 +8,7 @@
 namespace game {
 
 void Vibration::OnCreate() {
-    _instance = this;
+    Claim();
     engine::Services::Haptics().Prepare();
 }
 
@@ -16,9 +16,7 @@ void Vibration::OnDestroy() {
     // The engine has no separate disable hook for a scene's services: the object
     // going away with its scene is when the platform's haptics are released.
     engine::Services::Haptics().Shutdown();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void Vibration::Update() {

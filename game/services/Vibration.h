@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/services/Haptics.h"
 
 namespace game {
@@ -9,16 +10,13 @@ namespace game {
 // light pulses. The triggers are static so that any code can fire one whether or
 // not the scene holds a Vibration; `active` follows the player's vibration
 // setting and silences every one of them.
-class Vibration : public engine::Behaviour {
+class Vibration : public engine::Behaviour, public engine::SceneSingleton<Vibration> {
 public:
     bool vibrate_constantly = false;
     float vc_intensity = 0.0f; // 0 to 1: a pulse every 1.25 s down to every 0.25 s
     float timer = 0.0f;        // seconds since the last steady pulse
 
     static inline bool active = true;
-    static inline Vibration* _instance = nullptr;
-
-    static Vibration* Get() { return _instance; }
 
     void OnCreate() override;
     void Update() override;

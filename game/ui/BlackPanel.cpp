@@ -2,17 +2,13 @@
 
 namespace game {
 
-BlackPanel* BlackPanel::_instance = nullptr;
-
 void BlackPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void BlackPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 namespace game {
@@ -7,11 +9,8 @@ namespace game {
 // The full-screen black curtain between scenes. A scene opens by showing it at
 // once and fading it out, and leaves by fading it in before the next scene
 // loads; it has no behaviour of its own beyond being the one curtain to find.
-class BlackPanel : public UIPanel {
+class BlackPanel : public UIPanel, public engine::SceneSingleton<BlackPanel> {
 public:
-    static BlackPanel* _instance;
-    static BlackPanel* Get() { return _instance; }
-
     void OnCreate() override;
     void OnDestroy() override;
 };

@@ -5,21 +5,17 @@
 
 namespace game {
 
-GameMenuPanel* GameMenuPanel::_instance = nullptr;
-
 namespace {
 constexpr float kMenuVolume = 0.8f;
 }
 
 void GameMenuPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void GameMenuPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void GameMenuPanel::Start() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 #include <string>
@@ -8,12 +10,9 @@ namespace game {
 
 // The in-run menu: resume, restart, quit. Opening it leaves time running - the
 // chase goes on behind it - so it is a breather, not a pause.
-class GameMenuPanel : public UIPanel {
+class GameMenuPanel : public UIPanel, public engine::SceneSingleton<GameMenuPanel> {
 public:
     std::string menu_sound; // authored: a clip of the library
-
-    static GameMenuPanel* _instance;
-    static GameMenuPanel* Get() { return _instance; }
 
     // What the menu control calls; each opening plays the menu sound.
     void Show(bool instant) override;

@@ -7,10 +7,8 @@
 
 namespace game {
 
-MadFX* MadFX::_instance = nullptr;
-
 void MadFX::OnCreate() {
-    _instance = this;
+    Claim();
     overlay = gameObject().GetComponent<engine::Canvas>();
     if (!overlay) {
         overlay = gameObject().AddComponent<engine::Canvas>();
@@ -18,9 +16,7 @@ void MadFX::OnCreate() {
 }
 
 void MadFX::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 WorldTextFX* MadFX::ShowWorldText(const std::string& msg, const engine::Vec3& pos) {

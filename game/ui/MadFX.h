@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
 #include <string>
@@ -15,14 +16,11 @@ class WorldTextFX;
 
 // The scene's maker of floating world texts, and the screen overlay they are
 // shown on. One per scene.
-class MadFX : public engine::Behaviour {
+class MadFX : public engine::Behaviour, public engine::SceneSingleton<MadFX> {
 public:
     std::string world_text_prefab; // template carrying a WorldTextFX
     // Drawn over the 3D picture; the one on this object, or one made for it.
     engine::Canvas* overlay = nullptr;
-
-    static MadFX* _instance;
-    static MadFX* Get() { return _instance; }
 
     // A text that stays where it is put, turned as the template is; null when
     // the scene has no MadFX or its template makes no world text.

@@ -7,17 +7,13 @@
 
 namespace game {
 
-SettingsPanel* SettingsPanel::_instance = nullptr;
-
 void SettingsPanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void SettingsPanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 void SettingsPanel::Show(bool instant) {

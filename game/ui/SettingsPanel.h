@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 #include <string>
@@ -14,7 +16,7 @@ namespace game {
 // profile in memory at once (the sound mutes the moment it is turned off); the
 // save file gets it when OK is pressed, or with the next save made for any
 // other reason.
-class SettingsPanel : public UIPanel {
+class SettingsPanel : public UIPanel, public engine::SceneSingleton<SettingsPanel> {
 public:
     engine::Image* audio_button = nullptr;
     engine::Image* vibration_button = nullptr;
@@ -22,9 +24,6 @@ public:
     std::string audio_off = "audio_off";
     std::string vibrate_on = "vibrate_on";
     std::string vibrate_off = "vibrate_off";
-
-    static SettingsPanel* _instance;
-    static SettingsPanel* Get() { return _instance; }
 
     void Show(bool instant) override;
     void RefreshPanel();

@@ -2,17 +2,13 @@
 
 namespace game {
 
-WelcomePanel* WelcomePanel::_instance = nullptr;
-
 void WelcomePanel::OnCreate() {
     UIPanel::OnCreate();
-    _instance = this;
+    Claim();
 }
 
 void WelcomePanel::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Release();
 }
 
 } // namespace game

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/core/SceneSingleton.h"
+
 #include "game/ui/UIPanel.h"
 
 namespace game {
 
 // The greeting shown on the first visit to the map and to the mansion. Its close
 // button is bound to Hide.
-class WelcomePanel : public UIPanel {
+class WelcomePanel : public UIPanel, public engine::SceneSingleton<WelcomePanel> {
 public:
-    static WelcomePanel* _instance;
-    static WelcomePanel* Get() { return _instance; }
-
     void OnCreate() override;
     void OnDestroy() override;
 };
