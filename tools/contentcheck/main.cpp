@@ -55,9 +55,13 @@ int main(int argc, char** argv) {
     problems.insert(problems.end(), all.begin() + static_cast<std::ptrdiff_t>(before_tuning),
                     all.end());
     const content::RegisteredNames registered(world);
-    for (auto& p : game::CheckNames(root, [&](game::NameKind kind, const std::string&name) {
-             return registered.Has(kind, name);
-         })) {
+    const game::NameLookup known = [&](game::NameKind kind, const std::string& name) {
+        return registered.Has(kind, name);
+    };
+    for (auto& p : game::CheckNames(root, known)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : content::TemplateTuning::CheckNames(known)) {
         problems.push_back(std::move(p));
     }
     for (const auto& p : problems) {
