@@ -62,6 +62,22 @@ struct ServicesGuard {
     ~ServicesGuard() { engine::Services::Reset(); }
 };
 
+// A window's frames are real time: saves go to disk on a thread of their own
+// while it runs, and every one asked for is on disk before the run ends.
+struct BackgroundSaves {
+    BackgroundSaves() { game::SaveSystem::WriteInBackground(true); }
+    ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
+};
+
+// Keeps SDL's video, and so the GL driver, loaded for the rest of the process
+// once a picture has been drawn: the driver keeps what it allocated for good,
+// and unloaded it would leave those blocks pointed at by nothing.
+void KeepGlDriverLoaded() {
+    static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
+
 struct SdlVideo {
     bool up = false;
     ~SdlVideo() {
@@ -498,6 +514,7 @@ bool App::OffscreenScreenshot(const engine::World& world) {
         return false;
     }
     video.up = true;
+    KeepGlDriverLoaded();
     std::string error;
     SdlWindow window;
     GlesRenderer renderer;
@@ -547,6 +564,7 @@ int App::RunWindowed(engine::World& world) {
              << " --seconds 3 --screenshot shot.png\n";
         return 1;
     }
+    KeepGlDriverLoaded();
 
     std::string error;
     SdlWindow window;
@@ -570,6 +588,7 @@ int App::RunWindowed(engine::World& world) {
     SdlInputMapper mapper;
     mapper.SetHands(&hands_);
     FramePacer pacer;
+    BackgroundSaves saves;
     bool suspended = false;
     bool quit = false;
     auto last = Clock::now();

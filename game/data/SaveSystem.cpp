@@ -19,6 +19,9 @@ bool SaveSystem::saving = false;
 bool SaveSystem::unreadable_ = false;
 bool SaveSystem::unsaved_ = false;
 std::string SaveSystem::problem_;
+std::unique_ptr<SaveWriter> SaveSystem::writer_;
+uint64_t SaveSystem::last_queued_ = 0;
+uint64_t SaveSystem::failed_after_ = 0;
 
 namespace {
 
@@ -122,6 +125,61 @@ void SaveSystem::Failed(const std::string& log, std::string problem) {
     engine::Services::Log().Write("Error Saving Data " + log);
     unsaved_ = true;
     problem_ = std::move(problem);
+    // A write still under way holds an older record: its success must not
+    // pass for this one's.
+    failed_after_ = last_queued_;
+}
+
+void SaveSystem::Collect() {
+    if (!writer_) {
+        return;
+    }
+    if (auto outcome = writer_->TakeOutcome()) {
+        if (outcome->ok && outcome->write <= failed_after_) {
+            return; // the record has changed since, and that save failed
+        }
+        if (outcome->ok) {
+            unsaved_ = false;
+            problem_.clear();
+        } else {
+            Failed("IOError: " + outcome->error, ProblemFor(outcome->error_number));
+            // Writes asked for after this one hold a newer record: theirs count.
+            failed_after_ = outcome->write;
+        }
+    }
+}
+
+void SaveSystem::WriteInBackground(bool on) {
+    if (on && !writer_) {
+        writer_ = std::make_unique<SaveWriter>(&SaveSystem::WriteDurably);
+    } else if (!on && writer_) {
+        FinishWrites();
+        writer_.reset();
+        last_queued_ = 0;
+        failed_after_ = 0;
+    }
+}
+
+void SaveSystem::FinishWrites() {
+    if (writer_) {
+        writer_->Finish();
+        Collect();
+    }
+}
+
+bool SaveSystem::IsSaving() {
+    Collect();
+    return saving || (writer_ && writer_->Busy());
+}
+
+const std::string& SaveSystem::SaveProblem() {
+    Collect();
+    return problem_;
+}
+
+bool SaveSystem::HasUnsavedChanges() {
+    Collect();
+    return unsaved_;
 }
 
 void SaveSystem::SaveData() {
@@ -148,7 +206,7 @@ void SaveSystem::SaveData() {
         }
         unreadable_ = false;
     }
-    const std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
+    std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
     std::string error;
     int error_number = 0;
     if (bytes.size() > SaveFileReader::kMaxFileSize) {
@@ -156,6 +214,10 @@ void SaveSystem::SaveData() {
         Failed("SaveFileError: the profile takes " + std::to_string(bytes.size()) +
                    " bytes, more than the game reads back",
                "the profile has grown too big to save");
+    } else if (writer_) {
+        // Earlier outcomes first, so the newest write's is the one that stands.
+        Collect();
+        last_queued_ = writer_->Queue(path, std::move(bytes));
     } else if (!WriteDurably(path, bytes, &error, &error_number)) {
         Failed("IOError: " + error, ProblemFor(error_number));
     } else {
@@ -166,6 +228,7 @@ void SaveSystem::SaveData() {
 }
 
 bool SaveSystem::RetrySave() {
+    Collect();
     if (unsaved_) {
         SaveData();
     }
@@ -212,6 +275,10 @@ void SaveSystem::Delete(const std::string& save_name) {
 }
 
 void SaveSystem::Reset() {
+    // Writes asked for still land, in the folder they were meant for.
+    writer_.reset();
+    last_queued_ = 0;
+    failed_after_ = 0;
     loaded = false;
     saving = false;
     unreadable_ = false;

@@ -2,6 +2,7 @@
 
 #include "game/data/PlayerData.h"
 #include "game/data/SaveData.h"
+#include "game/data/SaveWriter.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,11 @@ namespace game {
 // profile grown past what the reader takes) leaves the file as it was and
 // the record in memory as it is: SaveProblem() says why for the player, and
 // the record goes to disk at the next save or RetrySave().
+//
+// The front end may have the files written on a thread of their own
+// (WriteInBackground), so a save costs the frame only the encoding; the
+// file on disk keeps the same guarantee, and a failed write is seen here on
+// the main thread at the next question asked.
 class SaveSystem {
 public:
     static constexpr const char* kFileName = "saved_data.gd";
@@ -40,16 +46,24 @@ public:
     static std::shared_ptr<PlayerData> Load(const std::string& save_name);
     static void Save(const std::string& save_name, std::shared_ptr<PlayerData> player);
     static void Delete(const std::string& save_name);
-    static bool IsSaving() { return saving; }
+    // A write is under way (or, in the background, waiting for its turn).
+    static bool IsSaving();
 
     // Why the last save failed, in the player's words; empty once a save
     // goes through.
-    static const std::string& SaveProblem() { return problem_; }
+    static const std::string& SaveProblem();
     // The record holds what the file does not: a save failed since.
-    static bool HasUnsavedChanges() { return unsaved_; }
+    static bool HasUnsavedChanges();
     // Writes the record again when a save failed; true when the file now
-    // holds it.
+    // holds it (in the background: unless its write is already known to
+    // have failed).
     static bool RetrySave();
+
+    // Saves from now on reach the disk on a thread of their own; turning it
+    // off first waits for every write asked for and takes in how they went.
+    static void WriteInBackground(bool on);
+    // Waits for the writes asked for so far and takes in how they went.
+    static void FinishWrites();
 
     // The one step that puts bytes on disk for good: the file replaced whole
     // or not at all. Self-contained, so it may run away from the caller's
@@ -65,10 +79,15 @@ public:
 
 private:
     static void Failed(const std::string& log, std::string problem);
+    // Takes in the outcome of background writes finished since last asked.
+    static void Collect();
 
     static bool unreadable_; // the file on disk failed to load and is still there
     static bool unsaved_;
     static std::string problem_;
+    static std::unique_ptr<SaveWriter> writer_;
+    static uint64_t last_queued_;  // the newest write handed to writer_
+    static uint64_t failed_after_; // writes up to this one predate a failed save
 };
 
 } // namespace game

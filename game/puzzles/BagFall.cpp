@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "game/puzzles/CliffPuzzle.h"
 
+#include <algorithm>
+
 namespace game {
 
 void BagFall::Start() {
@@ -37,6 +39,10 @@ void BagFall::OnTriggerEnter(engine::GameObject& other) {
         // It settles into the cart and rides along, caught or not.
         engine::GameObject* cart = puzzle && puzzle->cart ? puzzle->cart : &other;
         transform().SetParent(&cart->transform());
+        // Caught on the rim, it drops inside rather than hanging over the side.
+        engine::Vec3 p = transform().localPosition();
+        p.x = std::clamp(p.x, -kInsideCart, kInsideCart);
+        transform().SetLocalPosition(p);
         thrown = false;
     }
 }

@@ -13,6 +13,9 @@ public:
     bool thrown = false;
     engine::Vec3 start_pos{0.0f};
 
+    // How far from the cart's middle a caught bag settles, either way.
+    static constexpr float kInsideCart = 0.5f;
+
     // Leaves the hand and falls from above the cart's line (only `z` of
     // `posZ` is used).
     void Throw(const engine::Vec3& posZ);

@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SaveFileReader.h"
+#include "game/data/SaveSystem.h"
 #include "game/services/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -144,6 +149,43 @@ TEST_F(AppRun, WindowedRunsCountTheFramesTheGpuFinished) {
     }
     ASSERT_EQ(Run({"--scene", "First", "--frames", "6", "--no-vsync", "--stats"}), 0) << err_.str();
     EXPECT_NE(out_.str().find("frames: 6 (drawn 6)"), std::string::npos) << out_.str();
+}
+
+// Saves a profile every frame with the frame's number as its cash.
+class Saver : public engine::Behaviour {
+public:
+    static inline int64_t last = 0;
+    void Update() override {
+        auto p = std::make_shared<game::PlayerData>();
+        p->cash = last = static_cast<int64_t>(world().time().frameCount());
+        game::SaveSystem::Save("player", p);
+    }
+};
+
+TEST_F(AppRun, AWindowedRunsSavesAreAllOnDiskWhenItEnds) {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen, as ctest sets it";
+    }
+    game::SaveSystem::Reset();
+    const auto saving = [](engine::World& world) {
+        world.RegisterScene("Saver", [](engine::World& w) {
+            w.CreateObject("Saver")->AddComponent<Saver>();
+            w.CreateObject("Camera")->AddComponent<engine::Camera>();
+        });
+    };
+    ASSERT_EQ(Run({"--scene", "Saver", "--frames", "12", "--no-vsync"}, saving), 0) << err_.str();
+    game::SaveSystem::Reset();
+    std::ifstream in(data_.Path() / game::SaveSystem::kFileName, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    game::SaveFileError error;
+    const auto data = game::SaveFileReader::Read(bytes, &error);
+    ASSERT_TRUE(data) << error.Text();
+    ASSERT_TRUE(data->saved_games);
+    const auto* player = data->saved_games->Find("player");
+    ASSERT_TRUE(player && *player);
+    EXPECT_GT(Saver::last, 0);
+    EXPECT_EQ((*player)->cash, Saver::last) << "the newest save is the one on disk";
 }
 
 TEST_F(AppRun, SeedsMakeRunsRepeat) {

@@ -258,6 +258,28 @@ TEST_F(MapSceneTest, ALevelWhoseRunSceneIsMissingIsRefusedAndThePlayerStaysOnThe
     }));
 }
 
+TEST_F(MapSceneTest, AnOpenSpecialPlaceFadesIntoItsSceneAndAMissingSceneIsRefused) {
+    struct Case {
+        const char* scene;
+        bool enters;
+    };
+    for (const Case c : {Case{"Mansion", true}, Case{"Nowhere", false}}) {
+        SCOPED_TRACE(c.scene);
+        EnterMap(Player(content::MapSceneBuilder::kMansionLevel));
+        Find("MansionTop")->GetComponent<SpecialLocation>()->scene = c.scene;
+        TapPlace("MansionTop");
+        EXPECT_EQ(BlackPanel::Get()->IsVisible(), c.enters);
+        in->Seconds(0.7f);
+        EXPECT_EQ(world->activeSceneName(), "Map");
+        in->Seconds(0.2f);
+        EXPECT_EQ(world->activeSceneName(), c.enters ? c.scene : "Map");
+    }
+    const auto& lines = fresh.services.log.lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("'Nowhere'") != std::string::npos;
+    }));
+}
+
 TEST_F(MapSceneTest, ALocationWithoutLevelsOpensNoPanel) {
     EnterMap(Player(1));
     LocationData empty;

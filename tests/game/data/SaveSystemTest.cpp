@@ -130,10 +130,8 @@ struct Fault {
     const char* problem; // what the player is told
 };
 
-// A save that fails keeps the previous file whole, tells the player, keeps
-// the profile in memory, and goes to disk at the next chance.
-TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileTellsThePlayerAndIsMadeGoodLater) {
-    const std::vector<Fault> faults = {
+std::vector<Fault> Faults() {
+    return {
         {"a full device",
          [](const std::filesystem::path&) {
              auto full = std::make_shared<test::FileSizeLimit>(1000);
@@ -152,6 +150,12 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileTellsThePlayerAndIsMadeGoo
          },
          "the game's data folder cannot be written"},
     };
+}
+
+// A save that fails keeps the previous file whole, tells the player, keeps
+// the profile in memory, and goes to disk at the next chance.
+TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileTellsThePlayerAndIsMadeGoodLater) {
+    const std::vector<Fault> faults = Faults();
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         Restart();
@@ -181,6 +185,85 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFileTellsThePlayerAndIsMadeGoo
         Restart();
         EXPECT_EQ(SaveSystem::Load("player")->cash, 2);
     }
+}
+
+// Written on a thread of their own, saves keep every promise: the file is a
+// whole profile at every moment (the previous one until the newest is on
+// disk), the newest profile is the one that lands, and a failed write is
+// told to the player and made good later, as it is when written in place.
+TEST_F(SaveSystemTest, InTheBackgroundTheFileIsAlwaysAWholeProfileAndTheNewestLands) {
+    SaveSystem::WriteInBackground(true);
+    auto p = std::make_shared<PlayerData>();
+    for (int cash = 1; cash <= 40; ++cash) {
+        p->cash = cash;
+        SaveSystem::Save("player", p);
+        const auto bytes = savefiles::Bytes(File());
+        if (!bytes.empty()) {
+            SaveFileError error;
+            const auto read = SaveFileReader::Read(bytes, &error);
+            ASSERT_TRUE(read) << "a torn file while saving " << cash << ": " << error.Text();
+        }
+    }
+    SaveSystem::FinishWrites();
+    EXPECT_FALSE(SaveSystem::IsSaving());
+    EXPECT_FALSE(SaveSystem::HasUnsavedChanges());
+    SaveSystem::WriteInBackground(false);
+    Restart();
+    EXPECT_EQ(SaveSystem::Load("player")->cash, 40);
+}
+
+TEST_F(SaveSystemTest, InTheBackgroundAFailedWriteIsShownAndMadeGoodLater) {
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        Restart();
+        SaveSystem::WriteInBackground(true);
+        services.log.lines.clear();
+        auto p = std::make_shared<PlayerData>();
+        p->cash = 1;
+        SaveSystem::Save("player", p);
+        SaveSystem::FinishWrites();
+        const auto before = savefiles::Bytes(File());
+        ASSERT_FALSE(before.empty());
+
+        auto undo = fault.make(services.data_folder.Path());
+        p->cash = 2;
+        SaveSystem::Save("player", p);
+        SaveSystem::FinishWrites();
+        EXPECT_EQ(Lines("Error Saving Data "), 1);
+        EXPECT_TRUE(SaveSystem::HasUnsavedChanges());
+        EXPECT_NE(SaveSystem::SaveProblem().find(fault.problem), std::string::npos)
+            << SaveSystem::SaveProblem();
+        SaveSystem::RetrySave();
+        SaveSystem::FinishWrites();
+        EXPECT_TRUE(SaveSystem::HasUnsavedChanges()) << "the fault is still there";
+        undo();
+        EXPECT_EQ(savefiles::Bytes(File()), before);
+
+        SaveSystem::RetrySave();
+        SaveSystem::FinishWrites();
+        EXPECT_FALSE(SaveSystem::HasUnsavedChanges());
+        EXPECT_EQ(SaveSystem::SaveProblem(), "");
+        SaveSystem::WriteInBackground(false);
+        Restart();
+        EXPECT_EQ(SaveSystem::Load("player")->cash, 2);
+    }
+}
+
+// A save refused on the main thread (too big to read back) stays refused even
+// when an earlier write, of an older record, lands after it.
+TEST_F(SaveSystemTest, InTheBackgroundAnOlderWriteLandingLateDoesNotHideARefusedSave) {
+    SaveSystem::WriteInBackground(true);
+    auto p = std::make_shared<PlayerData>();
+    SaveSystem::Save("player", p);
+    for (int i = 0; i < 20000; ++i) {
+        p->SetLevelScore(std::string(60, 'l') + std::to_string(i), i);
+    }
+    SaveSystem::Save("player", p);
+    SaveSystem::FinishWrites();
+    EXPECT_TRUE(SaveSystem::HasUnsavedChanges());
+    EXPECT_NE(SaveSystem::SaveProblem().find("too big"), std::string::npos)
+        << SaveSystem::SaveProblem();
+    SaveSystem::WriteInBackground(false);
 }
 
 // A profile the game could not read back is never written: the previous
