@@ -69,6 +69,15 @@ struct BackgroundSaves {
     ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
 };
 
+// Keeps SDL's video, and so the GL driver, loaded for the rest of the process
+// once a picture has been drawn: the driver keeps what it allocated for good,
+// and unloaded it would leave those blocks pointed at by nothing.
+void KeepGlDriverLoaded() {
+    static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
+
 struct SdlVideo {
     bool up = false;
     ~SdlVideo() {
@@ -505,6 +514,7 @@ bool App::OffscreenScreenshot(const engine::World& world) {
         return false;
     }
     video.up = true;
+    KeepGlDriverLoaded();
     std::string error;
     SdlWindow window;
     GlesRenderer renderer;
@@ -554,6 +564,7 @@ int App::RunWindowed(engine::World& world) {
              << " --seconds 3 --screenshot shot.png\n";
         return 1;
     }
+    KeepGlDriverLoaded();
 
     std::string error;
     SdlWindow window;

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
             BlankScene::Register(world);
         },
         std::cout, std::cerr);
-    const int code = app.Run();
-    SDL_Quit();
-    return code;
+    // The run has closed its window and sound itself. SDL stays up to the
+    // end, and with it the GL driver: unloading the driver frees none of what
+    // it holds and only loses the pointers to it.
+    return app.Run();
 }

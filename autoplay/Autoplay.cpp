@@ -8,6 +8,7 @@
 #include "game/data/LevelData.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
+#include "game/puzzles/ThePuzzleLevel.h"
 
 #include <cstdio>
 #include <sstream>
@@ -30,25 +31,40 @@ Autoplay::Autoplay(uint32_t seed, double patience)
 void Autoplay::Watch(const engine::World& world) {
     waited_ += world.time().unscaledDeltaTime();
     if (world.activeSceneName() != scene_) {
+        // A heist is done when its scene gives way to another.
+        if (in_heist_) {
+            ++heists_;
+            waited_ = 0.0;
+        }
         scene_ = world.activeSceneName();
-        scenes_.insert(scene_);
-        scene_order_.push_back(scene_);
+        if (scenes_.insert(scene_).second) {
+            waited_ = 0.0; // somewhere new
+        }
         panels_.Forget();
+    }
+    in_heist_ = game::ThePuzzleLevel::Get() != nullptr;
+    if (map_.purchases() != purchases_seen_) {
+        purchases_seen_ = map_.purchases();
         waited_ = 0.0;
     }
     const game::TheGame* game = game::TheGame::Get();
     RunPhase phase = RunPhase::None;
-    if (game && game::PlayerCharacter::Get()) {
-        phase = game->ended ? (game->won_game ? RunPhase::Won : RunPhase::Lost) : RunPhase::Playing;
+    if (const game::PlayerCharacter* hero = game::PlayerCharacter::Get(); game && hero) {
+        // An escape is told by the win; an arrest by the hero down. The end
+        // of a run may show neither for a frame.
+        phase = game->won_game   ? RunPhase::Won
+                : hero->IsDead() ? RunPhase::Lost
+                : game->ended    ? phase_
+                                 : RunPhase::Playing;
     }
     if (phase != phase_) {
         if (phase == RunPhase::Won) {
             ++escapes_;
-            lost_ = false;
+            arrests_in_a_row_ = 0;
             waited_ = 0.0;
         } else if (phase == RunPhase::Lost) {
             ++arrests_;
-            lost_ = true;
+            ++arrests_in_a_row_;
         }
         phase_ = phase;
     }
@@ -157,7 +173,7 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     }
     think_ = kThinkFrames;
     const auto buttons = Sight::Buttons(world);
-    if (const MapPilot::Intent meta = map_.Decide(world, buttons); meta.active) {
+    if (const MapPilot::Intent meta = map_.Decide(world, buttons, arrests_in_a_row_); meta.active) {
         Steer(0, out);
         if (meta.tap && tap_wait_ == 0) {
             Tap(*meta.tap, out);
@@ -176,7 +192,7 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     if (tap_wait_ > 0) {
         return;
     }
-    if (const Sight::Target* b = panels_.Choose(buttons, lost_)) {
+    if (const Sight::Target* b = panels_.Choose(buttons, arrests_in_a_row_)) {
         Tap(b->point, out);
     }
 }
@@ -184,7 +200,8 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
 std::string Autoplay::Summary() const {
     std::ostringstream s;
     s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_ << " arrests), "
-      << taps_ << " taps, scenes:";
+      << heists_ << " heists, " << map_.purchases() << " purchases, " << map_.mansionVisits()
+      << " mansion visits, " << taps_ << " taps, scenes:";
     for (const std::string& name : scenes_) {
         s << " " << name;
     }

@@ -24,8 +24,9 @@ namespace autoplay {
 // plays a person's, so everything the bot does goes through the real input
 // path and a recording of it replays without it. It never calls the game.
 //
-// When nothing has moved on for `patience` seconds of game time (no new
-// scene, no escape) it gives up and says where it is stuck.
+// When nothing has moved on for `patience` seconds of game time (no escape,
+// no heist, no purchase, no scene it had not seen) it gives up and says where
+// it is stuck.
 class Autoplay {
 public:
     static constexpr double kDefaultPatience = 300.0;
@@ -43,6 +44,7 @@ public:
 
     int escapes() const { return escapes_; }
     int arrests() const { return arrests_; }
+    int heists() const { return heists_; }
     const std::set<std::string>& scenes() const { return scenes_; }
     int purchases() const { return map_.purchases(); }
     int mansionVisits() const { return map_.mansionVisits(); }
@@ -60,7 +62,9 @@ private:
     double waited_ = 0.0; // game seconds since the last progress
     std::string scene_;
     RunPhase phase_ = RunPhase::None;
-    bool lost_ = false; // the last run ended in an arrest
+    int arrests_in_a_row_ = 0;
+    bool in_heist_ = false; // a heist scene was up last frame
+    int purchases_seen_ = 0;
 
     std::optional<engine::Vec2> finger_; // down since the last frame, to lift now
     bool rest_ = false;                  // lifted last frame: move the pointer aside
@@ -78,9 +82,9 @@ private:
 
     int escapes_ = 0;
     int arrests_ = 0;
+    int heists_ = 0;
     int taps_ = 0;
     std::set<std::string> scenes_;
-    std::vector<std::string> scene_order_;
 };
 
 } // namespace autoplay

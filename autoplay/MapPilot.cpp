@@ -1,5 +1,7 @@
 #include "autoplay/MapPilot.h"
 
+#include "autoplay/PanelPilot.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -54,7 +56,7 @@ bool AnythingAffordable() {
 } // namespace
 
 MapPilot::Intent MapPilot::Decide(const engine::World& world,
-                                  const std::vector<Sight::Target>& buttons) {
+                                  const std::vector<Sight::Target>& buttons, int arrests) {
     if (game::MansionScene::Get()) {
         in_map_ = false;
         return Mansion(world, buttons);
@@ -70,7 +72,7 @@ MapPilot::Intent MapPilot::Decide(const engine::World& world,
         shopped_ = false;
         place_taps_.clear();
     }
-    return Map(world, buttons);
+    return Map(world, buttons, arrests);
 }
 
 std::optional<engine::Vec2> MapPilot::TapPlace(const engine::World& world,
@@ -84,7 +86,7 @@ std::optional<engine::Vec2> MapPilot::TapPlace(const engine::World& world,
 }
 
 MapPilot::Intent MapPilot::Map(const engine::World& world,
-                               const std::vector<Sight::Target>& buttons) {
+                               const std::vector<Sight::Target>& buttons, int arrests) {
     Intent intent;
     intent.active = true;
     const game::ShopPanel* shop = game::ShopPanel::Get();
@@ -107,6 +109,7 @@ MapPilot::Intent MapPilot::Map(const engine::World& world,
         return intent;
     }
     tile_taps_.clear();
+    shop_cash_ = -1;
     // The shop, while there is something to buy and it has not been visited.
     const game::ShopLocation* shop_place = game::ShopLocation::Get();
     if (!shopped_ && shop_place && shop_place->unlocked && AnythingAffordable() &&
@@ -131,11 +134,25 @@ MapPilot::Intent MapPilot::Map(const engine::World& world,
             }
         }
     }
-    // The newest open location: the campaign's next level is there.
+    // The newest open location, where the campaign's next level is; after a
+    // string of arrests there, one further back for each few.
     const auto& places = game::MapLocation::location_list;
+    int skip = arrests / PanelPilot::kArrestsBeforeMap;
+    int open = 0;
+    for (const game::MapLocation* place : places) {
+        open += place && place->unlocked ? 1 : 0;
+    }
+    skip = open > 0 ? skip % open : 0;
     for (auto it = places.rbegin(); it != places.rend(); ++it) {
         const game::MapLocation* place = *it;
-        if (place && place->unlocked && place_taps_[&place->gameObject()] < kPlaceTries) {
+        if (!place || !place->unlocked) {
+            continue;
+        }
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        if (place_taps_[&place->gameObject()] < kPlaceTries) {
             if (auto point = TapPlace(world, place->gameObject())) {
                 intent.tap = point;
                 intent.what = "picks a level";
@@ -152,12 +169,18 @@ MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
     intent.active = true;
     shopped_ = true;
     const game::ShopPanel* shop = game::ShopPanel::Get();
+    // A purchase is what takes cash: counted by the profile, not by the taps.
+    if (const game::PlayerData* profile = game::PlayerData::Get()) {
+        if (shop_cash_ >= 0 && profile->cash < shop_cash_) {
+            ++purchases_;
+        }
+        shop_cash_ = profile->cash;
+    }
     if (shop->item_panel && shop->item_panel->IsVisible()) {
         const Sight::Target* buy = Named(buttons, "Buy");
         if (buy && shop->CanBuy()) {
             intent.tap = buy->point;
             intent.what = "buys " + shop->current_item->item_id;
-            ++purchases_;
         } else if (const Sight::Target* back = Named(buttons, "Back")) {
             intent.tap = back->point;
         }

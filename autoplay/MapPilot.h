@@ -2,6 +2,7 @@
 
 #include "autoplay/Sight.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,13 +27,16 @@ public:
         std::string what;
     };
 
-    Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons);
+    // `arrests`: runs in a row that ended in an arrest; each few of them send
+    // the bot one location further back, to earn and buy before trying again.
+    Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons,
+                  int arrests);
 
     int purchases() const { return purchases_; }
     int mansionVisits() const { return mansion_visits_; }
 
 private:
-    Intent Map(const engine::World& world, const std::vector<Sight::Target>& buttons);
+    Intent Map(const engine::World& world, const std::vector<Sight::Target>& buttons, int arrests);
     Intent Shop(const std::vector<Sight::Target>& buttons);
     Intent Mansion(const engine::World& world, const std::vector<Sight::Target>& buttons);
     // A tap on a place of the map, where its model shows.
@@ -46,6 +50,7 @@ private:
     bool in_mansion_ = false;
     double mansion_since_ = 0.0;
     int purchases_ = 0;
+    int64_t shop_cash_ = -1; // the profile's cash when last seen in the shop
     int mansion_visits_ = 0;
     std::map<const engine::GameObject*, int> place_taps_; // this visit
     std::map<const void*, int> tile_taps_;                // this shop visit

@@ -23,18 +23,19 @@ constexpr int kUnknown = 50;
 
 } // namespace
 
-int PanelPilot::Rank(const Sight::Target& b, bool lost) {
+int PanelPilot::Rank(const Sight::Target& b, int arrests) {
     // The HUD's abilities are the run pilot's, the ability panels' choices
     // are chosen below.
     if (b.object->GetComponent<game::AbilityButtonGame>() ||
         b.object->GetComponentInParent<game::AbilityButton>()) {
         return -1;
     }
+    const bool beaten = arrests >= kArrestsBeforeMap;
     if (b.name == "Restart") {
-        return lost ? 0 : -1;
+        return arrests == 0 ? -1 : beaten ? 9 : 0;
     }
     if (b.name == "Map") {
-        return lost ? 8 : 7;
+        return beaten ? 0 : arrests > 0 ? 8 : 7;
     }
     for (const auto& [name, rank] : kKnown) {
         if (b.name == name) {
@@ -75,14 +76,14 @@ const Sight::Target* PanelPilot::ChooseAbility(const std::vector<Sight::Target>&
     return nullptr;
 }
 
-const Sight::Target* PanelPilot::Choose(const std::vector<Sight::Target>& buttons, bool lost) {
+const Sight::Target* PanelPilot::Choose(const std::vector<Sight::Target>& buttons, int arrests) {
     if (const Sight::Target* ability = ChooseAbility(buttons)) {
         return ability;
     }
     const Sight::Target* best = nullptr;
     int best_rank = 0, best_tries = 0;
     for (const Sight::Target& b : buttons) {
-        const int rank = Rank(b, lost);
+        const int rank = Rank(b, arrests);
         if (rank < 0) {
             continue;
         }

@@ -34,6 +34,9 @@ constexpr float kSteerZone = 0.25f;
 constexpr int kBubbleScanFrames = 15;
 constexpr int kHazardScanFrames = 6;
 constexpr float kMissileMargin = 1.0f;
+// Near enough to the lane wanted; in a narrow street the last tenths count.
+constexpr float kSteerDeadBand = 0.08f;
+constexpr float kMissileStagger = 0.05f; // seconds: as good as together
 constexpr float kBullHalfWidth = 2.5f;
 
 } // namespace
@@ -52,6 +55,11 @@ void RunPilot::LookForHazards(const engine::World& world) {
     hazards_.clear();
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
     const float z = hero->transform().position().z;
+    struct Incoming {
+        float x;
+        float eta; // seconds until it bursts
+    };
+    std::vector<Incoming> missiles;
     for (const auto& owned : world.objects()) {
         const engine::GameObject& o = *owned;
         if (o.destroyed() || !o.activeInHierarchy()) {
@@ -59,12 +67,27 @@ void RunPilot::LookForHazards(const engine::World& world) {
         }
         if (const auto* missile = o.GetComponent<game::Missile>(); missile && !missile->exploded) {
             // It flies to its lane at the hero's depth: be elsewhere then.
-            hazards_.push_back({missile->target_pos.x, missile->explode_range + kMissileMargin});
+            const engine::Vec3 goal(missile->target_pos.x, missile->target_pos.y, z);
+            const float eta =
+                glm::length(goal - o.transform().position()) / std::max(missile->move_speed, 0.1f);
+            missiles.push_back({missile->target_pos.x, eta});
         } else if (const auto* bull = o.GetComponent<game::Toro>(); bull && bull->active) {
             const float behind = o.transform().position().z - z;
             if (behind > -kCarAhead && behind < kCarBehind) {
                 hazards_.push_back({o.transform().position().x, kBullHalfWidth});
             }
+        }
+    }
+    // Missiles on both lanes leave no lane safe from both at once, and the
+    // middle is in reach of both: dodge the one that bursts first, then the
+    // next.
+    float first = 1e9f;
+    for (const Incoming& m : missiles) {
+        first = std::min(first, m.eta);
+    }
+    for (const Incoming& m : missiles) {
+        if (m.eta < first + kMissileStagger) {
+            hazards_.push_back({m.x, game::Missile::kLaneX + kMissileMargin});
         }
     }
 }
@@ -248,7 +271,7 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     const float radius = std::max(hero->move_radius - 1.0f, 0.0f);
     const float target = SafeLane(x, radius);
     const float want = target - x;
-    const int steer = std::abs(want) < 0.3f ? 0 : (want * key_sign_ > 0.0f ? 1 : -1);
+    const int steer = std::abs(want) < kSteerDeadBand ? 0 : (want * key_sign_ > 0.0f ? 1 : -1);
     if (steer != held_steer_) {
         held_steer_ = steer;
         held_frames_ = 0;

@@ -1,6 +1,6 @@
 #include "content/DesignReload.h"
 
-#include "content/opponents/PoliceTemplates.h"
+#include "content/ContentRegistry.h"
 #include "content/tuning/TemplateTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Text.h"
@@ -66,8 +66,9 @@ std::vector<game::AssetProblem> DesignReload::Run(engine::World& world) {
         return problems;
     }
     slots.Restore();
-    // A new tuning file is a new template.
-    PoliceTemplates::Register(world);
+    // A new tuning file is a new template; registering again replaces the
+    // rest with the same.
+    RegisterAll(world);
     if (world.HasScene(world.activeSceneName())) {
         world.LoadScene(world.activeSceneName());
     }

@@ -20,7 +20,6 @@
 #include "game/meta/MansionScene.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
-#include "game/ui/CanvasFit.h"
 
 #include <string>
 
@@ -120,7 +119,6 @@ void BuildFurnishings(World& world) {
 
 void BuildInterface(World& world, game::MansionScene* mansion) {
     GameObject* canvas = UiKit::Canvas(world, "MansionCanvas", 0);
-    canvas->AddComponent<game::CanvasFit>();
     engine::Image* banner = UiKit::Picture(world, canvas, "Banner", "", {0.5f, 1.0f}, {1080, 170},
                                            {0, -85}, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
     banner->raycast_target = false;

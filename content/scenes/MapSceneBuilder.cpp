@@ -26,7 +26,6 @@
 #include "game/meta/SpecialLocation.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
-#include "game/ui/CanvasFit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -159,7 +158,6 @@ void MapSceneBuilder::Build(World& world) {
     BuildArrow(world);
 
     GameObject* canvas = UiKit::Canvas(world, "MapCanvas", 0);
-    canvas->AddComponent<game::CanvasFit>();
 
     // Straight from the asset store: the catalogue's own list fills only when
     // the scene's creation hooks run, after this build.

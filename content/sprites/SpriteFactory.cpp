@@ -48,6 +48,17 @@ void Wheel(SpritePainter& p, Vec2 at, float r) {
     p.Disc(at, r * 0.45f, kGrey);
 }
 
+// Two lobes and a point, with a thin white rim so it reads on any street.
+void Heart(SpritePainter& p, Vec4 colour) {
+    const Vec4 rim(1, 1, 1, 0.9f);
+    p.Disc({0.31f, 0.62f}, 0.24f, rim);
+    p.Disc({0.69f, 0.62f}, 0.24f, rim);
+    p.Triangle({0.08f, 0.56f}, {0.92f, 0.56f}, {0.5f, 0.06f}, rim);
+    p.Disc({0.31f, 0.62f}, 0.19f, colour);
+    p.Disc({0.69f, 0.62f}, 0.19f, colour);
+    p.Triangle({0.14f, 0.56f}, {0.86f, 0.56f}, {0.5f, 0.13f}, colour);
+}
+
 void Button(SpritePainter& p, Vec4 colour) {
     p.Box({0.02f, 0.06f}, {0.98f, 0.94f},
           Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 0.2f);
@@ -200,6 +211,8 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
              p.Ring(kMid, 0.38f, 0.46f, Vec4(1, 1, 1, 0.6f));
          }},
         {"star", [](SpritePainter& p) { p.Star(kMid, 0.48f, 0.2f, kYellow); }},
+        {"life", [](SpritePainter& p) { Heart(p, Vec4(0.9f, 0.15f, 0.2f, 1)); }},
+        {"life_empty", [](SpritePainter& p) { Heart(p, Vec4(0.1f, 0.1f, 0.1f, 0.5f)); }},
         {"cash",
          [](SpritePainter& p) {
              p.Box({0.04f, 0.24f}, {0.96f, 0.76f}, Vec4(0.2f, 0.55f, 0.25f, 1), 0.05f);

@@ -174,7 +174,7 @@ GameObject* TargetMarker(World& w) {
     GameObject* root = w.CreateObject(AbilityTemplates::kTargetCross);
     GameObject* sprite = w.CreateObject("Sight", root);
     sprite->AddComponent<engine::ShapeRenderer>(Shape::Cylinder, kTargetRed,
-                                                Vec3(0.8f, 0.02f, 0.8f));
+                                                Vec3(1.3f, 0.02f, 1.3f));
     sprite->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     root->AddComponent<game::TargetCross>();
     return root;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/TheCamera.h"
+#include "game/fx/SpeedLines.h"
 
 #include <memory>
 
@@ -97,6 +98,7 @@ GameObject* CameraRigTemplate::Build(World& w) {
 
     GameObject* fx = FigureParts::Group(w, *root, "RunFX", Vec3(0.0f));
     AddSpeedStreaks(w, *fx);
+    fx->AddComponent<game::SpeedLines>();
 
     engine::Camera* intro = AddIntroShot(w, *root, *cam);
 

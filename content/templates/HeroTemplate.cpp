@@ -227,6 +227,7 @@ GameObject* HeroTemplate::Build(World& w) {
     hero->money_fx = kMoneyBurst;
     hero->throw_sound = GameSounds::kThrow;
     hero->ability_sound = GameSounds::kPlace;
+    hero->tackle_sound = GameSounds::kPunch;
     hero->grind_head = grin->weak();
     hero->surprise_head = gasp->weak();
     hero->tnt_throw_root = engine::Weak<engine::Transform>(&hand->transform(), hand->lifetime());

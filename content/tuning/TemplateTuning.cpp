@@ -21,6 +21,18 @@ void TemplateTuning::LoadAll() {
     Names<BullTuning>();
 }
 
+std::vector<game::AssetProblem> TemplateTuning::CheckNames(const game::NameLookup& known) {
+    std::vector<game::AssetProblem> out;
+    game::CheckNamesIn<OfficerTuning>(Root(), known, out);
+    game::CheckNamesIn<PoliceCarTuning>(Root(), known, out);
+    game::CheckNamesIn<HeroTuning>(Root(), known, out);
+    game::CheckNamesIn<HelicopterTuning>(Root(), known, out);
+    game::CheckNamesIn<JetTuning>(Root(), known, out);
+    game::CheckNamesIn<BodyguardTuning>(Root(), known, out);
+    game::CheckNamesIn<BullTuning>(Root(), known, out);
+    return out;
+}
+
 std::string TemplateTuning::FieldsMarkdown() {
     std::string out = "\n# Template tuning fields\n\n"
                       "Each file tunes the template of its name; a new file with a `base` makes a "

@@ -2,6 +2,7 @@
 
 #include "content/ContentFolder.h"
 #include "game/data/AssetStore.h"
+#include "game/data/ContentCheck.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -48,6 +49,10 @@ public:
 
     // Reads every tuning folder, so their problems are reported now.
     static void LoadAll();
+
+    // Every name of a template, scene, sound or sprite that a tuning file holds
+    // and `known` does not know, with file and field.
+    static std::vector<game::AssetProblem> CheckNames(const game::NameLookup& known);
 
     // The reference of every tuning field, as the design assets' is printed.
     static std::string FieldsMarkdown();

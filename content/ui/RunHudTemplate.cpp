@@ -37,6 +37,7 @@ const Vec2 kBottomRight{1.0f, 0.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.45f};
+const Vec4 kTitlePlate{0.01f, 0.01f, 0.03f, 0.8f};
 
 game::IconBar* ZorbelRow(World& world, GameObject* parent, Vec2 anchor, Vec2 position, float icon) {
     GameObject* row = UiKit::Node(world, parent, "Zorbels", anchor, {icon * 3.4f, icon}, position);
@@ -48,6 +49,25 @@ game::IconBar* ZorbelRow(World& world, GameObject* parent, Vec2 anchor, Vec2 pos
         bar->icons.push_back(UiKit::Picture(world, row, "Zorbel" + std::to_string(i),
                                             "zorbel_empty", {0.5f, 0.5f}, {icon, icon},
                                             {(static_cast<float>(i) - 1.0f) * icon * 1.15f, 0}));
+    }
+    return bar;
+}
+
+// The robber's lives, hearts from the left: full for each tackle he can still
+// take, empty for those taken. Room for the most a run can give (Dodge).
+game::IconBar* LifeRow(World& world, GameObject* parent, Vec2 anchor, Vec2 corner, float icon) {
+    const float width = icon * 1.15f * static_cast<float>(RunHudTemplate::kLifeIcons);
+    GameObject* row = UiKit::Node(world, parent, "Lives", anchor, {width, icon},
+                                  {corner.x + width / 2.0f, corner.y});
+    auto* bar = row->AddComponent<game::IconBar>();
+    bar->sprite_full = "life";
+    bar->sprite_empty = "life_empty";
+    for (int i = 0; i < RunHudTemplate::kLifeIcons; ++i) {
+        engine::Image* heart =
+            UiKit::Picture(world, row, "Life" + std::to_string(i), "life", {0.0f, 0.5f},
+                           {icon, icon}, {icon * (0.5f + 1.15f * static_cast<float>(i)), 0});
+        heart->raycast_target = false;
+        bar->icons.push_back(heart);
     }
     return bar;
 }
@@ -69,10 +89,20 @@ void BuildHud(World& world, GameObject* canvas) {
     GameObject* hud = UiKit::Fill(world, canvas, "GameplayUI");
     auto* ui = hud->AddComponent<game::GameplayUI>();
 
+    // Behind the rest of the HUD: the red of a tackle over the whole picture.
+    GameObject* flash = UiKit::Fill(world, hud, "TackleFlash");
+    ui->tackle_flash = flash->AddComponent<engine::Image>("", Vec4(0.85f, 0.05f, 0.05f, 0.0f));
+    ui->tackle_flash->raycast_target = false;
+    ui->tackle_flash->SetEnabled(false);
+
     GameObject* play = UiKit::Fill(world, hud, "Play");
     ui->gameplay_ui = play->AddComponent<engine::AlphaGroup>();
     ui->gameplay_ui->blocks_pointer = true;
 
+    // The title sits on a dark plate, so it reads against any sky (a contrast
+    // of at least 4.5 to 1 over the brightest).
+    UiKit::Picture(world, play, "LevelPlate", "", kTop, {720, 96}, {0, -90}, kTitlePlate)
+        ->raycast_target = false;
     ui->level_txt = UiKit::Label(world, play, "Level", "", 64, kTop, {900, 90}, {0, -90}, kGold);
 
     GameObject* bar = UiKit::Node(world, play, "Distance", kTop, {760, 56}, {0, -175});
@@ -99,6 +129,7 @@ void BuildHud(World& world, GameObject* canvas) {
         UiKit::Label(world, play, "Stars", "0", 60, kTopRight, {140, 100}, {-110, -290}, kGold);
 
     ui->zorbel_bar = ZorbelRow(world, play, kTop, {0, -290}, 90);
+    ui->life_bar = LifeRow(world, play, kTopLeft, {40, -400}, 64);
 
     UiKit::ButtonWith(world, play, "MenuButton", "pause", "", kTopRight, {110, 110}, {-80, -80},
                       [] {

@@ -14,6 +14,7 @@ class RunHudTemplate {
 public:
     static engine::GameObject* Build(engine::World& world);
     static constexpr int kAbilitySlots = 3;
+    static constexpr int kLifeIcons = 5; // a hero's three lives, five with Dodge
     static constexpr int kSelectSlots = 4;
 };
 

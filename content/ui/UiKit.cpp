@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CanvasFit.h"
 
 #include <utility>
 
@@ -19,9 +20,12 @@ GameObject* UiKit::Canvas(World& world, const std::string& name, int sort_order)
     auto* canvas = o->AddComponent<engine::Canvas>();
     canvas->reference_resolution = Vec2(kWidth, kHeight);
     // Portrait phones differ most in height; following the width keeps the
-    // side-by-side rows on screen on every one of them.
+    // side-by-side rows on screen on every one of them. A window wider than
+    // the layout's shape (landscape, a desktop's fullscreen) follows its
+    // height instead, so nothing runs off the top or bottom.
     canvas->match = 0.0f;
     canvas->sort_order = sort_order;
+    o->AddComponent<game::CanvasFit>();
     return o;
 }
 

@@ -12,6 +12,8 @@
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::Vec3;
@@ -80,7 +82,7 @@ void TargetCross::Update() {
         const Vec3 t = found->transform().position() + Vec3(0.0f, 1.0f, 0.0f);
         const Vec3 o = t - c;
         visible = true;
-        goal = c + o / 2.0f;
+        goal = t - math::SafeNormalize(o) * std::min(kStandOff, glm::length(o) / 2.0f);
         const float k = math::Clamp01(glm::length(o) / r);
         scale_goal = start_scale * (1.0f - k / 2.0f);
     }

@@ -13,9 +13,10 @@ class ShapeRenderer;
 namespace game {
 
 // The marker over the enemy a throw would go for: while a thrown ability is
-// ready it hangs half-way between the camera and the nearest officer or police
-// car still coming, so from the camera it sits over him, smaller the farther he
-// is. Like the aim cross it only shows.
+// ready it hangs just in front of the nearest officer or police car still
+// coming, so from the camera it sits over him, smaller the farther he is, and
+// the robber running in front of him stays in view. Like the aim cross it only
+// shows.
 class TargetCross : public engine::Behaviour, public engine::SceneSingleton<TargetCross> {
 public:
     float move_speed = 4.0f;
@@ -31,6 +32,12 @@ public:
     static constexpr float kScalePerSecond = 0.2f;
     static constexpr float kRange = 20.0f;
     static constexpr float kJetRange = 30.0f;
+    // How far in front of the marked enemy, toward the camera, the marker
+    // hangs. Hung half-way to the camera, it sat right over a robber running
+    // between the camera and the officer behind him; at the enemy, the robber
+    // stands in front of it.
+    static constexpr float kStandOff = 1.0f;
+
     bool IsActive() const { return is_active; }
     engine::GameObject* GetTarget() const { return target.get(); }
 

@@ -73,9 +73,12 @@ void GameplayUI::Update() {
         level_txt->text = UpperCase(level->title);
     }
     if (distance_bar) {
-        distance_bar->value = hero ? hero->GetDistance() : 0.0f;
+        // The hero runs on past the line while the escape plays; the count
+        // stops at the goal.
+        distance_bar->value = hero ? std::min(hero->GetDistance(), level->win_distance) : 0.0f;
         distance_bar->value_max = level->win_distance;
     }
+    ShowLives(hero, world().time().deltaTime());
     const int32_t cash = game->GetCashCollected();
     if (cash_icon) {
         cash_icon->SetEnabled(cash > 0);
@@ -131,6 +134,27 @@ void GameplayUI::Update() {
     }
     if (in.keyWentDown(engine::Key::Num3)) {
         PressSlot(2);
+    }
+}
+
+void GameplayUI::ShowLives(const PlayerCharacter* hero, float dt) {
+    if (!hero) {
+        return;
+    }
+    if (life_bar) {
+        life_bar->max_value = hero->life;
+        life_bar->value = std::max(0, hero->life - hero->tackle_count);
+    }
+    // A tackle, or the blow that ends the run, reddens the screen.
+    const int32_t hits = hero->tackle_count + (hero->IsDead() ? 1 : 0);
+    if (hits > tackles_seen_) {
+        flash_ = kFlashAlpha;
+    }
+    tackles_seen_ = hits;
+    flash_ = std::max(0.0f, flash_ - kFlashFade * dt);
+    if (tackle_flash) {
+        tackle_flash->colour.a = flash_;
+        tackle_flash->SetEnabled(flash_ > 0.0f);
     }
 }
 

@@ -19,6 +19,7 @@ namespace game {
 
 class AbilityButtonGame;
 class IconBar;
+class PlayerCharacter;
 class ProgressBar;
 class RollValueFX;
 class UIPanel;
@@ -35,6 +36,8 @@ public:
     RollValueFX* cash_txt = nullptr;
     engine::Text* star_txt = nullptr;
     IconBar* zorbel_bar = nullptr;
+    IconBar* life_bar = nullptr;           // the tackles the robber can still take
+    engine::Image* tackle_flash = nullptr; // the whole screen reddens for a moment on a tackle
     engine::Image* jet_title = nullptr;
     engine::GameObject* button_group = nullptr; // hidden during jet mode
     engine::RectTransform* joystick_center = nullptr;
@@ -49,6 +52,8 @@ public:
 
     static constexpr float kKnobTravel = 20.0f; // how far the knob slides per unit of steering
     static constexpr int32_t kZorbelMax = 3;
+    static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
+    static constexpr float kFlashFade = 1.5f;   // alpha lost per second
 
     void AddAbilityButton(AbilityType type);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
@@ -61,6 +66,10 @@ public:
 
 private:
     void PressSlot(size_t slot);
+    void ShowLives(const PlayerCharacter* hero, float dt);
+
+    int32_t tackles_seen_ = 0;
+    float flash_ = 0.0f;
 };
 
 } // namespace game

@@ -195,10 +195,15 @@ void PlayerCharacter::TackleTry() {
         return;
     }
     ++tackle_count;
-    // A tackle shakes cash loose for show; it costs none.
+    // A tackle shakes cash loose for show; it costs none. It is heard and
+    // felt too, so a player looking elsewhere knows a life went.
     if (!money_fx.empty()) {
         world().Instantiate(money_fx, transform().position());
     }
+    if (TheAudio* audio = TheAudio::Get(); audio && !tackle_sound.empty()) {
+        audio->PlaySound("character", tackle_sound, 0.9f, true);
+    }
+    Vibration::TriggerWarning();
     if (tackle_count >= life) {
         Kill();
     }

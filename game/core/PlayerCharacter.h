@@ -41,6 +41,7 @@ public:
     std::string money_fx;            // template spawned on each tackle
     std::string throw_sound;         // clip: a thrown object leaves the hand
     std::string ability_sound;       // clip: a placed ability fires
+    std::string tackle_sound;        // clip: an officer brings the robber down
     engine::Weak<engine::Animator> volley_girl;     // optional companion
     engine::Weak<engine::GameObject> grind_head;    // optional: the usual face
     engine::Weak<engine::GameObject> surprise_head; // optional: officers are close

@@ -32,7 +32,9 @@ void Duplicates(const std::filesystem::path& root, const char* field, Id id,
     }
 }
 
-std::string Unknown(NameKind kind, const std::string& name) {
+} // namespace
+
+std::string UnknownNameMessage(NameKind kind, const std::string& name) {
     const std::string quoted = "'" + name + "'";
     switch (kind) {
     case NameKind::Scene:
@@ -50,35 +52,18 @@ std::string Unknown(NameKind kind, const std::string& name) {
     return "names " + quoted;
 }
 
-template <typename T>
-void UnknownNames(const std::filesystem::path& root, const NameLookup& known,
-                  std::vector<AssetProblem>& out) {
-    const auto& assets = AssetStore::Folder<T>(T::kFolder);
-    const auto& names = AssetStore::Names<T>(T::kFolder);
-    for (size_t i = 0; i < assets.size(); ++i) {
-        for (const auto& held : T::Fields().Names(*assets[i])) {
-            if (!known(held.kind, held.name)) {
-                out.push_back({(root / T::kFolder / (names[i] + ".json")).string(), held.field,
-                               Unknown(held.kind, held.name)});
-            }
-        }
-    }
-}
-
-} // namespace
-
 std::vector<AssetProblem> CheckNames(const std::filesystem::path& root, const NameLookup& known) {
     if (AssetStore::Root() != root) {
         AssetStore::Clear();
         AssetStore::SetRoot(root);
     }
     std::vector<AssetProblem> out;
-    UnknownNames<LevelData>(root, known, out);
-    UnknownNames<LocationData>(root, known, out);
-    UnknownNames<AbilityData>(root, known, out);
-    UnknownNames<ShopData>(root, known, out);
-    UnknownNames<GameData>(root, known, out);
-    UnknownNames<GlobalData>(root, known, out);
+    CheckNamesIn<LevelData>(root, known, out);
+    CheckNamesIn<LocationData>(root, known, out);
+    CheckNamesIn<AbilityData>(root, known, out);
+    CheckNamesIn<ShopData>(root, known, out);
+    CheckNamesIn<GameData>(root, known, out);
+    CheckNamesIn<GlobalData>(root, known, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 #include "game/data/NameKind.h"
 
 #include <filesystem>
@@ -24,5 +25,25 @@ using NameLookup = std::function<bool(NameKind kind, const std::string& name)>;
 // scene that no code builds, a misspelt template, a sound never made. Reads
 // the store as loaded when its root is `root`, else loads it from there.
 std::vector<AssetProblem> CheckNames(const std::filesystem::path& root, const NameLookup& known);
+
+// What CheckNames says of a name `known` does not know.
+std::string UnknownNameMessage(NameKind kind, const std::string& name);
+
+// CheckNames for the assets of one class under `root`, appended to `out`: for
+// asset classes of the layers above, such as the templates' tuning.
+template <typename T>
+void CheckNamesIn(const std::filesystem::path& root, const NameLookup& known,
+                  std::vector<AssetProblem>& out) {
+    const auto& assets = AssetStore::FolderAt<T>(root, T::kFolder);
+    const auto& names = AssetStore::NamesAt<T>(root, T::kFolder);
+    for (size_t i = 0; i < assets.size(); ++i) {
+        for (const auto& held : T::Fields().Names(*assets[i])) {
+            if (!known(held.kind, held.name)) {
+                out.push_back({(root / T::kFolder / (names[i] + ".json")).string(), held.field,
+                               UnknownNameMessage(held.kind, held.name)});
+            }
+        }
+    }
+}
 
 } // namespace game

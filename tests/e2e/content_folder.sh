@@ -20,6 +20,14 @@ events=$("$WORK/game/getaway" --headless --seconds 2 --events --data-dir "$WORK/
 grep -qx "analytics progression_start copied_intro" <<<"$events"
 echo "a copied game plays the content folder beside it"
 
+# The installed layout: the program in bin/, its content in share/getaway/.
+cmake --install "$(dirname "$GETAWAY")/.." --prefix "$WORK/installed" --component game >/dev/null
+sed -i 's/"level_id": *"intro_1"/"level_id": "installed_intro"/' \
+    "$WORK/installed/share/getaway/content/assets/Levels/intro_1.json"
+events=$("$WORK/installed/bin/getaway" --headless --seconds 2 --events --data-dir "$WORK/inst")
+grep -qx "analytics progression_start installed_intro" <<<"$events"
+echo "an installed game plays the content installed with it"
+
 for dir in "$WORK/nowhere" "$WORK/game"; do
     if "$GETAWAY" --headless --seconds 1 --data-dir "$WORK/bad" --content "$dir" 2>"$WORK/err"; then
         echo "a game given $dir as its content folder ran" >&2

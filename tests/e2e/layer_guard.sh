@@ -36,6 +36,8 @@ game/core/G.h|#include "content/ContentRegistry.h"|yes
 game/core/H.cpp|#include "app/App.h"|yes
 game/core/I.h|#include "engine/core/World.h"|no
 game/core/J.h|#include "game/data/LevelData.h"|no
+content/scenes/K.cpp|#include "app/App.h"|yes
+content/scenes/L.cpp|#include "game/core/TheGame.h"|no
 game/core/K.h|#include "autoplay/Autoplay.h"|yes
 autoplay/L.cpp|#include "app/InputPlayer.h"|yes
 autoplay/M.h|#include "content/ContentRegistry.h"|no

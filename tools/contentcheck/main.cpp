@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,33 @@ int main(int argc, char** argv) {
     problems.insert(problems.end(), all.begin() + static_cast<std::ptrdiff_t>(before_tuning),
                     all.end());
     const content::RegisteredNames registered(world);
-    for (auto& p : game::CheckNames(root, [&](game::NameKind kind, const std::string&name) {
-             return registered.Has(kind, name);
-         })) {
+    const game::NameLookup known = [&](game::NameKind kind, const std::string& name) {
+        return registered.Has(kind, name);
+    };
+    for (auto& p : game::CheckNames(root, known)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : content::TemplateTuning::CheckNames(known)) {
         problems.push_back(std::move(p));
     }
     for (const auto& p : problems) {
         std::printf("%s\n", p.Text().c_str());
+    }
+    // A level on a scene no code builds would leave the player on a blank
+    // screen: those scenes are listed once more, together.
+    std::set<std::string> unbuilt;
+    for (const auto& p : game::CheckNames(root, known)) {
+        const auto open = p.message.find('\'');
+        if (p.message.rfind("names scene ", 0) == 0 && open != std::string::npos) {
+            unbuilt.insert(p.message.substr(open + 1, p.message.find('\'', open + 1) - open - 1));
+        }
+    }
+    if (!unbuilt.empty()) {
+        std::string list;
+        for (const auto& scene : unbuilt) {
+            list += (list.empty() ? "" : ", ") + scene;
+        }
+        std::printf("scenes that levels name but no code builds: %s\n", list.c_str());
     }
 
     // Templates are built in code; building the officers shows what they carry.

@@ -117,7 +117,10 @@ TEST_F(TemplateTuningTest, AReloadRestartsTheSceneWithTheNewTuningOrKeepsTheOldA
     const float win = trial->win_distance;
 
     Write("Hero/Hero.json", R"({"move_speed": 9})");
+    Write("Officers/police_runner_fast.json", R"({"base": "police_runner", "move_speed": 7})");
+    EXPECT_FALSE(world.HasTemplate("police_runner_fast"));
     EXPECT_TRUE(content::DesignReload::Run(world).empty());
+    EXPECT_TRUE(world.HasTemplate("police_runner_fast")) << "a new tuning file is a new template";
     Seconds(0.5f);
     EXPECT_EQ(loads.size(), 2u) << "the scene restarted";
     EXPECT_EQ(PlayerCharacter::Get()->move_speed, 9.0f + shoes);

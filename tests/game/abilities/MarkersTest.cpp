@@ -104,8 +104,11 @@ TEST_F(MarkersTest, TheTargetCrossHangsOverTheEnemyOnlyWhileAThrowIsReady) {
     EXPECT_TRUE(target->IsActive());
     EXPECT_TRUE(target->visible);
     EXPECT_NEAR(target->render->colour.a, 1.0f, 1e-4f) << "a full fade takes half a second";
-    const Vec3 half_way = kCamera + (Vec3(1.0f, 1.0f, 6.0f) - kCamera) / 2.0f;
-    EXPECT_FLOAT_EQ(target->transform().position().z, half_way.z) << "depth is taken at once";
+    // Just in front of the officer, toward the camera: the robber between the
+    // camera and the officer stays in front of it.
+    const Vec3 head(1.0f, 1.0f, 6.0f);
+    const Vec3 before_him = head - glm::normalize(head - kCamera) * TargetCross::kStandOff;
+    EXPECT_FLOAT_EQ(target->transform().position().z, before_him.z) << "depth is taken at once";
     // Full size at the camera, half at 20 units: here |O| is about 5.
     const float k = glm::length(Vec3(1.0f, 1.0f, 6.0f) - kCamera) / 20.0f;
     const float scale_goal = 2.0f * (1.0f - k / 2.0f);
