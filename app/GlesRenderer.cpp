@@ -16,7 +16,18 @@ void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) 
     width = std::max(width, 1);
     height = std::max(height, 1);
     world_list_.Collect(world, {static_cast<float>(width), static_cast<float>(height)});
-    draw_calls_ = world_.Draw(world_list_, width, height);
+    int world_width = width, world_height = height;
+    GlesWorldTarget::SizeFor(width, height, world_width, world_height);
+    if (world_width != width && target_.Bind(world_width, world_height)) {
+        if (target_.fresh()) {
+            world_.Warm();
+        }
+        draw_calls_ = world_.Draw(world_list_, world_width, world_height);
+        target_.Present(width, height);
+        ++draw_calls_;
+    } else {
+        draw_calls_ = world_.Draw(world_list_, width, height);
+    }
     if (const auto* ui = world.GetSystem<engine::UISystem>()) {
         ui->CollectDrawList(interface_items_);
         draw_calls_ += interface_.Draw(interface_items_, width, height);

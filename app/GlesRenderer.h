@@ -2,6 +2,7 @@
 
 #include "GlesInterfaceRenderer.h"
 #include "GlesWorldRenderer.h"
+#include "GlesWorldTarget.h"
 
 #include "engine/render/WorldDrawList.h"
 #include "engine/ui/UIDrawItem.h"
@@ -36,6 +37,7 @@ private:
     engine::WorldDrawList world_list_;
     std::vector<engine::UIDrawItem> interface_items_;
     GlesWorldRenderer world_;
+    GlesWorldTarget target_;
     GlesInterfaceRenderer interface_;
     int draw_calls_ = 0;
 };

@@ -164,7 +164,7 @@ struct Dresser {
         const Vec4 trunk = FigureParts::Colour(96, 64, 40);
         const Vec4 snow = FigureParts::Colour(250, 252, 255);
         const float edge = CourseBuilder::kPavementHalfWidth + 2.0f;
-        ForEachSlot(7.0f, 6, [&](int side, float z, uint32_t h) {
+        ForEachSlot(9.0f, 6, [&](int side, float z, uint32_t h) {
             const float x = side * (edge + Pick(h, 0, 0.0f, 20.0f));
             const float tall = Pick(h, 8, 5.0f, 10.0f);
             const float wide = tall * 0.45f;

@@ -3,6 +3,7 @@
 #include "content/sprites/SpritePainter.h"
 #include "engine/ui/SpriteLibrary.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -59,16 +60,27 @@ void Heart(SpritePainter& p, Vec4 colour) {
     p.Triangle({0.14f, 0.56f}, {0.86f, 0.56f}, {0.5f, 0.13f}, colour);
 }
 
+// The interface takes a sprite's colours as linear light and encodes them for
+// the display, which lifts dark shades a long way (0.14 shows as 0.41). Panel
+// faces are picked by how they should look, so they are decoded here, and
+// painted opaque: even a few percent of the white rim showing through a dark
+// face greys it. A dark face keeps its contrast with the white text on it.
+Vec4 AsShown(Vec4 c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), c.a};
+}
+
+// A button's face shows its colour as picked, with a darker lip below it, so
+// its white caption stands out instead of sitting on a pastel.
 void Button(SpritePainter& p, Vec4 colour) {
     p.Box({0.02f, 0.06f}, {0.98f, 0.94f},
-          Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 0.2f);
-    p.Box({0.02f, 0.12f}, {0.98f, 0.94f}, colour, 0.2f);
+          AsShown(Vec4(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1)), 0.2f);
+    p.Box({0.02f, 0.12f}, {0.98f, 0.94f}, AsShown(colour), 0.2f);
     p.Box({0.1f, 0.6f}, {0.9f, 0.86f}, Vec4(1, 1, 1, 0.22f), 0.12f);
 }
 
-void Panel(SpritePainter& p, Vec4 colour) {
+void Panel(SpritePainter& p, Vec4 face) {
     p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, kWhite, 0.12f);
-    p.Box({0.025f, 0.025f}, {0.975f, 0.975f}, colour, 0.1f);
+    p.Box({0.025f, 0.025f}, {0.975f, 0.975f}, AsShown(face), 0.1f);
 }
 
 void Speaker(SpritePainter& p) {
@@ -224,10 +236,10 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
         {"button_green", [](SpritePainter& p) { Button(p, kGreen); }},
         {"button_red", [](SpritePainter& p) { Button(p, kRed); }},
         {"button_blue", [](SpritePainter& p) { Button(p, kBlue); }},
-        {"button_yellow", [](SpritePainter& p) { Button(p, kGold); }},
-        {"panel", [](SpritePainter& p) { Panel(p, Vec4(0.14f, 0.16f, 0.24f, 0.94f)); }},
-        {"panel_win", [](SpritePainter& p) { Panel(p, Vec4(0.12f, 0.42f, 0.22f, 0.95f)); }},
-        {"panel_fail", [](SpritePainter& p) { Panel(p, Vec4(0.5f, 0.12f, 0.12f, 0.95f)); }},
+        {"button_yellow", [](SpritePainter& p) { Button(p, Vec4(0.94f, 0.6f, 0.08f, 1.0f)); }},
+        {"panel", [](SpritePainter& p) { Panel(p, Vec4(0.14f, 0.16f, 0.24f, 1.0f)); }},
+        {"panel_win", [](SpritePainter& p) { Panel(p, Vec4(0.12f, 0.42f, 0.22f, 1.0f)); }},
+        {"panel_fail", [](SpritePainter& p) { Panel(p, Vec4(0.5f, 0.12f, 0.12f, 1.0f)); }},
         {"slot",
          [](SpritePainter& p) {
              p.Disc(kMid, 0.5f, Vec4(0, 0, 0, 0.5f));
@@ -329,7 +341,7 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
              Stick(p, 0.5f, 0.03f);
              Stick(p, 0.68f, 0.06f);
          })},
-        {"shop_tile", [](SpritePainter& p) { Panel(p, Vec4(0.22f, 0.25f, 0.36f, 0.96f)); }},
+        {"shop_tile", [](SpritePainter& p) { Panel(p, Vec4(0.22f, 0.25f, 0.36f, 1.0f)); }},
         {"lock",
          [](SpritePainter& p) {
              p.Ring({0.5f, 0.62f}, 0.14f, 0.22f, kGrey);

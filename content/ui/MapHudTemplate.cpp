@@ -82,13 +82,19 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     root->AddComponent<engine::Image>("", kDim);
     GameObject* box =
         &UiKit::Picture(world, root, "Box", "panel", kCentre, {900, 1000})->gameObject();
-    panel->title = UiKit::Label(world, box, "Title", "", 84, kTop, {820, 120}, {0, -110}, kGold);
-    panel->level = UiKit::Label(world, box, "Level", "", 64, kTop, {820, 100}, {0, -230});
-    Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 130});
-    panel->cash = UiKit::Label(world, box, "Cash", "", 76, kCentre, {380, 120}, {90, 130}, kCash);
-    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, kCentre, {400, 70}, {0, 10});
+    // Where, then what: the level's name is the headline, the place above it.
+    panel->title = UiKit::Label(world, box, "Title", "", 50, kTop, {700, 80}, {0, -90},
+                                Vec4(0.75f, 0.85f, 1.0f, 1.0f));
+    panel->level_title =
+        UiKit::Label(world, box, "LevelTitle", "", 80, kTop, {820, 110}, {0, -180}, kGold);
+    panel->level = UiKit::Label(world, box, "Level", "", 56, kTop, {820, 80}, {0, -280});
+    panel->heist = UiKit::Label(world, box, "Heist", game::MapLocationUI::kHeistFirst, 46, kTop,
+                                {820, 70}, {0, -365}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
+    Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 40});
+    panel->cash = UiKit::Label(world, box, "Cash", "", 76, kCentre, {380, 120}, {90, 40}, kCash);
+    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, kCentre, {400, 70}, {0, -60});
 
-    GameObject* row = UiKit::Node(world, box, "Difficulty", kCentre, {600, 100}, {0, -70});
+    GameObject* row = UiKit::Node(world, box, "Difficulty", kCentre, {600, 100}, {0, -150});
     panel->difficulty = row->AddComponent<game::IconBar>();
     panel->difficulty->sprite_full = "star";
     panel->difficulty->sprite_empty = "slot";

@@ -3,11 +3,27 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace game {
+
+// The hash of DataMap's lookup index. A map's keys may come from a save file,
+// and the standard library's string hash has a fixed seed and steps that run
+// backwards, so a file could fill a map with names that all hash alike and
+// make each insertion walk all the earlier ones. Keys are hashed instead with
+// SipHash-1-3 under a key drawn once per process, which a file cannot aim at.
+struct KeyedHash {
+    size_t operator()(const std::string& s) const { return Sip(s.data(), s.size()); }
+    template <typename T> size_t operator()(const T& v) const {
+        const auto raw = static_cast<uint64_t>(v);
+        return Sip(&raw, sizeof raw);
+    }
+
+    static size_t Sip(const void* data, size_t size);
+};
 
 // The maps of the profile and the save file. They behave like the dictionary of
 // the runtime that first wrote our save files, because the file and the game
@@ -225,7 +241,7 @@ private:
             return -1;
         }
         if (!index_) {
-            index_ = std::make_unique<std::unordered_map<K, int32_t>>();
+            index_ = std::make_unique<std::unordered_map<K, int32_t, KeyedHash>>();
             index_->reserve(slots_.size());
             for (size_t i = 0; i < slots_.size(); ++i) {
                 if (slots_[i].used) {
@@ -242,7 +258,7 @@ private:
     int32_t free_count_ = 0;
     int32_t version_ = 0;
     int32_t bucket_count_ = 0;
-    mutable std::unique_ptr<std::unordered_map<K, int32_t>> index_;
+    mutable std::unique_ptr<std::unordered_map<K, int32_t, KeyedHash>> index_;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/meta/MapLocationUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,12 @@ bool MapLocationUI::RefreshPanel() {
     }
     if (level) {
         level->text = "Level " + std::to_string(k + 1);
+    }
+    if (level_title) {
+        level_title->text = l->title;
+    }
+    if (heist) {
+        heist->gameObject().SetActive(!l->scene_puzzle.empty());
     }
     if (difficulty) {
         difficulty->value = l->difficulty;

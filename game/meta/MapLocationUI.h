@@ -18,13 +18,16 @@ class LevelData;
 class LocationData;
 
 // The level panel of a map location: the location's current level (the first
-// not yet played through, or the last once all are done), its reward and
-// difficulty, and the button that starts it.
+// not yet played through, or the last once all are done) by its name, whether
+// a heist comes first, its reward and difficulty, and the button that starts
+// it.
 class MapLocationUI : public UIPanel, public engine::SceneSingleton<MapLocationUI> {
 public:
-    engine::Text* title = nullptr;
+    engine::Text* title = nullptr; // the location
     engine::Text* cash = nullptr;
     engine::Text* level = nullptr;
+    engine::Text* level_title = nullptr; // the level's own name, which says what the job is
+    engine::Text* heist = nullptr;       // shown when the level opens with a heist
     IconBar* difficulty = nullptr;
     engine::Button* button = nullptr; // start
     const LocationData* current_location = nullptr;
@@ -35,6 +38,7 @@ public:
     static constexpr float kFadeToLevel = 0.5f;
     static constexpr int32_t kMaxDifficulty = 5;
     static constexpr const char* kUnavailable = "Not open yet";
+    static constexpr const char* kHeistFirst = "Opens with a heist";
 
     // Fills and shows the panel; a location without levels shows nothing and
     // answers false.

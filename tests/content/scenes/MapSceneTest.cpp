@@ -203,6 +203,8 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
         EXPECT_EQ(panel->title->text, "Downtown");
         EXPECT_EQ(panel->level->text, c.level);
         const LevelData* offered = AssetStore::Find<LocationData>("city")->GetLevel(c.level_index);
+        EXPECT_EQ(panel->level_title->text, offered->title);
+        EXPECT_EQ(panel->heist->gameObject().activeSelf(), !offered->scene_puzzle.empty());
         EXPECT_EQ(panel->cash->text, "$" + std::to_string(offered->cash_reward));
         EXPECT_EQ(panel->difficulty->value, offered->difficulty);
     }

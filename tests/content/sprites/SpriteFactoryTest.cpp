@@ -45,6 +45,24 @@ TEST_F(SpriteFactoryTest, EveryAbilityIconNamedByTheAssetsExists) {
     game::AssetStore::Clear();
 }
 
+// The interface draws a sprite's bytes as linear light, so a panel's face is
+// judged by its luminance there: white text on it must read at a contrast of
+// at least 4.5 to 1 (the common bar for legible text), dark panels at 7.
+TEST_F(SpriteFactoryTest, PanelFacesKeepWhiteTextLegible) {
+    const struct {
+        const char* sprite;
+        double min_contrast;
+    } kFaces[] = {{"panel", 7.0}, {"shop_tile", 7.0}, {"panel_fail", 7.0}, {"panel_win", 4.5}};
+    for (const auto& face : kFaces) {
+        const engine::SpritePixels* s = engine::SpriteLibrary::Find(face.sprite);
+        ASSERT_NE(s, nullptr) << face.sprite;
+        const size_t centre = (static_cast<size_t>(s->height / 2) * s->width + s->width / 2) * 4;
+        const uint8_t* px = &s->rgba[centre];
+        const double luminance = (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) / 255.0;
+        EXPECT_GE(1.05 / (luminance + 0.05), face.min_contrast) << face.sprite;
+    }
+}
+
 TEST_F(SpriteFactoryTest, IconsDifferFromOneAnother) {
     const auto* tnt = engine::SpriteLibrary::Find("icon_tnt");
     const auto* triple = engine::SpriteLibrary::Find("icon_tnt_triple");

@@ -14,7 +14,7 @@
 // shared so that binding them multiplies the work. The benchmark reads them
 // at the size limit; the tests read them small.
 //
-// Each but the last two is a store (its last save named "crafted") followed
+// Each but the last three is a store (its last save named "crafted") followed
 // by the hostile records, which nothing refers to: a reader must get
 // through all of them to reach the end and read the store.
 namespace crafted {
@@ -215,6 +215,75 @@ inline Crafted ManyProfiles(size_t size) {
     return {"many profiles", b.bytes};
 }
 
+// Sixteen-byte ASCII names that the standard library's string hash (64-bit
+// libstdc++: a fixed-seed multiply-and-shift over 8-byte blocks) sends to one
+// value: its steps can be run backwards, so for any first block the second
+// that lands on the chosen value can be worked out, and one in some 256 of
+// them is ASCII.
+inline std::vector<std::string> CollidingNames(size_t count) {
+    constexpr uint64_t kMul = (uint64_t{0xc6a4a793} << 32) + 0x5bd1e995;
+    uint64_t inverse = kMul;
+    for (int i = 0; i < 6; ++i) {
+        inverse *= 2 - kMul * inverse;
+    }
+    const auto shift_mix = [](uint64_t v) { return v ^ (v >> 47); };
+    const auto block = [&](uint64_t v) { return shift_mix(v * kMul) * kMul; };
+    const auto unblock = [&](uint64_t d) { return shift_mix(d * inverse) * inverse; };
+    const uint64_t start = 0xc70f6907u ^ (16 * kMul);
+    const uint64_t target = 0x1234567890ABCDEFull; // the state after both blocks
+    std::vector<std::string> names;
+    for (uint64_t x = 0x2020202020202020ull; names.size() < count; ++x) {
+        if (x & 0x8080808080808080ull) {
+            continue;
+        }
+        const uint64_t after_first = (start ^ block(x)) * kMul;
+        const uint64_t y = unblock((target * inverse) ^ after_first);
+        if (y & 0x8080808080808080ull) {
+            continue;
+        }
+        std::string name(16, '\0');
+        for (int i = 0; i < 8; ++i) {
+            name[static_cast<size_t>(i)] = static_cast<char>(x >> (8 * i));
+            name[static_cast<size_t>(8 + i)] = static_cast<char>(y >> (8 * i));
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+// One profile whose score table's names all hash alike: a table that looks
+// names up by that hash walks every earlier name for each new one.
+inline Crafted CollidingScores(size_t size) {
+    const auto entries = static_cast<int32_t>((size > 4096 ? size - 2048 : size / 2) / 36);
+    const auto names = CollidingNames(static_cast<size_t>(entries));
+    Store s;
+    nrbf::Builder& b = s.b;
+    s.Slots(1);
+    b.Record(-10, nrbf::kSlotPair,
+             {{"key", nrbf::String}, {"value", nrbf::Class, 0, "PlayerData", 2}});
+    b.String(-11, "player")
+        .Record(20, "PlayerData", {{"levels_score", nrbf::SystemClass, 0, nrbf::kScoreDict}}, 2)
+        .Ref(30);
+    b.Record(30, nrbf::kScoreDict,
+             nrbf::Builder::DictMembers(nrbf::kStringComparer, nrbf::kScorePair))
+        .I32(1)
+        .Ref(5)
+        .I32(entries)
+        .Ref(31);
+    b.PairArray(31, entries, nrbf::kScorePair);
+    const nrbf::Member key{"key", nrbf::String};
+    b.Record(-32, nrbf::kScorePair, {key, {"value", nrbf::Primitive, nrbf::Int32}})
+        .String(100, names[0])
+        .I32(0);
+    int32_t id = 101;
+    for (int32_t i = 1; i < entries; ++i) {
+        b.WithId(id, -32).String(id + 1, names[static_cast<size_t>(i)]).I32(i);
+        id += 2;
+    }
+    b.End();
+    return {"score names that hash alike", b.bytes};
+}
+
 inline std::vector<Crafted> All(size_t size) {
     return {NullMembers(size),
             ReusedLayout(size, static_cast<int>(std::min<size_t>(1024, size / 32)),
@@ -226,7 +295,8 @@ inline std::vector<Crafted> All(size_t size) {
             Libraries(size),
             BrokenText(size),
             SharedTable(size),
-            ManyProfiles(size)};
+            ManyProfiles(size),
+            CollidingScores(size)};
 }
 
 } // namespace crafted

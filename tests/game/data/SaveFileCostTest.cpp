@@ -28,6 +28,12 @@ TEST(SaveFileCost, CraftedShapesAreReadOrRefusedForWhatTheyAre) {
             continue;
         }
         ASSERT_TRUE(data) << error.Text();
+        if (name == "score names that hash alike") {
+            const auto* p = data->saved_games->Find("player");
+            ASSERT_TRUE(p && *p && (*p)->levels_score);
+            EXPECT_GT((*p)->levels_score->size(), 1000u);
+            continue;
+        }
         EXPECT_EQ(data->last_save, "crafted");
     }
 }
