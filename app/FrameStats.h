@@ -25,8 +25,9 @@ public:
     double meanFrameSeconds() const {
         return frames_ ? total_seconds_ / static_cast<double>(frames_) : 0.0;
     }
-    // The slowest frame after the first, which also pays for compiling shaders
-    // and drawing every glyph and sprite into the atlas, and is reported apart.
+    // The slowest frame after the first, which also pays for painting its
+    // sprites and drawing every glyph it shows into the atlas, and is reported
+    // apart.
     double worstFrameSeconds() const { return worst_seconds_; }
     double firstFrameSeconds() const { return first_seconds_; }
     double meanDrawCalls() const {

@@ -19,6 +19,9 @@ void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) 
     int world_width = width, world_height = height;
     GlesWorldTarget::SizeFor(width, height, world_width, world_height);
     if (world_width != width && target_.Bind(world_width, world_height)) {
+        if (target_.fresh()) {
+            world_.Warm();
+        }
         draw_calls_ = world_.Draw(world_list_, world_width, world_height);
         target_.Present(width, height);
         ++draw_calls_;

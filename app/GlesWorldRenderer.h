@@ -26,6 +26,11 @@ public:
     // framebuffer of the given size. Returns the number of draw calls made.
     int Draw(const engine::WorldDrawList& list, int width, int height);
 
+    // Draws every way the world is drawn once, into one pixel of the current
+    // framebuffer, which it then clears: done for each kind of framebuffer
+    // before its first frame, so no frame waits for the driver to compile.
+    void Warm();
+
 private:
     struct Mesh {
         GLuint vao = 0;
@@ -35,7 +40,6 @@ private:
     };
 
     void Release();
-    void Warm();
     void UploadInstances(const engine::WorldDrawList& list);
     void BindInstances(uint32_t first) const;
     // Clears, and says whether the background still needs its full-screen draw.

@@ -31,7 +31,8 @@ bool GlesWorldTarget::Bind(int width, int height) {
     if (broken_) {
         return false;
     }
-    if (width != width_ || height != height_) {
+    fresh_ = width != width_ || height != height_;
+    if (fresh_) {
         Release();
         glGenFramebuffers(1, &framebuffer_);
         glGenTextures(1, &colour_);

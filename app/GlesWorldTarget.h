@@ -23,6 +23,8 @@ public:
     // Makes the target the framebuffer drawn into, at that size. False when the
     // driver cannot make one (the world is then drawn at the screen's size).
     bool Bind(int width, int height);
+    // Whether the last Bind made the picture anew (a new size).
+    bool fresh() const { return fresh_; }
     // Stretches the picture over the screen's framebuffer, which it leaves bound.
     void Present(int screen_width, int screen_height);
 
@@ -35,4 +37,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool broken_ = false;
+    bool fresh_ = false;
 };

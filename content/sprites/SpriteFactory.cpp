@@ -236,7 +236,7 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
         {"button_green", [](SpritePainter& p) { Button(p, kGreen); }},
         {"button_red", [](SpritePainter& p) { Button(p, kRed); }},
         {"button_blue", [](SpritePainter& p) { Button(p, kBlue); }},
-        {"button_yellow", [](SpritePainter& p) { Button(p, kGold); }},
+        {"button_yellow", [](SpritePainter& p) { Button(p, Vec4(0.94f, 0.6f, 0.08f, 1.0f)); }},
         {"panel", [](SpritePainter& p) { Panel(p, Vec4(0.14f, 0.16f, 0.24f, 1.0f)); }},
         {"panel_win", [](SpritePainter& p) { Panel(p, Vec4(0.12f, 0.42f, 0.22f, 1.0f)); }},
         {"panel_fail", [](SpritePainter& p) { Panel(p, Vec4(0.5f, 0.12f, 0.12f, 1.0f)); }},

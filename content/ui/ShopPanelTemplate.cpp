@@ -52,14 +52,15 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
     o->AddComponent<engine::Image>("shop_tile")->raycast_target = false;
     auto* tile = o->AddComponent<game::ShopItem>();
     tile->item = item;
-    tile->icon = Sticker(world, o, "Icon", "", kCentre, {190, 190}, {0, 25});
+    // From the top: the price, the picture, the title, none over another.
+    tile->icon = Sticker(world, o, "Icon", "", kCentre, {170, 170}, {0, 5});
     tile->title = UiKit::Label(world, o, "Title", "", 44, kBottom, {400, 80}, {0, 55});
-    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 25});
+    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 5});
     tile->text_lock = UiKit::Label(world, o, "LockText", "", 36, kBottom, {400, 80}, {0, 55},
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
     tile->acquired_icon = Sticker(world, o, "Acquired", "check", kTopRight, {90, 90}, {-55, -55});
     const std::string price = item ? "$" + std::to_string(item->cost) : "";
-    UiKit::Label(world, o, "Price", price, 36, kTop, {400, 56}, {0, -44}, kPrice);
+    UiKit::Label(world, o, "Price", price, 36, kTop, {400, 56}, {0, -46}, kPrice);
 }
 
 } // namespace
@@ -115,9 +116,9 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     panel->cost =
         UiKit::Label(world, detail, "Cost", "", 80, kCentre, {600, 110}, {0, -310}, kPrice);
     panel->buy_button =
-        UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", kBottom, {460, 150},
-                          {-250, 150}, [panel] { panel->OnClickBuy(); });
-    UiKit::ButtonWith(world, detail, "Back", "button_blue", "Back", kBottom, {400, 150}, {250, 150},
+        UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", kBottom, {400, 150},
+                          {-230, 150}, [panel] { panel->OnClickBuy(); });
+    UiKit::ButtonWith(world, detail, "Back", "button_blue", "Back", kBottom, {400, 150}, {230, 150},
                       [panel] { panel->OnClickBack(); });
     UiKit::ButtonWith(world, box, "Close", "close", "", kTopRight, {130, 130}, {-75, -75},
                       [panel] { panel->OnClickClose(); });

@@ -69,8 +69,13 @@ engine::Button* UiKit::ButtonWith(World& world, GameObject* parent, const std::s
         b->AddClickHandler(std::move(on_click));
     }
     if (!caption.empty()) {
-        engine::Text* t =
-            Label(world, o, "Caption", caption, static_cast<int>(size.y * 0.42f), Vec2(0.5f), size);
+        // A soft shadow under the white caption keeps it legible on the light
+        // faces (yellow, green) as well as the dark ones.
+        const int font = static_cast<int>(size.y * 0.42f);
+        const Vec2 drop = Vec2(0.04f, -0.05f) * static_cast<float>(font);
+        Label(world, o, "CaptionShadow", caption, font, Vec2(0.5f), size, drop,
+              Vec4(0.0f, 0.0f, 0.0f, 0.6f));
+        engine::Text* t = Label(world, o, "Caption", caption, font, Vec2(0.5f), size);
         t->colour = Vec4(1.0f);
     }
     return b;

@@ -1,6 +1,7 @@
 #include "game/data/AssetStore.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetFile.h"
 #include "engine/services/Services.h"
 #include "game/data/TheData.h"
 
@@ -125,8 +126,8 @@ nlohmann::json WithBase(const std::string& name,
 
 } // namespace
 
-std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::filesystem::path& root,
-                                                      const std::string& folder) {
+void AssetStore::ParseFolder(const std::filesystem::path& root, const std::string& folder,
+                             const std::function<void(AssetParser&, const std::string&)>& each) {
     std::vector<engine::AssetError> errors;
     auto files = engine::LoadAssetFolder(root, folder, errors);
     for (const auto& e : errors) {
@@ -137,16 +138,45 @@ std::vector<engine::AssetFile> AssetStore::ReadFolder(const std::filesystem::pat
     for (const auto& f : files) {
         by_name.emplace(f.name(), &f);
     }
-    std::vector<engine::AssetFile> out;
-    out.reserve(files.size());
     for (const auto& f : files) {
         std::vector<std::string> chain{f.name()};
-        out.emplace_back(f.path(), WithBase(f.name(), by_name, chain, folder));
+        const engine::AssetFile merged(f.path(), WithBase(f.name(), by_name, chain, folder));
+        AssetParser parser(merged);
+        each(parser, merged.name());
     }
-    return out;
 }
 
 // ---------------------------------------------------------------------------
+
+bool AssetParser::Has(const char* field) const {
+    return file_.Has(field);
+}
+
+std::vector<std::string> AssetParser::NameList(const char* field) {
+    std::vector<std::string> out;
+    if (!file_.Has(field)) {
+        return out;
+    }
+    const auto& list = file_.root().at(field);
+    if (!list.is_array()) {
+        Problem(field, "must be a list of asset names");
+        return out;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
+        const auto& entry = list[i];
+        if (entry.is_null() || (entry.is_string() && entry.get<std::string>().empty())) {
+            Problem(at, "is empty");
+            out.emplace_back();
+        } else if (!entry.is_string()) {
+            Problem(at, "must be an asset name");
+            out.emplace_back();
+        } else {
+            out.push_back(entry.get<std::string>());
+        }
+    }
+    return out;
+}
 
 void AssetParser::Problem(const std::string& field, const std::string& message) {
     AssetStore::Report({file_.path().string(), field, message});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetFile.h"
 #include "game/data/AbilityType.h"
 #include "game/data/CameraAngle.h"
 
@@ -8,10 +7,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class AssetFile;
+}
+
 namespace game {
+
+class AssetParser;
 
 // A problem found in a design asset: which file, which field, what is wrong.
 struct AssetProblem {
@@ -79,10 +85,12 @@ private:
     template <typename T> static FolderCache<T>& Cache();
     template <typename T>
     static const LoadedFolder<T>& Get(const std::filesystem::path& root, const std::string& folder);
-    // A folder's files, each with the fields of the asset its `base` names
-    // under its own (and without the `base` key).
-    static std::vector<engine::AssetFile> ReadFolder(const std::filesystem::path& root,
-                                                     const std::string& folder);
+    // Hands each of a folder's files to `each`, in file-name order, with the
+    // fields of the asset its `base` names under its own (and without the
+    // `base` key). Kept out of the templates so that the many files that look
+    // assets up do not each parse the JSON library's header.
+    static void ParseFolder(const std::filesystem::path& root, const std::string& folder,
+                            const std::function<void(AssetParser&, const std::string&)>& each);
 
     // What each asset class's cache does on Clear and around a Reload.
     struct CacheHooks {
@@ -102,6 +110,7 @@ public:
     explicit AssetParser(const engine::AssetFile& file) : file_(file) {}
 
     const engine::AssetFile& file() const { return file_; }
+    bool Has(const char* field) const;
 
     std::string Text(const char* field, const std::string& fallback = {});
     std::string RequiredText(const char* field);
@@ -130,6 +139,9 @@ public:
 
 private:
     template <typename T> const T* Resolve(const std::string& field, const std::string& name);
+    // The names of a list of references; an entry that is none, or not a
+    // name, is reported and given as "".
+    std::vector<std::string> NameList(const char* field);
     template <typename F> auto Guard(const char* field, F&& read, decltype(read()) fallback);
 
     const engine::AssetFile& file_;
@@ -163,14 +175,13 @@ const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::filesystem::path& 
         return it->second;
     }
     LoadedFolder<T> loaded;
-    for (const auto& file : ReadFolder(root, folder)) {
+    ParseFolder(root, folder, [&loaded](AssetParser& parser, const std::string& name) {
         auto asset = std::make_unique<T>();
-        AssetParser parser(file);
         T::Parse(parser, *asset);
         loaded.assets.push_back(asset.get());
-        loaded.names.push_back(file.name());
+        loaded.names.push_back(name);
         loaded.owned.push_back(std::move(asset));
-    }
+    });
     return cache.emplace(key, std::move(loaded)).first->second;
 }
 
@@ -225,26 +236,12 @@ template <typename T> const T* AssetParser::Ref(const char* field) {
 
 template <typename T> std::vector<const T*> AssetParser::Refs(const char* field) {
     std::vector<const T*> out;
-    if (!file_.Has(field)) {
-        return out;
-    }
-    const auto& list = file_.root().at(field);
-    if (!list.is_array()) {
-        Problem(field, "must be a list of asset names");
-        return out;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
-        const auto& entry = list[i];
-        if (entry.is_null() || (entry.is_string() && entry.get<std::string>().empty())) {
-            Problem(at, "is empty");
-            out.push_back(nullptr);
-        } else if (!entry.is_string()) {
-            Problem(at, "must be an asset name");
-            out.push_back(nullptr);
-        } else {
-            out.push_back(Resolve<T>(at, entry.get<std::string>()));
-        }
+    const auto names = NameList(field);
+    for (size_t i = 0; i < names.size(); ++i) {
+        out.push_back(
+            names[i].empty()
+                ? nullptr
+                : Resolve<T>(std::string(field) + "[" + std::to_string(i) + "]", names[i]));
     }
     return out;
 }

@@ -63,6 +63,7 @@ public:
 private:
     template <typename M> static std::string TypeText();
     template <typename M> static std::string DefaultText(const M& value);
+    static std::string Quoted(const std::string& text);
 
     std::vector<FieldInfo> info_;
     std::vector<std::function<void(AssetParser&, T&)>> readers_;
@@ -110,25 +111,42 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
 
 template <typename T> template <typename M> std::string FieldTable<T>::DefaultText(const M& value) {
     if constexpr (std::is_same_v<M, std::string>) {
-        return nlohmann::json(value).dump();
+        return Quoted(value);
     } else if constexpr (std::is_same_v<M, float>) {
         // The shortest text that reads back as the same float: 1.8, not 1.7999999523.
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, value).ptr;
         return std::string(text, end);
-    } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int32_t>) {
-        return nlohmann::json(value).dump();
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_same_v<M, int32_t>) {
+        return std::to_string(value);
     } else if constexpr (std::is_same_v<M, AbilityType>) {
-        return nlohmann::json(AbilityTypeName(value)).dump();
+        return Quoted(AbilityTypeName(value));
     } else if constexpr (std::is_same_v<M, CameraAngle>) {
-        return nlohmann::json(std::string(CameraAngleName(value))).dump();
+        return Quoted(std::string(CameraAngleName(value)));
     } else if constexpr (field_detail::AssetRef<M>::value) {
         return "none";
     } else if constexpr (field_detail::AssetRefs<M>::value) {
         return "[]";
     } else {
-        return value.empty() ? "[]" : nlohmann::json(value).dump();
+        std::string out = "[";
+        for (const auto& v : value) {
+            out += (out.size() > 1 ? "," : "") + DefaultText(v);
+        }
+        return out + "]";
     }
+}
+
+template <typename T> std::string FieldTable<T>::Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"";
 }
 
 template <typename T>
@@ -143,7 +161,7 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
                      spec.required, spec.names, doc});
 
     readers_.push_back([name, member, spec](AssetParser& in, T& out) {
-        if (spec.required && !in.file().Has(name)) {
+        if (spec.required && !in.Has(name)) {
             in.Problem(name, "is required but missing");
             return;
         }
