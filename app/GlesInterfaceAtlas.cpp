@@ -26,6 +26,31 @@ bool GlesInterfaceAtlas::Init(std::string& warning) {
 }
 
 void GlesInterfaceAtlas::Clear() {
+    // The page is wiped to clear texels: a new texture's contents are
+    // undefined and a refilled page keeps its old pictures, and the filtered
+    // edge of every glyph and sprite samples the packer's padding around it,
+    // which would show slivers of whatever lay there (ticks beside letters).
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLfloat clear_colour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear_colour);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint wipe = 0;
+    glGenFramebuffers(1, &wipe);
+    glBindFramebuffer(GL_FRAMEBUFFER, wipe);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDeleteFramebuffers(1, &wipe);
+    glClearColor(clear_colour[0], clear_colour[1], clear_colour[2], clear_colour[3]);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+
     packer_.Reset();
     sprites_.clear();
     glyphs_.clear();
