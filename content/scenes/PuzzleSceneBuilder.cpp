@@ -2,8 +2,10 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/HeistTemplates.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/UiKit.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/PostProcessProfile.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +95,21 @@ GameObject* PuzzleSceneBuilder::Hint(engine::World& world, GameObject* parent,
         UiKit::Picture(world, parent, "Hint", "panel", {0.5f, 0.0f}, {1000, height}, {0, y});
     UiKit::Label(world, &box->gameObject(), "Text", text, 44, {0.5f, 0.5f}, {940, height - 30.0f});
     return &box->gameObject();
+}
+
+void PuzzleSceneBuilder::SideHints(engine::World& world, GameObject* parent, const char* left,
+                                   const char* right, int font_size, float y, const Vec4& colour) {
+    UiKit::Label(world, parent, "LeftHint", left, font_size, {0.25f, 0.0f}, {500, 160}, {0, y},
+                 colour);
+    UiKit::Label(world, parent, "RightHint", right, font_size, {0.75f, 0.0f}, {500, 160}, {0, y},
+                 colour);
+}
+
+engine::Animator* PuzzleSceneBuilder::Hero(engine::World& world, const engine::Vec3& at,
+                                           float yaw) {
+    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, at);
+    hero->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+    return hero->GetComponentInChildren<engine::Animator>();
 }
 
 void PuzzleSceneBuilder::Dress(engine::World&, game::HeistPuzzle& puzzle) {

@@ -78,9 +78,12 @@ void Button(SpritePainter& p, Vec4 colour) {
     p.Box({0.1f, 0.6f}, {0.9f, 0.86f}, Vec4(1, 1, 1, 0.22f), 0.12f);
 }
 
+// A frame: its rim and rounded corners keep one size on a panel of any shape
+// (a wide hint strip, the tall shop), so they stay crisp and even.
 void Panel(SpritePainter& p, Vec4 face) {
     p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, kWhite, 0.12f);
     p.Box({0.025f, 0.025f}, {0.975f, 0.975f}, AsShown(face), 0.1f);
+    p.SetBorder(kSpriteSize / 6, 48.0f);
 }
 
 void Speaker(SpritePainter& p) {

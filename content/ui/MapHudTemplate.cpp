@@ -30,20 +30,13 @@ const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kCash{0.6f, 1.0f, 0.6f, 1.0f};
 
-engine::Image* Sticker(World& world, GameObject* parent, const std::string& name,
-                       const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 at,
-                       Vec4 colour = Vec4(1.0f)) {
-    engine::Image* image = UiKit::Picture(world, parent, name, sprite, anchor, size, at, colour);
-    image->raycast_target = false; // the map behind must still take the tap
-    return image;
-}
-
 game::ProgressBar* Bar(World& world, GameObject* parent, const std::string& name, Vec2 anchor,
                        Vec2 size, Vec2 at, Vec4 colour, int font) {
     GameObject* o = UiKit::Node(world, parent, name, anchor, size, at);
     o->AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 0.6f))->raycast_target = false;
     auto* bar = o->AddComponent<game::ProgressBar>();
-    bar->fill = Sticker(world, o, "Fill", "", kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
+    bar->fill =
+        UiKit::Sticker(world, o, "Fill", "", kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
     bar->fill->fill_method = engine::Image::FillMethod::Horizontal;
     bar->amount = UiKit::Label(world, o, "Amount", "", font, kCentre, size);
     return bar;
@@ -55,10 +48,10 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
     GameObject* top = UiKit::Node(world, canvas, "TopBar", kTop, {1080, 250}, {0, -125});
     top->AddComponent<engine::Image>("", kShade)->raycast_target = false;
     auto* ui = top->AddComponent<game::MapUI>();
-    Sticker(world, top, "CashIcon", "cash", kTopLeft, {110, 110}, {80, -70});
+    UiKit::Sticker(world, top, "CashIcon", "cash", kTopLeft, {110, 110}, {80, -70});
     ui->cash = UiKit::Label(world, top, "Cash", "", 60, kTopLeft, {330, 100}, {310, -70}, kCash);
     ui->cash->alignment = engine::Text::Alignment::MiddleLeft;
-    Sticker(world, top, "StarIcon", "star", kTop, {100, 100}, {40, -70});
+    UiKit::Sticker(world, top, "StarIcon", "star", kTop, {100, 100}, {40, -70});
     ui->star = UiKit::Label(world, top, "Stars", "", 60, kTop, {200, 100}, {190, -70}, kGold);
     ui->star->alignment = engine::Text::Alignment::MiddleLeft;
     ui->level = UiKit::Label(world, top, "Level", "", 52, kTopLeft, {300, 80}, {170, -180}, kGold);
@@ -69,7 +62,7 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
 
     // The invitation to play stands aside while a dialog is up.
     engine::Image* hint =
-        Sticker(world, canvas, "TitleBar", "", kBottom, {900, 110}, {0, 90}, kShade);
+        UiKit::Sticker(world, canvas, "TitleBar", "", kBottom, {900, 110}, {0, 90}, kShade);
     UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, kCentre,
                  {880, 100});
     ui->title_bar = hint;
@@ -90,7 +83,7 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     panel->level = UiKit::Label(world, box, "Level", "", 56, kTop, {820, 80}, {0, -280});
     panel->heist = UiKit::Label(world, box, "Heist", game::MapLocationUI::kHeistFirst, 46, kTop,
                                 {820, 70}, {0, -365}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
-    Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 40});
+    UiKit::Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 40});
     panel->cash = UiKit::Label(world, box, "Cash", "", 76, kCentre, {380, 120}, {90, 40}, kCash);
     UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, kCentre, {400, 70}, {0, -60});
 
@@ -101,8 +94,8 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     panel->difficulty->max_value = game::MapLocationUI::kMaxDifficulty;
     for (int i = 0; i < game::MapLocationUI::kMaxDifficulty; ++i) {
         panel->difficulty->icons.push_back(
-            Sticker(world, row, "Mark" + std::to_string(i), "slot", kCentre, {90, 90},
-                    {(static_cast<float>(i) - 2.0f) * 105.0f, 0.0f}));
+            UiKit::Sticker(world, row, "Mark" + std::to_string(i), "slot", kCentre, {90, 90},
+                           {(static_cast<float>(i) - 2.0f) * 105.0f, 0.0f}));
     }
     panel->button = UiKit::ButtonWith(world, box, "Start", "button_green", "Start!", kBottom,
                                       {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
@@ -115,8 +108,8 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
                                                  GameObject& place, float drop,
                                                  int32_t level_required, bool with_bar) {
     const Vec2 size{360.0f, with_bar ? 140.0f : 90.0f};
-    engine::Image* back =
-        Sticker(world, canvas, place.name() + "Plate", "", kCentre, size, Vec2(0.0f), kShade);
+    engine::Image* back = UiKit::Sticker(world, canvas, place.name() + "Plate", "", kCentre, size,
+                                         Vec2(0.0f), kShade);
     GameObject* plate = &back->gameObject();
     auto* pin = plate->AddComponent<game::MapPin>();
     pin->target = place.weak();
@@ -131,7 +124,7 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
                       Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
     }
     out.lock = UiKit::Node(world, plate, "Locked", kCentre, size);
-    Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});
+    UiKit::Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});
     UiKit::Label(world, out.lock, "Needs", "LEVEL " + std::to_string(level_required), 52, kCentre,
                  {300, 90}, {45, 0}, Vec4(1.0f, 0.75f, 0.6f, 1.0f));
     return out;

@@ -64,9 +64,8 @@ game::IconBar* LifeRow(World& world, GameObject* parent, Vec2 anchor, Vec2 corne
     bar->sprite_empty = "life_empty";
     for (int i = 0; i < RunHudTemplate::kLifeIcons; ++i) {
         engine::Image* heart =
-            UiKit::Picture(world, row, "Life" + std::to_string(i), "life", {0.0f, 0.5f},
+            UiKit::Sticker(world, row, "Life" + std::to_string(i), "life", {0.0f, 0.5f},
                            {icon, icon}, {icon * (0.5f + 1.15f * static_cast<float>(i)), 0});
-        heart->raycast_target = false;
         bar->icons.push_back(heart);
     }
     return bar;
@@ -78,9 +77,8 @@ game::UIPanel* Hint(World& world, GameObject* parent, const std::string& name,
     // Hints never take the finger that they describe. The panel finds its
     // group only once the tree is built, so it is reached through the object.
     panel->gameObject().GetComponent<engine::AlphaGroup>()->blocks_pointer = false;
-    engine::Image* back = UiKit::Picture(world, &panel->gameObject(), "Back", "", kBottom,
+    engine::Image* back = UiKit::Sticker(world, &panel->gameObject(), "Back", "", kBottom,
                                          {900, 150}, {0, y}, kShade);
-    back->raycast_target = false;
     UiKit::Label(world, &back->gameObject(), "Text", text, 52, kCentre, {860, 140});
     return panel;
 }
@@ -101,30 +99,26 @@ void BuildHud(World& world, GameObject* canvas) {
 
     // The title sits on a dark plate, so it reads against any sky (a contrast
     // of at least 4.5 to 1 over the brightest).
-    UiKit::Picture(world, play, "LevelPlate", "", kTop, {720, 96}, {0, -90}, kTitlePlate)
-        ->raycast_target = false;
+    UiKit::Sticker(world, play, "LevelPlate", "", kTop, {720, 96}, {0, -90}, kTitlePlate);
     ui->level_txt = UiKit::Label(world, play, "Level", "", 64, kTop, {900, 90}, {0, -90}, kGold);
 
     GameObject* bar = UiKit::Node(world, play, "Distance", kTop, {760, 56}, {0, -175});
     bar->AddComponent<engine::Image>("", kShade)->raycast_target = false;
     ui->distance_bar = bar->AddComponent<game::ProgressBar>();
-    engine::Image* fill = UiKit::Picture(world, bar, "Fill", "", kCentre, {752, 48}, {0, 0},
+    engine::Image* fill = UiKit::Sticker(world, bar, "Fill", "", kCentre, {752, 48}, {0, 0},
                                          Vec4(0.3f, 0.8f, 0.35f, 1.0f));
     fill->fill_method = engine::Image::FillMethod::Horizontal;
-    fill->raycast_target = false;
     ui->distance_bar->fill = fill;
     ui->distance_bar->amount = UiKit::Label(world, bar, "Label", "", 38, kCentre, {740, 56});
 
     ui->cash_icon =
-        UiKit::Picture(world, play, "CashIcon", "cash", kTopLeft, {110, 110}, {95, -290});
-    ui->cash_icon->raycast_target = false;
+        UiKit::Sticker(world, play, "CashIcon", "cash", kTopLeft, {110, 110}, {95, -290});
     engine::Text* cash = UiKit::Label(world, play, "Cash", "", 60, kTopLeft, {360, 100},
                                       {340, -290}, Vec4(0.6f, 1.0f, 0.6f, 1.0f));
     cash->alignment = engine::Text::Alignment::MiddleLeft;
     ui->cash_txt = cash->gameObject().AddComponent<game::RollValueFX>();
 
-    UiKit::Picture(world, play, "StarIcon", "star", kTopRight, {100, 100}, {-230, -290})
-        ->raycast_target = false;
+    UiKit::Sticker(world, play, "StarIcon", "star", kTopRight, {100, 100}, {-230, -290});
     ui->star_txt =
         UiKit::Label(world, play, "Stars", "0", 60, kTopRight, {140, 100}, {-110, -290}, kGold);
 
@@ -148,12 +142,10 @@ void BuildHud(World& world, GameObject* canvas) {
         auto* button = slot->AddComponent<engine::Button>();
         auto* ab = slot->AddComponent<game::AbilityButtonGame>();
         ab->button = button;
-        ab->icon = UiKit::Picture(world, slot, "Icon", "", kCentre, {160, 160});
-        ab->icon->raycast_target = false;
-        ab->fill = UiKit::Picture(world, slot, "Cooldown", "cooldown", kCentre, {170, 170});
+        ab->icon = UiKit::Sticker(world, slot, "Icon", "", kCentre, {160, 160});
+        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", kCentre, {170, 170});
         ab->fill->fill_method = engine::Image::FillMethod::Radial360;
         ab->fill->fill_origin = engine::Image::FillOrigin::Top;
-        ab->fill->raycast_target = false;
         UiKit::Label(world, slot, "Key", std::to_string(i + 1), 36, {0.0f, 0.0f}, {50, 50},
                      {18, 18}, kGold);
         ui->ability_btns.push_back(ab);
@@ -162,13 +154,11 @@ void BuildHud(World& world, GameObject* canvas) {
     // The steering knob sits in the bottom quarter, where the finger steers.
     GameObject* track = UiKit::Node(world, play, "Joystick", kBottom, {300, 110}, {0, 150});
     track->AddComponent<engine::Image>("knob_track")->raycast_target = false;
-    engine::Image* knob = UiKit::Picture(world, track, "Knob", "knob", kCentre, {100, 100});
-    knob->raycast_target = false;
+    engine::Image* knob = UiKit::Sticker(world, track, "Knob", "knob", kCentre, {100, 100});
     ui->joystick_center = knob->gameObject().GetComponent<engine::RectTransform>();
 
     ui->jet_title =
-        UiKit::Picture(world, play, "JetTitle", "news_banner", kTop, {760, 120}, {0, -430});
-    ui->jet_title->raycast_target = false;
+        UiKit::Sticker(world, play, "JetTitle", "news_banner", kTop, {760, 120}, {0, -430});
     UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, kCentre, {740, 110});
 
     ui->tutorial1 = Hint(world, hud, "Tutorial1", "Slide your finger here to steer", 330);
@@ -178,8 +168,7 @@ void BuildHud(World& world, GameObject* canvas) {
     ui->breaking_news = news->AddComponent<engine::AlphaGroup>();
     ui->breaking_news->blocks_pointer = false;
     engine::Image* banner =
-        UiKit::Picture(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
-    banner->raycast_target = false;
+        UiKit::Sticker(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
     UiKit::Label(world, &banner->gameObject(), "Headline", "BREAKING NEWS", 84, {0.5f, 0.65f},
                  {1000, 110}, {0, 0}, kGold);
     UiKit::Label(world, &banner->gameObject(), "Story", "Robber on the run downtown!", 54,
@@ -211,11 +200,9 @@ void BuildEndPanel(World& world, GameObject* canvas) {
     end->box = UiKit::Picture(world, root, "Box", "panel_win", kCentre, {900, 1100});
     GameObject* box = &end->box->gameObject();
     end->title = UiKit::Label(world, box, "Title", "", 110, kTop, {840, 160}, {0, -130}, kGold);
-    UiKit::Picture(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-200, 250})
-        ->raycast_target = false;
+    UiKit::Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-200, 250});
     end->cash_gain = UiKit::Label(world, box, "Cash", "0", 76, kCentre, {400, 120}, {80, 250});
-    UiKit::Picture(world, box, "StarIcon", "star", kCentre, {120, 120}, {-200, 100})
-        ->raycast_target = false;
+    UiKit::Sticker(world, box, "StarIcon", "star", kCentre, {120, 120}, {-200, 100});
     end->star_gain = UiKit::Label(world, box, "Stars", "0", 76, kCentre, {400, 120}, {80, 100});
     end->zorbel_bar = ZorbelRow(world, box, kCentre, {0, -60}, 120);
     end->next_button = &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", kBottom,
@@ -237,10 +224,8 @@ game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::s
     o->AddComponent<engine::Button>();
     auto* b = o->AddComponent<game::AbilityButton>();
     b->group = group;
-    b->glow = UiKit::Picture(world, o, "Glow", "glow", {0.5f, 0.6f}, {260, 260});
-    b->glow->raycast_target = false;
-    b->icon = UiKit::Picture(world, o, "Icon", "", {0.5f, 0.6f}, {190, 190});
-    b->icon->raycast_target = false;
+    b->glow = UiKit::Sticker(world, o, "Glow", "glow", {0.5f, 0.6f}, {260, 260});
+    b->icon = UiKit::Sticker(world, o, "Icon", "", {0.5f, 0.6f}, {190, 190});
     b->title = UiKit::Label(world, o, "Title", "", 36, {0.5f, 0.0f}, {260, 70}, {0, 30});
     b->arrow = &UiKit::Picture(world, o, "Arrow", "arrow", kTop, {70, 70}, {0, 30})->gameObject();
     return b;

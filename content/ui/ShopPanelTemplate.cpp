@@ -32,13 +32,6 @@ const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kPrice{0.55f, 1.0f, 0.55f, 1.0f};
 const Vec2 kViewSize{920.0f, 1180.0f};
 
-engine::Image* Sticker(World& world, GameObject* parent, const char* name, const char* sprite,
-                       Vec2 anchor, Vec2 size, Vec2 at) {
-    engine::Image* image = UiKit::Picture(world, parent, name, sprite, anchor, size, at);
-    image->raycast_target = false; // the list takes the press, not the picture
-    return image;
-}
-
 void BuildTile(World& world, GameObject* content, const game::ShopData* item, int index) {
     const int column = index % 2;
     const int row = index / 2;
@@ -53,12 +46,13 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
     auto* tile = o->AddComponent<game::ShopItem>();
     tile->item = item;
     // From the top: the price, the picture, the title, none over another.
-    tile->icon = Sticker(world, o, "Icon", "", kCentre, {170, 170}, {0, 5});
+    tile->icon = UiKit::Sticker(world, o, "Icon", "", kCentre, {170, 170}, {0, 5});
     tile->title = UiKit::Label(world, o, "Title", "", 44, kBottom, {400, 80}, {0, 55});
-    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 5});
+    tile->icon_lock = UiKit::Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 5});
     tile->text_lock = UiKit::Label(world, o, "LockText", "", 36, kBottom, {400, 80}, {0, 55},
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
-    tile->acquired_icon = Sticker(world, o, "Acquired", "check", kTopRight, {90, 90}, {-55, -55});
+    tile->acquired_icon =
+        UiKit::Sticker(world, o, "Acquired", "check", kTopRight, {90, 90}, {-55, -55});
     const std::string price = item ? "$" + std::to_string(item->cost) : "";
     UiKit::Label(world, o, "Price", price, 36, kTop, {400, 56}, {0, -46}, kPrice);
 }
@@ -94,7 +88,8 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     for (size_t i = 0; i < items.size(); ++i) {
         BuildTile(world, content, items[i], static_cast<int>(i));
     }
-    engine::Image* more = Sticker(world, list_page, "More", "arrow", kBottom, {110, 90}, {0, 70});
+    engine::Image* more =
+        UiKit::Sticker(world, list_page, "More", "arrow", kBottom, {110, 90}, {0, 70});
 
     // The detail page.
     GameObject* detail = UiKit::Fill(world, box, "Detail");
@@ -106,8 +101,9 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     panel->arrow = more;
     panel->main_panel = list_page->AddComponent<game::UIPanel>();
     panel->item_panel = detail->AddComponent<game::UIPanel>();
-    panel->icon = Sticker(world, detail, "Icon", "", kCentre, {380, 380}, {0, 330});
-    panel->acquired = Sticker(world, detail, "Acquired", "check", kCentre, {130, 130}, {170, 480});
+    panel->icon = UiKit::Sticker(world, detail, "Icon", "", kCentre, {380, 380}, {0, 330});
+    panel->acquired =
+        UiKit::Sticker(world, detail, "Acquired", "check", kCentre, {130, 130}, {170, 480});
     panel->title = UiKit::Label(world, detail, "Title", "", 72, kCentre, {900, 110}, {0, 60});
     panel->level =
         UiKit::Label(world, detail, "Level", "", 56, kCentre, {900, 90}, {0, -40}, kGold);

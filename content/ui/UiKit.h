@@ -38,6 +38,12 @@ public:
                                   engine::Vec2 anchor, engine::Vec2 size,
                                   engine::Vec2 position = engine::Vec2(0.0f),
                                   engine::Vec4 colour = engine::Vec4(1.0f));
+    // A picture that lets presses through to whatever lies behind it.
+    static engine::Image* Sticker(engine::World& world, engine::GameObject* parent,
+                                  const std::string& name, const std::string& sprite,
+                                  engine::Vec2 anchor, engine::Vec2 size,
+                                  engine::Vec2 position = engine::Vec2(0.0f),
+                                  engine::Vec4 colour = engine::Vec4(1.0f));
     static engine::Text* Label(engine::World& world, engine::GameObject* parent,
                                const std::string& name, const std::string& text, int font_size,
                                engine::Vec2 anchor, engine::Vec2 size,
