@@ -126,8 +126,7 @@ void JailSceneBuilder::Build(World& world) {
                                    {UiKit::kWidth, 600.0f}, {0.0f, 300.0f});
     PuzzleSceneBuilder::Hint(world, tuto, "Line every bar up with its slots.", 380.0f, 140.0f);
     PuzzleSceneBuilder::SideHints(world, tuto, "Drag up or down\nhere: left bars",
-                                  "Drag up or down\nhere: right bars", 44, 120.0f,
-                                  Vec4(1.0f, 0.85f, 0.3f, 1.0f));
+                                  "Drag up or down\nhere: right bars", 44, 120.0f, UiKit::kGold);
     puzzle->ui_tuto = tuto;
 
     PuzzleSceneBuilder::Finish(world);

@@ -31,10 +31,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec4;
 
-namespace {
-const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
-} // namespace
-
 PuzzleSceneBuilder::Frame PuzzleSceneBuilder::Begin(engine::World& world, const char* test_level,
                                                     const engine::Vec3& camera_at, float pitch,
                                                     float facing_z, const Vec4& sky,
@@ -84,8 +80,8 @@ game::DragControl* PuzzleSceneBuilder::AddDrag(engine::World& world, float drag_
 
 GameObject* PuzzleSceneBuilder::Title(engine::World& world, GameObject* canvas,
                                       const std::string& text) {
-    engine::Text* label =
-        UiKit::Label(world, canvas, "Title", text, 96, {0.5f, 1.0f}, {1000, 150}, {0, -150}, kGold);
+    engine::Text* label = UiKit::Label(world, canvas, "Title", text, 96, {0.5f, 1.0f}, {1000, 150},
+                                       {0, -150}, UiKit::kGold);
     return &label->gameObject();
 }
 
