@@ -94,6 +94,17 @@ void AddSack(World& w, GameObject& body) {
                      {0.0f, 0.0f, -0.23f});
 }
 
+// The robber's body under `root`: legs, striped torso and sack, posed by the
+// joints `rig` is given. Both the running and the heist robber are made so.
+GameObject* AddBody(World& w, GameObject& root, Rig& rig) {
+    GameObject* body = FigureParts::Group(w, root, "Body", Vec3(0.0f));
+    rig.body = &body->transform();
+    AddLegs(w, *body, rig);
+    AddStripedTorso(w, *body, rig);
+    AddSack(w, *body);
+    return body;
+}
+
 // A head with the robber's mask and beanie; the face itself tells the mood.
 GameObject* AddHead(World& w, GameObject& body, const char* name, bool surprised) {
     GameObject* head = FigureParts::Group(w, body, name, {0.0f, kHeadHeight, 0.0f});
@@ -191,12 +202,8 @@ GameObject* HeroTemplate::Build(World& w) {
     root->SetTag("Player");
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
 
-    GameObject* body = FigureParts::Group(w, *root, "Body", Vec3(0.0f));
     Rig rig;
-    rig.body = &body->transform();
-    AddLegs(w, *body, rig);
-    AddStripedTorso(w, *body, rig);
-    AddSack(w, *body);
+    GameObject* body = AddBody(w, *root, rig);
     GameObject* grin = AddHead(w, *body, "GrindHead", false);
     GameObject* gasp = AddHead(w, *body, "SurpriseHead", true);
     // The right hand, where thrown things leave from.
@@ -237,12 +244,8 @@ GameObject* HeroTemplate::Build(World& w) {
 
 GameObject* HeroTemplate::BuildHeist(World& w) {
     GameObject* root = w.CreateObject(kHeistName);
-    GameObject* body = FigureParts::Group(w, *root, "Body", Vec3(0.0f));
     Rig rig;
-    rig.body = &body->transform();
-    AddLegs(w, *body, rig);
-    AddStripedTorso(w, *body, rig);
-    AddSack(w, *body);
+    GameObject* body = AddBody(w, *root, rig);
     AddHead(w, *body, "GrindHead", false);
     constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
     auto* animator = body->AddComponent<engine::Animator>();
