@@ -104,6 +104,14 @@ bool GlesInterfaceAtlas::Place(const engine::SpritePixels& image, Uv& out) {
                        static_cast<float>(slot->y + image.height) * s};
     out.top_right = {static_cast<float>(slot->x + image.width) * s,
                      static_cast<float>(slot->y) * s};
+    out.border = engine::Vec2(0.0f);
+    out.border_units = 0.0f;
+    if (image.border > 0 && image.border_units > 0.0f && 2 * image.border < image.width &&
+        2 * image.border < image.height) {
+        out.border = {static_cast<float>(image.border) / static_cast<float>(image.width),
+                      static_cast<float>(image.border) / static_cast<float>(image.height)};
+        out.border_units = image.border_units;
+    }
     return true;
 }
 

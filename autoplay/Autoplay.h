@@ -29,7 +29,7 @@ namespace autoplay {
 // it is stuck.
 class Autoplay {
 public:
-    static constexpr double kDefaultPatience = 300.0;
+    static constexpr double kDefaultPatience = 600.0;
 
     explicit Autoplay(uint32_t seed, double patience = kDefaultPatience);
 

@@ -160,26 +160,27 @@ void RunPilot::WatchThrow(const engine::World& world) {
         return;
     }
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
-    std::vector<const engine::GameObject*> now;
-    Sticks(world, now);
     ++throw_.frames;
-    if (!throw_.stick) {
+    if (!throw_.found) {
+        // Looking for the stick that left the hand after the tap walks the
+        // world; once found, it is followed by itself.
+        std::vector<const engine::GameObject*> now;
+        Sticks(world, now);
         for (const engine::GameObject* o : now) {
             if (std::find(throw_.before.begin(), throw_.before.end(), o) == throw_.before.end()) {
-                throw_.stick = o; // the stick that left the hand after the tap
+                throw_.stick = engine::Weak<const engine::GameObject>(o, o->lifetime());
+                throw_.stick_at = o->transform().position();
+                throw_.found = true;
                 break;
             }
         }
-        if (!throw_.stick && throw_.frames > 60) {
+        if (!throw_.found && throw_.frames > 60) {
             throw_.active = false; // nothing flew
-        }
-        if (throw_.stick) {
-            throw_.stick_at = throw_.stick->transform().position();
         }
         return;
     }
-    if (std::find(now.begin(), now.end(), throw_.stick) != now.end()) {
-        throw_.stick_at = throw_.stick->transform().position();
+    if (const engine::GameObject* stick = throw_.stick.get(); stick && !stick->destroyed()) {
+        throw_.stick_at = stick->transform().position();
         return;
     }
     // Gone: it fell where it was last seen.

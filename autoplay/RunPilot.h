@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/Sight.h"
+#include "engine/core/Weak.h"
 
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ private:
     struct Throw {
         bool active = false;
         float target_behind = 0.0f; // how far behind the hero the officer was
-        const engine::GameObject* stick = nullptr;
+        bool found = false;
+        engine::Weak<const engine::GameObject> stick; // once it has left the hand
         engine::Vec3 stick_at{0.0f};
         int frames = 0;
         std::vector<const engine::GameObject*> before; // sticks already flying

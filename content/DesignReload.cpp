@@ -97,7 +97,7 @@ void DesignReload::Report(engine::World& world, const std::vector<game::AssetPro
     line(0,
          "Reload refused: " + std::to_string(problems.size()) +
              (problems.size() == 1 ? " problem" : " problems") + "; the game keeps what it had",
-         {1.0f, 0.85f, 0.3f, 1.0f});
+         UiKit::kGold);
     for (size_t i = 0; i < shown; ++i) {
         // The path from the content folder on says where; the start of it
         // only says where the tree lies.

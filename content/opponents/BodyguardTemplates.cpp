@@ -102,11 +102,7 @@ GameObject* Group(engine::World& world, const std::string& name, const Bodyguard
 } // namespace
 
 void BodyguardTemplates::Register(engine::World& world) {
-    for (const std::string& name : TemplateTuning::NamesWith<BodyguardTuning>({kGroup})) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Group(w, name, TemplateTuning::For<BodyguardTuning>(name));
-        });
-    }
+    TemplateTuning::RegisterEach<BodyguardTuning>(world, {kGroup}, Group);
 }
 
 } // namespace content

@@ -119,11 +119,7 @@ GameObject* Bull(engine::World& world, const std::string& name, const BullTuning
 } // namespace
 
 void BullTemplates::Register(engine::World& world) {
-    for (const std::string& name : TemplateTuning::NamesWith<BullTuning>({kStanding, kCharging})) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Bull(w, name, TemplateTuning::For<BullTuning>(name));
-        });
-    }
+    TemplateTuning::RegisterEach<BullTuning>(world, {kStanding, kCharging}, Bull);
 }
 
 } // namespace content

@@ -184,11 +184,7 @@ GameObject* MissileObject(engine::World& world) {
 
 void HelicopterTemplates::Register(engine::World& world) {
     GameSounds::Register();
-    for (const std::string& name : TemplateTuning::NamesWith<HelicopterTuning>({kHelicopter})) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Helicopter(w, name, TemplateTuning::For<HelicopterTuning>(name));
-        });
-    }
+    TemplateTuning::RegisterEach<HelicopterTuning>(world, {kHelicopter}, Helicopter);
     world.RegisterTemplate(kMissile, [](engine::World& w) { return MissileObject(w); });
 }
 

@@ -340,16 +340,8 @@ std::vector<std::string> PoliceTemplates::OfficerTemplates() {
 void PoliceTemplates::Register(engine::World& world) {
     GameSounds::Register();
     game::PhysicsLayers::Configure(world.physics());
-    for (const std::string& name : OfficerTemplates()) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Officer(w, name, TemplateTuning::For<OfficerTuning>(name));
-        });
-    }
-    for (const std::string& name : TemplateTuning::NamesWith<PoliceCarTuning>({kCar, kTruck})) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Vehicle(w, name, TemplateTuning::For<PoliceCarTuning>(name));
-        });
-    }
+    TemplateTuning::RegisterEach<OfficerTuning>(world, OfficerTemplates(), Officer);
+    TemplateTuning::RegisterEach<PoliceCarTuning>(world, {kCar, kTruck}, Vehicle);
     const Vec4 dust = FigureParts::Colour(190, 175, 150, 0.8f);
     world.RegisterTemplate(kDust, [dust](engine::World& w) {
         return Burst(w, kDust, {dust, dust, dust, dust, dust}, 0.7f, 0.8f);

@@ -3,9 +3,7 @@
 #include "content/scenes/PuzzleSceneBuilder.h"
 #include "content/templates/FigureParts.h"
 #include "content/templates/HeistTemplates.h"
-#include "content/templates/HeroTemplate.h"
 #include "content/ui/UiKit.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -138,9 +136,7 @@ void ArtSceneBuilder::Build(World& world) {
     AddLaser(world, kPrizeSlide, -2.0f * kPrizeSlide, 2.3f);
     puzzle->rob_bag = BuildBag(world);
 
-    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, {-1.2f, 0.0f, 0.6f});
-    hero->transform().SetRotation(engine::math::Euler(0.0f, 200.0f, 0.0f));
-    puzzle->hero = hero->GetComponentInChildren<engine::Animator>();
+    puzzle->hero = PuzzleSceneBuilder::Hero(world, {-1.2f, 0.0f, 0.6f}, 200.0f);
     PuzzleSceneBuilder::Dress(world, *puzzle);
 
     PuzzleSceneBuilder::Title(world, frame.canvas, "Bag the prize!");

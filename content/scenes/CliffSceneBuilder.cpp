@@ -4,9 +4,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "content/templates/HeistTemplates.h"
-#include "content/templates/HeroTemplate.h"
 #include "content/ui/UiKit.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -131,20 +129,15 @@ void CliffSceneBuilder::Build(World& world) {
     puzzle->fail_fx = HeistTemplates::kDustPuff;
     puzzle->fail = GameSounds::kHeistFail;
 
-    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, {3.4f, 0.0f, 2.2f});
-    hero->transform().SetRotation(engine::math::Euler(0.0f, 200.0f, 0.0f));
-    puzzle->hero = hero->GetComponentInChildren<engine::Animator>();
+    puzzle->hero = PuzzleSceneBuilder::Hero(world, {3.4f, 0.0f, 2.2f}, 200.0f);
     PuzzleSceneBuilder::Dress(world, *puzzle);
 
     PuzzleSceneBuilder::Title(world, frame.canvas, "Catch the loot!");
     GameObject* tuto = UiKit::Node(world, frame.canvas, "Tutorial", {0.5f, 0.0f},
                                    {UiKit::kWidth, 400.0f}, {0.0f, 200.0f});
-    for (int side = -1; side <= 1; side += 2) {
-        UiKit::Label(world, tuto, side < 0 ? "LeftHint" : "RightHint",
-                     side < 0 ? "< Hold here:\ncart left" : "Hold here: >\ncart right", 48,
-                     {side < 0 ? 0.25f : 0.75f, 0.0f}, {500, 160}, {0, 140},
-                     Vec4(1.0f, 0.95f, 0.6f, 1.0f));
-    }
+    PuzzleSceneBuilder::SideHints(world, tuto, "< Hold here:\ncart left",
+                                  "Hold here: >\ncart right", 48, 140.0f,
+                                  Vec4(1.0f, 0.95f, 0.6f, 1.0f));
     puzzle->ui_tuto = tuto;
 
     PuzzleSceneBuilder::Finish(world);

@@ -2,9 +2,7 @@
 
 #include "content/scenes/PuzzleSceneBuilder.h"
 #include "content/templates/FigureParts.h"
-#include "content/templates/HeroTemplate.h"
 #include "content/ui/UiKit.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/puzzles/JailPuzzle.h"
@@ -120,21 +118,15 @@ void JailSceneBuilder::Build(World& world) {
     puzzle->gear_right =
         AddGear(world, cell, "GearRight", {kSlotSpacing * 1.5f, kBarTop + 0.75f, -0.4f});
 
-    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, {2.3f, 0.0f, -1.2f});
-    hero->transform().SetRotation(engine::math::Euler(0.0f, 200.0f, 0.0f));
-    puzzle->hero = hero->GetComponentInChildren<engine::Animator>();
+    puzzle->hero = PuzzleSceneBuilder::Hero(world, {2.3f, 0.0f, -1.2f}, 200.0f);
     PuzzleSceneBuilder::Dress(world, *puzzle);
 
     PuzzleSceneBuilder::Title(world, frame.canvas, "Break them out!");
     GameObject* tuto = UiKit::Node(world, frame.canvas, "Tutorial", {0.5f, 0.0f},
                                    {UiKit::kWidth, 600.0f}, {0.0f, 300.0f});
     PuzzleSceneBuilder::Hint(world, tuto, "Line every bar up with its slots.", 380.0f, 140.0f);
-    for (int side = -1; side <= 1; side += 2) {
-        UiKit::Label(
-            world, tuto, side < 0 ? "LeftHint" : "RightHint",
-            side < 0 ? "Drag up or down\nhere: left bars" : "Drag up or down\nhere: right bars", 44,
-            {side < 0 ? 0.25f : 0.75f, 0.0f}, {500, 160}, {0, 120}, Vec4(1.0f, 0.85f, 0.3f, 1.0f));
-    }
+    PuzzleSceneBuilder::SideHints(world, tuto, "Drag up or down\nhere: left bars",
+                                  "Drag up or down\nhere: right bars", 44, 120.0f, UiKit::kGold);
     puzzle->ui_tuto = tuto;
 
     PuzzleSceneBuilder::Finish(world);

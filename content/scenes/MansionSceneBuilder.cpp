@@ -119,11 +119,10 @@ void BuildFurnishings(World& world) {
 
 void BuildInterface(World& world, game::MansionScene* mansion) {
     GameObject* canvas = UiKit::Canvas(world, "MansionCanvas", 0);
-    engine::Image* banner = UiKit::Picture(world, canvas, "Banner", "", {0.5f, 1.0f}, {1080, 170},
+    engine::Image* banner = UiKit::Sticker(world, canvas, "Banner", "", {0.5f, 1.0f}, {1080, 170},
                                            {0, -85}, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
-    banner->raycast_target = false;
     UiKit::Label(world, &banner->gameObject(), "Title", "Your Mansion", 84, Vec2(0.5f), {1000, 150},
-                 Vec2(0.0f), Vec4(1.0f, 0.85f, 0.3f, 1.0f));
+                 Vec2(0.0f), UiKit::kGold);
     UiKit::ButtonWith(world, canvas, "MapButton", "button_blue", "Map", {0.0f, 0.0f}, {420, 160},
                       {260, 130}, [mansion] { mansion->OnClickMap(); });
     UiKit::ButtonWith(world, canvas, "BuyButton", "button_yellow", "Shop", {1.0f, 0.0f}, {420, 160},

@@ -2,8 +2,10 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/HeistTemplates.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/UiKit.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/PostProcessProfile.h"
 #include "engine/core/GameObject.h"
@@ -28,10 +30,6 @@ namespace content {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
-} // namespace
 
 PuzzleSceneBuilder::Frame PuzzleSceneBuilder::Begin(engine::World& world, const char* test_level,
                                                     const engine::Vec3& camera_at, float pitch,
@@ -82,8 +80,8 @@ game::DragControl* PuzzleSceneBuilder::AddDrag(engine::World& world, float drag_
 
 GameObject* PuzzleSceneBuilder::Title(engine::World& world, GameObject* canvas,
                                       const std::string& text) {
-    engine::Text* label =
-        UiKit::Label(world, canvas, "Title", text, 96, {0.5f, 1.0f}, {1000, 150}, {0, -150}, kGold);
+    engine::Text* label = UiKit::Label(world, canvas, "Title", text, 96, {0.5f, 1.0f}, {1000, 150},
+                                       {0, -150}, UiKit::kGold);
     return &label->gameObject();
 }
 
@@ -93,6 +91,21 @@ GameObject* PuzzleSceneBuilder::Hint(engine::World& world, GameObject* parent,
         UiKit::Picture(world, parent, "Hint", "panel", {0.5f, 0.0f}, {1000, height}, {0, y});
     UiKit::Label(world, &box->gameObject(), "Text", text, 44, {0.5f, 0.5f}, {940, height - 30.0f});
     return &box->gameObject();
+}
+
+void PuzzleSceneBuilder::SideHints(engine::World& world, GameObject* parent, const char* left,
+                                   const char* right, int font_size, float y, const Vec4& colour) {
+    UiKit::Label(world, parent, "LeftHint", left, font_size, {0.25f, 0.0f}, {500, 160}, {0, y},
+                 colour);
+    UiKit::Label(world, parent, "RightHint", right, font_size, {0.75f, 0.0f}, {500, 160}, {0, y},
+                 colour);
+}
+
+engine::Animator* PuzzleSceneBuilder::Hero(engine::World& world, const engine::Vec3& at,
+                                           float yaw) {
+    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, at);
+    hero->transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));
+    return hero->GetComponentInChildren<engine::Animator>();
 }
 
 void PuzzleSceneBuilder::Dress(engine::World&, game::HeistPuzzle& puzzle) {

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class GameObject;
 class World;
 } // namespace engine
@@ -41,6 +42,15 @@ public:
                                      const std::string& text);
     static engine::GameObject* Hint(engine::World& world, engine::GameObject* parent,
                                     const std::string& text, float y, float height = 300.0f);
+
+    // Two labels under `parent`, over the left and the right half of the
+    // screen, for puzzles that take a finger on each side.
+    static void SideHints(engine::World& world, engine::GameObject* parent, const char* left,
+                          const char* right, int font_size, float y, const engine::Vec4& colour);
+
+    // The robber at `at`, turned `yaw` degrees about the vertical; the puzzle
+    // plays his moves on the animator this returns.
+    static engine::Animator* Hero(engine::World& world, const engine::Vec3& at, float yaw);
 
     // The heists' tunes, sounds and effects, as the controllers name them.
     static void Dress(engine::World& world, game::HeistPuzzle& puzzle);

@@ -2,9 +2,7 @@
 
 #include "content/scenes/PuzzleSceneBuilder.h"
 #include "content/templates/FigureParts.h"
-#include "content/templates/HeroTemplate.h"
 #include "content/ui/UiKit.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/puzzles/Vault.h"
@@ -141,12 +139,11 @@ void VaultSceneBuilder::Build(World& world) {
     BuildRoom(world);
     game::Vault* vault = BuildVault(world);
 
-    GameObject* hero = world.Instantiate(HeroTemplate::kHeistName, {-1.85f, 0.0f, -1.2f});
-    hero->transform().SetRotation(engine::math::Euler(0.0f, 160.0f, 0.0f));
+    engine::Animator* hero = PuzzleSceneBuilder::Hero(world, {-1.85f, 0.0f, -1.2f}, 160.0f);
 
     auto* puzzle = world.CreateObject("VaultPuzzle")->AddComponent<game::VaultPuzzle>();
     puzzle->vault = vault;
-    puzzle->hero = hero->GetComponentInChildren<engine::Animator>();
+    puzzle->hero = hero;
     PuzzleSceneBuilder::Dress(world, *puzzle);
 
     auto* ui = frame.canvas->AddComponent<game::VaultUI>();

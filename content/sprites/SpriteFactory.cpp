@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 namespace content {
@@ -78,14 +79,30 @@ void Button(SpritePainter& p, Vec4 colour) {
     p.Box({0.1f, 0.6f}, {0.9f, 0.86f}, Vec4(1, 1, 1, 0.22f), 0.12f);
 }
 
+// A frame: its rim and rounded corners keep one size on a panel of any shape
+// (a wide hint strip, the tall shop), so they stay crisp and even.
 void Panel(SpritePainter& p, Vec4 face) {
     p.Box({0.0f, 0.0f}, {1.0f, 1.0f}, kWhite, 0.12f);
     p.Box({0.025f, 0.025f}, {0.975f, 0.975f}, AsShown(face), 0.1f);
+    p.SetBorder(kSpriteSize / 6, 48.0f);
 }
 
 void Speaker(SpritePainter& p) {
     p.Box({0.18f, 0.4f}, {0.34f, 0.6f}, kWhite);
     p.Triangle({0.3f, 0.5f}, {0.52f, 0.76f}, {0.52f, 0.24f}, kWhite);
+}
+
+// An arc to the right of the speaker's mouth, in short strokes.
+void SoundWave(SpritePainter& p, float radius) {
+    constexpr int kStrokes = 4;
+    const Vec2 mouth{0.42f, 0.5f};
+    const float reach = std::numbers::pi_v<float> / 4.0f;
+    for (int i = 0; i < kStrokes; ++i) {
+        const float a0 = -reach + 2.0f * reach * static_cast<float>(i) / kStrokes;
+        const float a1 = -reach + 2.0f * reach * static_cast<float>(i + 1) / kStrokes;
+        p.Line(mouth + radius * Vec2(std::cos(a0), std::sin(a0)),
+               mouth + radius * Vec2(std::cos(a1), std::sin(a1)), 0.035f, kWhite);
+    }
 }
 
 void Phone(SpritePainter& p) {
@@ -270,8 +287,8 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
          [](SpritePainter& p) {
              Button(p, kGreen);
              Speaker(p);
-             p.Ring({0.5f, 0.5f}, 0.16f, 0.2f, kWhite);
-             p.Ring({0.5f, 0.5f}, 0.26f, 0.3f, kWhite);
+             SoundWave(p, 0.17f);
+             SoundWave(p, 0.28f);
          }},
         {"audio_off",
          [](SpritePainter& p) {

@@ -23,6 +23,13 @@ public:
     // A soft glow fading from the centre to nothing at `radius`.
     void Glow(engine::Vec2 centre, float radius, Colour c);
 
+    // Makes the sprite a frame whose outer `pixels` stay `units` interface
+    // units wide however far it is stretched (see SpritePixels::border).
+    void SetBorder(int pixels, float units) {
+        pixels_.border = pixels;
+        pixels_.border_units = units;
+    }
+
     engine::SpritePixels Take() { return std::move(pixels_); }
 
 private:

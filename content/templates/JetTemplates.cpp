@@ -109,11 +109,7 @@ GameObject* Bomb(engine::World& world) {
 } // namespace
 
 void JetTemplates::Register(engine::World& world) {
-    for (const std::string& name : TemplateTuning::NamesWith<JetTuning>({kJet})) {
-        world.RegisterTemplate(name, [name](engine::World& w) {
-            return Jet(w, name, TemplateTuning::For<JetTuning>(name));
-        });
-    }
+    TemplateTuning::RegisterEach<JetTuning>(world, {kJet}, Jet);
     world.RegisterTemplate(kBomb, [](engine::World& w) { return Bomb(w); });
 }
 

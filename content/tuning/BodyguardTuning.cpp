@@ -1,5 +1,6 @@
 #include "content/tuning/BodyguardTuning.h"
 
+#include "content/tuning/TuningChecks.h"
 #include "game/data/FieldTable.h"
 
 namespace content {
@@ -15,10 +16,7 @@ const game::FieldTable<BodyguardTuning>& BodyguardTuning::Fields() {
 
 void BodyguardTuning::Parse(game::AssetParser& in, BodyguardTuning& out) {
     Fields().Parse(in, out);
-    if (out.guards < 1) {
-        in.Problem("guards", "is below 1; the bubble would let nobody loose");
-        out.guards = 1;
-    }
+    TuningChecks::AtLeastOne(in, "guards", out.guards, "the bubble would let nobody loose");
 }
 
 } // namespace content

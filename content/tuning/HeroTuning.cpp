@@ -21,10 +21,7 @@ const game::FieldTable<HeroTuning>& HeroTuning::Fields() {
 void HeroTuning::Parse(game::AssetParser& in, HeroTuning& out) {
     Fields().Parse(in, out);
     TuningChecks::Positive(in, "move_speed", out.move_speed);
-    if (out.life < 1) {
-        in.Problem("life", "is below 1; the first tackle would end every run");
-        out.life = 1;
-    }
+    TuningChecks::AtLeastOne(in, "life", out.life, "the first tackle would end every run");
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ContentFolder.h"
+#include "engine/core/World.h"
 #include "game/data/AssetStore.h"
 #include "game/data/ContentCheck.h"
 
@@ -45,6 +46,25 @@ public:
             }
         }
         return names;
+    }
+
+    // Registers a template for each of `names`, built by `build(world, name,
+    // tuning)`. The tuning is looked up when the template is made, not now, so
+    // a reload of the files reaches the next one made.
+    template <typename T, typename Build>
+    static void RegisterEach(engine::World& world, const std::vector<std::string>& names,
+                             Build build) {
+        for (const std::string& name : names) {
+            world.RegisterTemplate(
+                name, [name, build](engine::World& w) { return build(w, name, For<T>(name)); });
+        }
+    }
+    // The same for the built-in templates of T's folder and one for each
+    // further file.
+    template <typename T, typename Build>
+    static void RegisterEach(engine::World& world, std::initializer_list<const char*> built_in,
+                             Build build) {
+        RegisterEach<T>(world, NamesWith<T>(built_in), build);
     }
 
     // Reads every tuning folder, so their problems are reported now.

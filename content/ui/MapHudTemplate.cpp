@@ -20,57 +20,46 @@ using engine::World;
 
 namespace {
 
-const Vec2 kCentre{0.5f, 0.5f};
-const Vec2 kTop{0.5f, 1.0f};
-const Vec2 kTopLeft{0.0f, 1.0f};
-const Vec2 kTopRight{1.0f, 1.0f};
-const Vec2 kBottom{0.5f, 0.0f};
 const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kCash{0.6f, 1.0f, 0.6f, 1.0f};
-
-engine::Image* Sticker(World& world, GameObject* parent, const std::string& name,
-                       const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 at,
-                       Vec4 colour = Vec4(1.0f)) {
-    engine::Image* image = UiKit::Picture(world, parent, name, sprite, anchor, size, at, colour);
-    image->raycast_target = false; // the map behind must still take the tap
-    return image;
-}
 
 game::ProgressBar* Bar(World& world, GameObject* parent, const std::string& name, Vec2 anchor,
                        Vec2 size, Vec2 at, Vec4 colour, int font) {
     GameObject* o = UiKit::Node(world, parent, name, anchor, size, at);
     o->AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 0.6f))->raycast_target = false;
     auto* bar = o->AddComponent<game::ProgressBar>();
-    bar->fill = Sticker(world, o, "Fill", "", kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
+    bar->fill =
+        UiKit::Sticker(world, o, "Fill", "", UiKit::kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
     bar->fill->fill_method = engine::Image::FillMethod::Horizontal;
-    bar->amount = UiKit::Label(world, o, "Amount", "", font, kCentre, size);
+    bar->amount = UiKit::Label(world, o, "Amount", "", font, UiKit::kCentre, size);
     return bar;
 }
 
 } // namespace
 
 game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
-    GameObject* top = UiKit::Node(world, canvas, "TopBar", kTop, {1080, 250}, {0, -125});
+    GameObject* top = UiKit::Node(world, canvas, "TopBar", UiKit::kTop, {1080, 250}, {0, -125});
     top->AddComponent<engine::Image>("", kShade)->raycast_target = false;
     auto* ui = top->AddComponent<game::MapUI>();
-    Sticker(world, top, "CashIcon", "cash", kTopLeft, {110, 110}, {80, -70});
-    ui->cash = UiKit::Label(world, top, "Cash", "", 60, kTopLeft, {330, 100}, {310, -70}, kCash);
+    UiKit::Sticker(world, top, "CashIcon", "cash", UiKit::kTopLeft, {110, 110}, {80, -70});
+    ui->cash =
+        UiKit::Label(world, top, "Cash", "", 60, UiKit::kTopLeft, {330, 100}, {310, -70}, kCash);
     ui->cash->alignment = engine::Text::Alignment::MiddleLeft;
-    Sticker(world, top, "StarIcon", "star", kTop, {100, 100}, {40, -70});
-    ui->star = UiKit::Label(world, top, "Stars", "", 60, kTop, {200, 100}, {190, -70}, kGold);
+    UiKit::Sticker(world, top, "StarIcon", "star", UiKit::kTop, {100, 100}, {40, -70});
+    ui->star = UiKit::Label(world, top, "Stars", "", 60, UiKit::kTop, {200, 100}, {190, -70},
+                            UiKit::kGold);
     ui->star->alignment = engine::Text::Alignment::MiddleLeft;
-    ui->level = UiKit::Label(world, top, "Level", "", 52, kTopLeft, {300, 80}, {170, -180}, kGold);
-    ui->level_bar = Bar(world, top, "LevelBar", kTopLeft, {560, 56}, {640, -180},
+    ui->level = UiKit::Label(world, top, "Level", "", 52, UiKit::kTopLeft, {300, 80}, {170, -180},
+                             UiKit::kGold);
+    ui->level_bar = Bar(world, top, "LevelBar", UiKit::kTopLeft, {560, 56}, {640, -180},
                         Vec4(1.0f, 0.75f, 0.2f, 1.0f), 38);
-    UiKit::ButtonWith(world, top, "MenuButton", "menu", "", kTopRight, {120, 120}, {-80, -72},
-                      [ui] { ui->OnClickMenu(); });
+    UiKit::ButtonWith(world, top, "MenuButton", "menu", "", UiKit::kTopRight, {120, 120},
+                      {-80, -72}, [ui] { ui->OnClickMenu(); });
 
     // The invitation to play stands aside while a dialog is up.
     engine::Image* hint =
-        Sticker(world, canvas, "TitleBar", "", kBottom, {900, 110}, {0, 90}, kShade);
-    UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, kCentre,
+        UiKit::Sticker(world, canvas, "TitleBar", "", UiKit::kBottom, {900, 110}, {0, 90}, kShade);
+    UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, UiKit::kCentre,
                  {880, 100});
     ui->title_bar = hint;
     return ui;
@@ -79,34 +68,35 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
 game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* canvas) {
     auto* panel = UiKit::Panel<game::MapLocationUI>(world, canvas, "LevelPanel");
     GameObject* root = &panel->gameObject();
-    root->AddComponent<engine::Image>("", kDim);
+    root->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* box =
-        &UiKit::Picture(world, root, "Box", "panel", kCentre, {900, 1000})->gameObject();
+        &UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {900, 1000})->gameObject();
     // Where, then what: the level's name is the headline, the place above it.
-    panel->title = UiKit::Label(world, box, "Title", "", 50, kTop, {700, 80}, {0, -90},
+    panel->title = UiKit::Label(world, box, "Title", "", 50, UiKit::kTop, {700, 80}, {0, -90},
                                 Vec4(0.75f, 0.85f, 1.0f, 1.0f));
-    panel->level_title =
-        UiKit::Label(world, box, "LevelTitle", "", 80, kTop, {820, 110}, {0, -180}, kGold);
-    panel->level = UiKit::Label(world, box, "Level", "", 56, kTop, {820, 80}, {0, -280});
-    panel->heist = UiKit::Label(world, box, "Heist", game::MapLocationUI::kHeistFirst, 46, kTop,
-                                {820, 70}, {0, -365}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
-    Sticker(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-170, 40});
-    panel->cash = UiKit::Label(world, box, "Cash", "", 76, kCentre, {380, 120}, {90, 40}, kCash);
-    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, kCentre, {400, 70}, {0, -60});
+    panel->level_title = UiKit::Label(world, box, "LevelTitle", "", 80, UiKit::kTop, {820, 110},
+                                      {0, -180}, UiKit::kGold);
+    panel->level = UiKit::Label(world, box, "Level", "", 56, UiKit::kTop, {820, 80}, {0, -280});
+    panel->heist = UiKit::Label(world, box, "Heist", game::MapLocationUI::kHeistFirst, 46,
+                                UiKit::kTop, {820, 70}, {0, -365}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
+    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-170, 40});
+    panel->cash =
+        UiKit::Label(world, box, "Cash", "", 76, UiKit::kCentre, {380, 120}, {90, 40}, kCash);
+    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, UiKit::kCentre, {400, 70}, {0, -60});
 
-    GameObject* row = UiKit::Node(world, box, "Difficulty", kCentre, {600, 100}, {0, -150});
+    GameObject* row = UiKit::Node(world, box, "Difficulty", UiKit::kCentre, {600, 100}, {0, -150});
     panel->difficulty = row->AddComponent<game::IconBar>();
     panel->difficulty->sprite_full = "star";
     panel->difficulty->sprite_empty = "slot";
     panel->difficulty->max_value = game::MapLocationUI::kMaxDifficulty;
     for (int i = 0; i < game::MapLocationUI::kMaxDifficulty; ++i) {
         panel->difficulty->icons.push_back(
-            Sticker(world, row, "Mark" + std::to_string(i), "slot", kCentre, {90, 90},
-                    {(static_cast<float>(i) - 2.0f) * 105.0f, 0.0f}));
+            UiKit::Sticker(world, row, "Mark" + std::to_string(i), "slot", UiKit::kCentre, {90, 90},
+                           {(static_cast<float>(i) - 2.0f) * 105.0f, 0.0f}));
     }
-    panel->button = UiKit::ButtonWith(world, box, "Start", "button_green", "Start!", kBottom,
+    panel->button = UiKit::ButtonWith(world, box, "Start", "button_green", "Start!", UiKit::kBottom,
                                       {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
-    UiKit::ButtonWith(world, box, "Close", "close", "", kTopRight, {120, 120}, {-70, -70},
+    UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {120, 120}, {-70, -70},
                       [panel] { panel->OnClickClose(); });
     return panel;
 }
@@ -115,8 +105,8 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
                                                  GameObject& place, float drop,
                                                  int32_t level_required, bool with_bar) {
     const Vec2 size{360.0f, with_bar ? 140.0f : 90.0f};
-    engine::Image* back =
-        Sticker(world, canvas, place.name() + "Plate", "", kCentre, size, Vec2(0.0f), kShade);
+    engine::Image* back = UiKit::Sticker(world, canvas, place.name() + "Plate", "", UiKit::kCentre,
+                                         size, Vec2(0.0f), kShade);
     GameObject* plate = &back->gameObject();
     auto* pin = plate->AddComponent<game::MapPin>();
     pin->target = place.weak();
@@ -125,15 +115,15 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
     pin->screen_offset = Vec2(0.0f, -size.y / 2.0f - 20.0f);
 
     Plate out;
-    out.title = UiKit::Label(world, plate, "Title", "", 50, kTop, {350, 76}, {0, -42});
+    out.title = UiKit::Label(world, plate, "Title", "", 50, UiKit::kTop, {350, 76}, {0, -42});
     if (with_bar) {
-        out.bar = Bar(world, plate, "Levels", kBottom, {300, 40}, {0, 32},
+        out.bar = Bar(world, plate, "Levels", UiKit::kBottom, {300, 40}, {0, 32},
                       Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
     }
-    out.lock = UiKit::Node(world, plate, "Locked", kCentre, size);
-    Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});
-    UiKit::Label(world, out.lock, "Needs", "LEVEL " + std::to_string(level_required), 52, kCentre,
-                 {300, 90}, {45, 0}, Vec4(1.0f, 0.75f, 0.6f, 1.0f));
+    out.lock = UiKit::Node(world, plate, "Locked", UiKit::kCentre, size);
+    UiKit::Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});
+    UiKit::Label(world, out.lock, "Needs", "LEVEL " + std::to_string(level_required), 52,
+                 UiKit::kCentre, {300, 90}, {45, 0}, Vec4(1.0f, 0.75f, 0.6f, 1.0f));
     return out;
 }
 

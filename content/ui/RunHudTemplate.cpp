@@ -28,14 +28,6 @@ using engine::World;
 
 namespace {
 
-const Vec2 kCentre{0.5f, 0.5f};
-const Vec2 kTop{0.5f, 1.0f};
-const Vec2 kTopLeft{0.0f, 1.0f};
-const Vec2 kTopRight{1.0f, 1.0f};
-const Vec2 kBottom{0.5f, 0.0f};
-const Vec2 kBottomRight{1.0f, 0.0f};
-const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.45f};
 const Vec4 kTitlePlate{0.01f, 0.01f, 0.03f, 0.8f};
 
@@ -64,9 +56,8 @@ game::IconBar* LifeRow(World& world, GameObject* parent, Vec2 anchor, Vec2 corne
     bar->sprite_empty = "life_empty";
     for (int i = 0; i < RunHudTemplate::kLifeIcons; ++i) {
         engine::Image* heart =
-            UiKit::Picture(world, row, "Life" + std::to_string(i), "life", {0.0f, 0.5f},
+            UiKit::Sticker(world, row, "Life" + std::to_string(i), "life", {0.0f, 0.5f},
                            {icon, icon}, {icon * (0.5f + 1.15f * static_cast<float>(i)), 0});
-        heart->raycast_target = false;
         bar->icons.push_back(heart);
     }
     return bar;
@@ -78,10 +69,9 @@ game::UIPanel* Hint(World& world, GameObject* parent, const std::string& name,
     // Hints never take the finger that they describe. The panel finds its
     // group only once the tree is built, so it is reached through the object.
     panel->gameObject().GetComponent<engine::AlphaGroup>()->blocks_pointer = false;
-    engine::Image* back = UiKit::Picture(world, &panel->gameObject(), "Back", "", kBottom,
+    engine::Image* back = UiKit::Sticker(world, &panel->gameObject(), "Back", "", UiKit::kBottom,
                                          {900, 150}, {0, y}, kShade);
-    back->raycast_target = false;
-    UiKit::Label(world, &back->gameObject(), "Text", text, 52, kCentre, {860, 140});
+    UiKit::Label(world, &back->gameObject(), "Text", text, 52, UiKit::kCentre, {860, 140});
     return panel;
 }
 
@@ -101,45 +91,43 @@ void BuildHud(World& world, GameObject* canvas) {
 
     // The title sits on a dark plate, so it reads against any sky (a contrast
     // of at least 4.5 to 1 over the brightest).
-    UiKit::Picture(world, play, "LevelPlate", "", kTop, {720, 96}, {0, -90}, kTitlePlate)
-        ->raycast_target = false;
-    ui->level_txt = UiKit::Label(world, play, "Level", "", 64, kTop, {900, 90}, {0, -90}, kGold);
+    UiKit::Sticker(world, play, "LevelPlate", "", UiKit::kTop, {720, 96}, {0, -90}, kTitlePlate);
+    ui->level_txt =
+        UiKit::Label(world, play, "Level", "", 64, UiKit::kTop, {900, 90}, {0, -90}, UiKit::kGold);
 
-    GameObject* bar = UiKit::Node(world, play, "Distance", kTop, {760, 56}, {0, -175});
+    GameObject* bar = UiKit::Node(world, play, "Distance", UiKit::kTop, {760, 56}, {0, -175});
     bar->AddComponent<engine::Image>("", kShade)->raycast_target = false;
     ui->distance_bar = bar->AddComponent<game::ProgressBar>();
-    engine::Image* fill = UiKit::Picture(world, bar, "Fill", "", kCentre, {752, 48}, {0, 0},
+    engine::Image* fill = UiKit::Sticker(world, bar, "Fill", "", UiKit::kCentre, {752, 48}, {0, 0},
                                          Vec4(0.3f, 0.8f, 0.35f, 1.0f));
     fill->fill_method = engine::Image::FillMethod::Horizontal;
-    fill->raycast_target = false;
     ui->distance_bar->fill = fill;
-    ui->distance_bar->amount = UiKit::Label(world, bar, "Label", "", 38, kCentre, {740, 56});
+    ui->distance_bar->amount = UiKit::Label(world, bar, "Label", "", 38, UiKit::kCentre, {740, 56});
 
     ui->cash_icon =
-        UiKit::Picture(world, play, "CashIcon", "cash", kTopLeft, {110, 110}, {95, -290});
-    ui->cash_icon->raycast_target = false;
-    engine::Text* cash = UiKit::Label(world, play, "Cash", "", 60, kTopLeft, {360, 100},
+        UiKit::Sticker(world, play, "CashIcon", "cash", UiKit::kTopLeft, {110, 110}, {95, -290});
+    engine::Text* cash = UiKit::Label(world, play, "Cash", "", 60, UiKit::kTopLeft, {360, 100},
                                       {340, -290}, Vec4(0.6f, 1.0f, 0.6f, 1.0f));
     cash->alignment = engine::Text::Alignment::MiddleLeft;
     ui->cash_txt = cash->gameObject().AddComponent<game::RollValueFX>();
 
-    UiKit::Picture(world, play, "StarIcon", "star", kTopRight, {100, 100}, {-230, -290})
-        ->raycast_target = false;
-    ui->star_txt =
-        UiKit::Label(world, play, "Stars", "0", 60, kTopRight, {140, 100}, {-110, -290}, kGold);
+    UiKit::Sticker(world, play, "StarIcon", "star", UiKit::kTopRight, {100, 100}, {-230, -290});
+    ui->star_txt = UiKit::Label(world, play, "Stars", "0", 60, UiKit::kTopRight, {140, 100},
+                                {-110, -290}, UiKit::kGold);
 
-    ui->zorbel_bar = ZorbelRow(world, play, kTop, {0, -290}, 90);
-    ui->life_bar = LifeRow(world, play, kTopLeft, {40, -400}, 64);
+    ui->zorbel_bar = ZorbelRow(world, play, UiKit::kTop, {0, -290}, 90);
+    ui->life_bar = LifeRow(world, play, UiKit::kTopLeft, {40, -400}, 64);
 
-    UiKit::ButtonWith(world, play, "MenuButton", "pause", "", kTopRight, {110, 110}, {-80, -80},
-                      [] {
+    UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight, {110, 110},
+                      {-80, -80}, [] {
                           if (game::GameMenuPanel* menu = game::GameMenuPanel::Get()) {
                               menu->Show(false);
                           }
                       });
 
     // Ability slots, a column at the thumb's reach on the right.
-    ui->button_group = UiKit::Node(world, play, "Abilities", kBottomRight, {220, 700}, {-140, 620});
+    ui->button_group =
+        UiKit::Node(world, play, "Abilities", UiKit::kBottomRight, {220, 700}, {-140, 620});
     for (int i = 0; i < RunHudTemplate::kAbilitySlots; ++i) {
         GameObject* slot =
             UiKit::Node(world, ui->button_group, "Slot" + std::to_string(i), {0.5f, 1.0f},
@@ -148,28 +136,25 @@ void BuildHud(World& world, GameObject* canvas) {
         auto* button = slot->AddComponent<engine::Button>();
         auto* ab = slot->AddComponent<game::AbilityButtonGame>();
         ab->button = button;
-        ab->icon = UiKit::Picture(world, slot, "Icon", "", kCentre, {160, 160});
-        ab->icon->raycast_target = false;
-        ab->fill = UiKit::Picture(world, slot, "Cooldown", "cooldown", kCentre, {170, 170});
+        ab->icon = UiKit::Sticker(world, slot, "Icon", "", UiKit::kCentre, {160, 160});
+        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", UiKit::kCentre, {170, 170});
         ab->fill->fill_method = engine::Image::FillMethod::Radial360;
         ab->fill->fill_origin = engine::Image::FillOrigin::Top;
-        ab->fill->raycast_target = false;
         UiKit::Label(world, slot, "Key", std::to_string(i + 1), 36, {0.0f, 0.0f}, {50, 50},
-                     {18, 18}, kGold);
+                     {18, 18}, UiKit::kGold);
         ui->ability_btns.push_back(ab);
     }
 
     // The steering knob sits in the bottom quarter, where the finger steers.
-    GameObject* track = UiKit::Node(world, play, "Joystick", kBottom, {300, 110}, {0, 150});
+    GameObject* track = UiKit::Node(world, play, "Joystick", UiKit::kBottom, {300, 110}, {0, 150});
     track->AddComponent<engine::Image>("knob_track")->raycast_target = false;
-    engine::Image* knob = UiKit::Picture(world, track, "Knob", "knob", kCentre, {100, 100});
-    knob->raycast_target = false;
+    engine::Image* knob = UiKit::Sticker(world, track, "Knob", "knob", UiKit::kCentre, {100, 100});
     ui->joystick_center = knob->gameObject().GetComponent<engine::RectTransform>();
 
     ui->jet_title =
-        UiKit::Picture(world, play, "JetTitle", "news_banner", kTop, {760, 120}, {0, -430});
-    ui->jet_title->raycast_target = false;
-    UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, kCentre, {740, 110});
+        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -430});
+    UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, UiKit::kCentre,
+                 {740, 110});
 
     ui->tutorial1 = Hint(world, hud, "Tutorial1", "Slide your finger here to steer", 330);
     ui->tutorial2 = Hint(world, hud, "Tutorial2", "Touch above, release to throw", 330);
@@ -178,10 +163,9 @@ void BuildHud(World& world, GameObject* canvas) {
     ui->breaking_news = news->AddComponent<engine::AlphaGroup>();
     ui->breaking_news->blocks_pointer = false;
     engine::Image* banner =
-        UiKit::Picture(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
-    banner->raycast_target = false;
+        UiKit::Sticker(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
     UiKit::Label(world, &banner->gameObject(), "Headline", "BREAKING NEWS", 84, {0.5f, 0.65f},
-                 {1000, 110}, {0, 0}, kGold);
+                 {1000, 110}, {0, 0}, UiKit::kGold);
     UiKit::Label(world, &banner->gameObject(), "Story", "Robber on the run downtown!", 54,
                  {0.5f, 0.3f}, {1000, 90});
 }
@@ -190,91 +174,96 @@ void BuildMenu(World& world, GameObject* canvas) {
     auto* menu = UiKit::Panel<game::GameMenuPanel>(world, canvas, "GameMenuPanel");
     menu->menu_sound = GameSounds::kMenu;
     GameObject* root = &menu->gameObject();
-    root->AddComponent<engine::Image>("", kDim);
+    root->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* box =
-        &UiKit::Picture(world, root, "Box", "panel", kCentre, {760, 860})->gameObject();
-    UiKit::Label(world, box, "Title", "Paused?", 80, kTop, {700, 120}, {0, -100}, kGold);
-    UiKit::ButtonWith(world, box, "Resume", "button_green", "Resume", kCentre, {520, 140}, {0, 110},
-                      [menu] { menu->OnClickResume(); });
-    UiKit::ButtonWith(world, box, "Restart", "button_blue", "Restart", kCentre, {520, 140},
+        &UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {760, 860})->gameObject();
+    UiKit::Label(world, box, "Title", "Paused?", 80, UiKit::kTop, {700, 120}, {0, -100},
+                 UiKit::kGold);
+    UiKit::ButtonWith(world, box, "Resume", "button_green", "Resume", UiKit::kCentre, {520, 140},
+                      {0, 110}, [menu] { menu->OnClickResume(); });
+    UiKit::ButtonWith(world, box, "Restart", "button_blue", "Restart", UiKit::kCentre, {520, 140},
                       {0, -60}, [menu] { menu->OnClickRestart(); });
-    UiKit::ButtonWith(world, box, "Quit", "button_red", "Quit", kCentre, {520, 140}, {0, -230},
-                      [menu] { menu->OnClickQuit(); });
+    UiKit::ButtonWith(world, box, "Quit", "button_red", "Quit", UiKit::kCentre, {520, 140},
+                      {0, -230}, [menu] { menu->OnClickQuit(); });
 }
 
 void BuildEndPanel(World& world, GameObject* canvas) {
     auto* end = UiKit::Panel<game::EndGamePanel>(world, canvas, "EndGamePanel");
     GameObject* root = &end->gameObject();
-    root->AddComponent<engine::Image>("", kDim);
+    root->AddComponent<engine::Image>("", UiKit::kDim);
     end->win_box = "panel_win";
     end->fail_box = "panel_fail";
-    end->box = UiKit::Picture(world, root, "Box", "panel_win", kCentre, {900, 1100});
+    end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1100});
     GameObject* box = &end->box->gameObject();
-    end->title = UiKit::Label(world, box, "Title", "", 110, kTop, {840, 160}, {0, -130}, kGold);
-    UiKit::Picture(world, box, "CashIcon", "cash", kCentre, {130, 130}, {-200, 250})
-        ->raycast_target = false;
-    end->cash_gain = UiKit::Label(world, box, "Cash", "0", 76, kCentre, {400, 120}, {80, 250});
-    UiKit::Picture(world, box, "StarIcon", "star", kCentre, {120, 120}, {-200, 100})
-        ->raycast_target = false;
-    end->star_gain = UiKit::Label(world, box, "Stars", "0", 76, kCentre, {400, 120}, {80, 100});
-    end->zorbel_bar = ZorbelRow(world, box, kCentre, {0, -60}, 120);
-    end->next_button = &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", kBottom,
-                                          {560, 150}, {0, 140}, [end] { end->OnClickContinue(); })
-                            ->gameObject();
-    end->restart_button =
-        &UiKit::ButtonWith(world, box, "Restart", "button_blue", "Try again", kBottom, {560, 150},
-                           {0, 310}, [end] { end->OnClickRestart(); })
+    end->title = UiKit::Label(world, box, "Title", "", 110, UiKit::kTop, {840, 160}, {0, -130},
+                              UiKit::kGold);
+    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-200, 250});
+    end->cash_gain =
+        UiKit::Label(world, box, "Cash", "0", 76, UiKit::kCentre, {400, 120}, {80, 250});
+    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {120, 120}, {-200, 100});
+    end->star_gain =
+        UiKit::Label(world, box, "Stars", "0", 76, UiKit::kCentre, {400, 120}, {80, 100});
+    end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -60}, 120);
+    end->next_button =
+        &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", UiKit::kBottom,
+                           {560, 150}, {0, 140}, [end] { end->OnClickContinue(); })
              ->gameObject();
-    end->map_button = &UiKit::ButtonWith(world, box, "Map", "button_yellow", "Map", kBottom,
+    end->restart_button =
+        &UiKit::ButtonWith(world, box, "Restart", "button_blue", "Try again", UiKit::kBottom,
+                           {560, 150}, {0, 310}, [end] { end->OnClickRestart(); })
+             ->gameObject();
+    end->map_button = &UiKit::ButtonWith(world, box, "Map", "button_yellow", "Map", UiKit::kBottom,
                                          {560, 150}, {0, 140}, [end] { end->OnClickQuit(); })
                            ->gameObject();
 }
 
 game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::string& name,
                                   const std::string& group, Vec2 position) {
-    GameObject* o = UiKit::Node(world, parent, name, kCentre, {240, 300}, position);
+    GameObject* o = UiKit::Node(world, parent, name, UiKit::kCentre, {240, 300}, position);
     o->AddComponent<engine::Image>("", Vec4(1.0f, 1.0f, 1.0f, 0.0f)); // takes the tap
     o->AddComponent<engine::Button>();
     auto* b = o->AddComponent<game::AbilityButton>();
     b->group = group;
-    b->glow = UiKit::Picture(world, o, "Glow", "glow", {0.5f, 0.6f}, {260, 260});
-    b->glow->raycast_target = false;
-    b->icon = UiKit::Picture(world, o, "Icon", "", {0.5f, 0.6f}, {190, 190});
-    b->icon->raycast_target = false;
+    b->glow = UiKit::Sticker(world, o, "Glow", "glow", {0.5f, 0.6f}, {260, 260});
+    b->icon = UiKit::Sticker(world, o, "Icon", "", {0.5f, 0.6f}, {190, 190});
     b->title = UiKit::Label(world, o, "Title", "", 36, {0.5f, 0.0f}, {260, 70}, {0, 30});
-    b->arrow = &UiKit::Picture(world, o, "Arrow", "arrow", kTop, {70, 70}, {0, 30})->gameObject();
+    b->arrow =
+        &UiKit::Picture(world, o, "Arrow", "arrow", UiKit::kTop, {70, 70}, {0, 30})->gameObject();
     return b;
 }
 
 void BuildChoicePanels(World& world, GameObject* canvas) {
     auto* pick = UiKit::Panel<game::AbilitySelectPanel>(world, canvas, "AbilitySelectPanel");
     GameObject* proot = &pick->gameObject();
-    proot->AddComponent<engine::Image>("", kDim);
+    proot->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* pbox =
-        &UiKit::Picture(world, proot, "Box", "panel", kCentre, {1000, 1000})->gameObject();
-    UiKit::Label(world, pbox, "Title", "Take up to 3 into this run", 60, kTop, {940, 120},
-                 {0, -100}, kGold);
+        &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1000})->gameObject();
+    UiKit::Label(world, pbox, "Title", "Take up to 3 into this run", 60, UiKit::kTop, {940, 120},
+                 {0, -100}, UiKit::kGold);
     for (int i = 0; i < RunHudTemplate::kSelectSlots; ++i) {
         const float x = (static_cast<float>(i % 2) - 0.5f) * 300.0f;
         const float y = 160.0f - static_cast<float>(i / 2) * 340.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }
-    pick->confirm_btn = UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", kBottom,
-                                          {440, 140}, {0, 110}, [pick] { pick->OnClickConfirm(); });
+    pick->confirm_btn =
+        UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", UiKit::kBottom, {440, 140},
+                          {0, 110}, [pick] { pick->OnClickConfirm(); });
 
     auto* offer = UiKit::Panel<game::AbilityNewPanel>(world, canvas, "AbilityNewPanel");
     GameObject* oroot = &offer->gameObject();
-    oroot->AddComponent<engine::Image>("", kDim);
+    oroot->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* obox =
-        &UiKit::Picture(world, oroot, "Box", "panel_win", kCentre, {960, 1000})->gameObject();
-    offer->title = UiKit::Label(world, obox, "Title", "", 96, kTop, {900, 140}, {0, -110}, kGold);
+        &UiKit::Picture(world, oroot, "Box", "panel_win", UiKit::kCentre, {960, 1000})
+             ->gameObject();
+    offer->title = UiKit::Label(world, obox, "Title", "", 96, UiKit::kTop, {900, 140}, {0, -110},
+                                UiKit::kGold);
     offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-200, 120});
     offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {200, 120});
-    offer->desc = UiKit::Label(world, obox, "Desc", "", 44, kCentre, {860, 160}, {0, -150});
+    offer->desc = UiKit::Label(world, obox, "Desc", "", 44, UiKit::kCentre, {860, 160}, {0, -150});
     offer->confirm_button =
-        UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", kBottom, {440, 140},
-                          {0, 110}, [offer] { offer->OnClickConfirm(); });
+        UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", UiKit::kBottom,
+                          {440, 140}, {0, 110}, [offer] { offer->OnClickConfirm(); });
 }
 
 } // namespace

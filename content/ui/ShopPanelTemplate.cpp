@@ -23,21 +23,9 @@ using engine::World;
 
 namespace {
 
-const Vec2 kCentre{0.5f, 0.5f};
-const Vec2 kTop{0.5f, 1.0f};
-const Vec2 kTopRight{1.0f, 1.0f};
-const Vec2 kBottom{0.5f, 0.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Vec4 kPrice{0.55f, 1.0f, 0.55f, 1.0f};
 const Vec2 kViewSize{920.0f, 1180.0f};
-
-engine::Image* Sticker(World& world, GameObject* parent, const char* name, const char* sprite,
-                       Vec2 anchor, Vec2 size, Vec2 at) {
-    engine::Image* image = UiKit::Picture(world, parent, name, sprite, anchor, size, at);
-    image->raycast_target = false; // the list takes the press, not the picture
-    return image;
-}
 
 void BuildTile(World& world, GameObject* content, const game::ShopData* item, int index) {
     const int column = index % 2;
@@ -47,20 +35,21 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
         -(ShopPanelTemplate::kTileHeight / 2.0f + 20.0f) -
         static_cast<float>(row) * (ShopPanelTemplate::kTileHeight + ShopPanelTemplate::kRowGap);
     GameObject* o =
-        UiKit::Node(world, content, "Tile", kTop,
+        UiKit::Node(world, content, "Tile", UiKit::kTop,
                     {ShopPanelTemplate::kTileWidth, ShopPanelTemplate::kTileHeight}, {x, y});
     o->AddComponent<engine::Image>("shop_tile")->raycast_target = false;
     auto* tile = o->AddComponent<game::ShopItem>();
     tile->item = item;
     // From the top: the price, the picture, the title, none over another.
-    tile->icon = Sticker(world, o, "Icon", "", kCentre, {170, 170}, {0, 5});
-    tile->title = UiKit::Label(world, o, "Title", "", 44, kBottom, {400, 80}, {0, 55});
-    tile->icon_lock = Sticker(world, o, "Lock", "lock", kCentre, {150, 150}, {0, 5});
-    tile->text_lock = UiKit::Label(world, o, "LockText", "", 36, kBottom, {400, 80}, {0, 55},
+    tile->icon = UiKit::Sticker(world, o, "Icon", "", UiKit::kCentre, {170, 170}, {0, 5});
+    tile->title = UiKit::Label(world, o, "Title", "", 44, UiKit::kBottom, {400, 80}, {0, 55});
+    tile->icon_lock = UiKit::Sticker(world, o, "Lock", "lock", UiKit::kCentre, {150, 150}, {0, 5});
+    tile->text_lock = UiKit::Label(world, o, "LockText", "", 36, UiKit::kBottom, {400, 80}, {0, 55},
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
-    tile->acquired_icon = Sticker(world, o, "Acquired", "check", kTopRight, {90, 90}, {-55, -55});
+    tile->acquired_icon =
+        UiKit::Sticker(world, o, "Acquired", "check", UiKit::kTopRight, {90, 90}, {-55, -55});
     const std::string price = item ? "$" + std::to_string(item->cost) : "";
-    UiKit::Label(world, o, "Price", price, 36, kTop, {400, 56}, {0, -46}, kPrice);
+    UiKit::Label(world, o, "Price", price, 36, UiKit::kTop, {400, 56}, {0, -46}, kPrice);
 }
 
 } // namespace
@@ -72,13 +61,13 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     holder->AddComponent<engine::AlphaGroup>();
     holder->AddComponent<engine::Image>("", kDim);
     GameObject* box =
-        &UiKit::Picture(world, holder, "Box", "panel", kCentre, {1000, 1640})->gameObject();
-    UiKit::Label(world, box, "Title", "Shop", 96, kTop, {700, 130}, {0, -95}, kGold);
+        &UiKit::Picture(world, holder, "Box", "panel", UiKit::kCentre, {1000, 1640})->gameObject();
+    UiKit::Label(world, box, "Title", "Shop", 96, UiKit::kTop, {700, 130}, {0, -95}, UiKit::kGold);
 
     // The list page.
     GameObject* list_page = UiKit::Fill(world, box, "List");
     list_page->AddComponent<engine::AlphaGroup>();
-    GameObject* view = UiKit::Node(world, list_page, "Scroll", kCentre, kViewSize, {0, -70});
+    GameObject* view = UiKit::Node(world, list_page, "Scroll", UiKit::kCentre, kViewSize, {0, -70});
     view->AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 0.25f));
     auto* scroll = view->AddComponent<engine::ScrollView>();
     GameObject* content = world.CreateObject("Content", view);
@@ -94,7 +83,8 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     for (size_t i = 0; i < items.size(); ++i) {
         BuildTile(world, content, items[i], static_cast<int>(i));
     }
-    engine::Image* more = Sticker(world, list_page, "More", "arrow", kBottom, {110, 90}, {0, 70});
+    engine::Image* more =
+        UiKit::Sticker(world, list_page, "More", "arrow", UiKit::kBottom, {110, 90}, {0, 70});
 
     // The detail page.
     GameObject* detail = UiKit::Fill(world, box, "Detail");
@@ -106,21 +96,23 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     panel->arrow = more;
     panel->main_panel = list_page->AddComponent<game::UIPanel>();
     panel->item_panel = detail->AddComponent<game::UIPanel>();
-    panel->icon = Sticker(world, detail, "Icon", "", kCentre, {380, 380}, {0, 330});
-    panel->acquired = Sticker(world, detail, "Acquired", "check", kCentre, {130, 130}, {170, 480});
-    panel->title = UiKit::Label(world, detail, "Title", "", 72, kCentre, {900, 110}, {0, 60});
-    panel->level =
-        UiKit::Label(world, detail, "Level", "", 56, kCentre, {900, 90}, {0, -40}, kGold);
+    panel->icon = UiKit::Sticker(world, detail, "Icon", "", UiKit::kCentre, {380, 380}, {0, 330});
+    panel->acquired =
+        UiKit::Sticker(world, detail, "Acquired", "check", UiKit::kCentre, {130, 130}, {170, 480});
+    panel->title =
+        UiKit::Label(world, detail, "Title", "", 72, UiKit::kCentre, {900, 110}, {0, 60});
+    panel->level = UiKit::Label(world, detail, "Level", "", 56, UiKit::kCentre, {900, 90}, {0, -40},
+                                UiKit::kGold);
     panel->description =
-        UiKit::Label(world, detail, "Description", "", 46, kCentre, {860, 200}, {0, -170});
+        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 200}, {0, -170});
     panel->cost =
-        UiKit::Label(world, detail, "Cost", "", 80, kCentre, {600, 110}, {0, -310}, kPrice);
+        UiKit::Label(world, detail, "Cost", "", 80, UiKit::kCentre, {600, 110}, {0, -310}, kPrice);
     panel->buy_button =
-        UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", kBottom, {400, 150},
+        UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", UiKit::kBottom, {400, 150},
                           {-230, 150}, [panel] { panel->OnClickBuy(); });
-    UiKit::ButtonWith(world, detail, "Back", "button_blue", "Back", kBottom, {400, 150}, {230, 150},
-                      [panel] { panel->OnClickBack(); });
-    UiKit::ButtonWith(world, box, "Close", "close", "", kTopRight, {130, 130}, {-75, -75},
+    UiKit::ButtonWith(world, detail, "Back", "button_blue", "Back", UiKit::kBottom, {400, 150},
+                      {230, 150}, [panel] { panel->OnClickBack(); });
+    UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {130, 130}, {-75, -75},
                       [panel] { panel->OnClickClose(); });
     return panel;
 }

@@ -49,6 +49,14 @@ engine::Image* UiKit::Picture(World& world, GameObject* parent, const std::strin
     return o->AddComponent<engine::Image>(sprite, colour);
 }
 
+engine::Image* UiKit::Sticker(World& world, GameObject* parent, const std::string& name,
+                              const std::string& sprite, Vec2 anchor, Vec2 size, Vec2 position,
+                              Vec4 colour) {
+    engine::Image* image = Picture(world, parent, name, sprite, anchor, size, position, colour);
+    image->raycast_target = false;
+    return image;
+}
+
 engine::Text* UiKit::Label(World& world, GameObject* parent, const std::string& name,
                            const std::string& text, int font_size, Vec2 anchor, Vec2 size,
                            Vec2 position, Vec4 colour) {

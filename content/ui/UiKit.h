@@ -25,6 +25,17 @@ public:
     static constexpr float kWidth = 1080.0f;
     static constexpr float kHeight = 1920.0f;
 
+    // The anchors the templates lay out from.
+    static inline const engine::Vec2 kCentre{0.5f, 0.5f};
+    static inline const engine::Vec2 kTop{0.5f, 1.0f};
+    static inline const engine::Vec2 kTopLeft{0.0f, 1.0f};
+    static inline const engine::Vec2 kTopRight{1.0f, 1.0f};
+    static inline const engine::Vec2 kBottom{0.5f, 0.0f};
+    static inline const engine::Vec2 kBottomRight{1.0f, 0.0f};
+    // Headings and counts are gold; panels dim what lies behind them.
+    static inline const engine::Vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+    static inline const engine::Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+
     static engine::GameObject* Canvas(engine::World& world, const std::string& name,
                                       int sort_order);
     static engine::GameObject* Node(engine::World& world, engine::GameObject* parent,
@@ -34,6 +45,12 @@ public:
     static engine::GameObject* Fill(engine::World& world, engine::GameObject* parent,
                                     const std::string& name);
     static engine::Image* Picture(engine::World& world, engine::GameObject* parent,
+                                  const std::string& name, const std::string& sprite,
+                                  engine::Vec2 anchor, engine::Vec2 size,
+                                  engine::Vec2 position = engine::Vec2(0.0f),
+                                  engine::Vec4 colour = engine::Vec4(1.0f));
+    // A picture that lets presses through to whatever lies behind it.
+    static engine::Image* Sticker(engine::World& world, engine::GameObject* parent,
                                   const std::string& name, const std::string& sprite,
                                   engine::Vec2 anchor, engine::Vec2 size,
                                   engine::Vec2 position = engine::Vec2(0.0f),

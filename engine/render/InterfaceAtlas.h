@@ -16,6 +16,11 @@ public:
     struct Uv {
         Vec2 bottom_left{0.0f};
         Vec2 top_right{0.0f};
+        // A nine-slice frame (SpritePixels::border): the border as a fraction
+        // of the picture's width and height, and the interface units it is
+        // drawn at; zero for a picture stretched whole.
+        Vec2 border{0.0f};
+        float border_units = 0.0f;
     };
     struct FontMetrics {
         float ascent = 0.0f;      // baseline to the top of the tallest letters

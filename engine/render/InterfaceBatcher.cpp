@@ -215,11 +215,38 @@ void InterfaceBatcher::AddImage(const UIDrawItem& d, const Image& image, const V
         AddRadial(d, image, uv, clip);
         return;
     }
+    if (image.fill_method == Image::FillMethod::None && uv.border_units > 0.0f) {
+        AddSliced(d, image, uv, clip);
+        return;
+    }
     const Rect shown = image.FilledRect(d.rect);
     const Vec2 t0 = (shown.min - d.rect.min) / d.rect.size();
     const Vec2 t1 = (shown.max - d.rect.min) / d.rect.size();
     AddQuad(d, shown.min, shown.max, Mix(uv.bottom_left, uv.top_right, t0),
             Mix(uv.bottom_left, uv.top_right, t1), ButtonTint(image, d.colour), clip);
+}
+
+void InterfaceBatcher::AddSliced(const UIDrawItem& d, const Image& image,
+                                 const InterfaceAtlas::Uv& uv, const Vec4& clip) {
+    // Corners keep their size, edges stretch one way and the middle both; a
+    // rectangle too small for two borders shrinks them alike, keeping them round.
+    const Rect& r = d.rect;
+    const float edge = std::min(uv.border_units, 0.5f * std::min(r.size().x, r.size().y));
+    const std::array<float, 4> xs{r.min.x, r.min.x + edge, r.max.x - edge, r.max.x};
+    const std::array<float, 4> ys{r.min.y, r.min.y + edge, r.max.y - edge, r.max.y};
+    const std::array<float, 4> us{0.0f, uv.border.x, 1.0f - uv.border.x, 1.0f};
+    const std::array<float, 4> vs{0.0f, uv.border.y, 1.0f - uv.border.y, 1.0f};
+    const Vec4 colour = ButtonTint(image, d.colour);
+    for (size_t j = 0; j < 3; ++j) {
+        for (size_t i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) {
+                continue;
+            }
+            AddQuad(d, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                    Mix(uv.bottom_left, uv.top_right, {us[i], vs[j]}),
+                    Mix(uv.bottom_left, uv.top_right, {us[i + 1], vs[j + 1]}), colour, clip);
+        }
+    }
 }
 
 void InterfaceBatcher::AddRadial(const UIDrawItem& d, const Image& image,

@@ -94,6 +94,8 @@ private:
     void BuildOnce(const std::vector<UIDrawItem>& items, InterfaceAtlas& atlas);
     void AddImage(const UIDrawItem& d, const Image& image, const Vec4& clip, InterfaceAtlas& atlas);
     void AddText(const UIDrawItem& d, const Text& text, const Vec4& clip, InterfaceAtlas& atlas);
+    void AddSliced(const UIDrawItem& d, const Image& image, const InterfaceAtlas::Uv& uv,
+                   const Vec4& clip);
     void AddRadial(const UIDrawItem& d, const Image& image, const InterfaceAtlas::Uv& uv,
                    const Vec4& clip);
     // A quad given by its corners in the item's plane and the matching corners

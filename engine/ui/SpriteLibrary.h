@@ -13,6 +13,11 @@ struct SpritePixels {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba; // width * height * 4 bytes
+    // A frame (a panel's rim and rounded corners) keeps `border` pixels along
+    // each edge at `border_units` interface units however far the picture is
+    // stretched, and stretches only its middle: a nine-slice. 0: none.
+    int border = 0;
+    float border_units = 0.0f;
 };
 
 // The sprites that interface images name, made by content so the repository

@@ -77,7 +77,9 @@ void PlayerControls::Update() {
         }
     }
 
-    is_moving = !over_ui && glm::length(move) > kMoveDeadZone;
+    // A mouse merely resting on a HUD button is not a press: the keys still
+    // steer. Only a held pointer over the interface keeps the hero straight.
+    is_moving = !(over_ui && in.mouseHeld()) && glm::length(move) > kMoveDeadZone;
 
     // A tap on the pause button or an ability button is not also a throw.
     if (in.mouseWentUp() && !press_on_interface && !PointerOverInterface() &&

@@ -157,6 +157,8 @@ void SaveSystem::WriteInBackground(bool on) {
         writer_.reset();
         last_queued_ = 0;
         failed_after_ = 0;
+        // The run is ending: a save that failed gets one last try, here.
+        RetrySave();
     }
 }
 

@@ -33,16 +33,7 @@ void MansionScene::Start() {
         curtain->Show(true);
         curtain->Hide(false);
     }
-    if (!profile->reached_mansion) {
-        profile->reached_mansion = true;
-        // Saved now, so the greeting and the event are once per player, not
-        // once per launch that happens to close before another save.
-        profile->Save();
-        Analytics::RegisterEvent("reached_mansion");
-        if (WelcomePanel* welcome = WelcomePanel::Get()) {
-            welcome->Show(false);
-        }
-    }
+    WelcomePanel::GreetOnce(*profile, &PlayerData::reached_mansion, "reached_mansion");
 }
 
 void MansionScene::OnClickBuy() {

@@ -60,16 +60,7 @@ void MapScene::Start() {
         }
     }
 
-    if (!profile->reached_map) {
-        profile->reached_map = true;
-        // Saved now: a player who closes the game before anything else saves
-        // must not be greeted, or counted as arriving, a second time.
-        profile->Save();
-        Analytics::RegisterEvent("reached_map");
-        if (WelcomePanel* welcome = WelcomePanel::Get()) {
-            welcome->Show(false);
-        }
-    }
+    WelcomePanel::GreetOnce(*profile, &PlayerData::reached_map, "reached_map");
 
     profile->CheckLevelUp();
     MapLocation::RefreshAll();

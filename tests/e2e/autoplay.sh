@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game plays itself from a first launch: it escapes the first job and
-# cracks the bank vault; the same seed and clock play the same game again,
+# The game plays itself from a first launch: it escapes the first job, cracks
+# the bank vault and reaches the map; the same seed and clock play the same
+# game again,
 # event for event and byte for byte of the profile; and the bot's game,
 # recorded, replays without the bot to the same end.
 set -euo pipefail
@@ -15,6 +16,7 @@ echo "$first" | grep -v '^notification'
 cat "$WORK/first.err"
 grep -qx "analytics design level_completed_intro_1" <<<"$first"
 grep -qx "analytics design puzzle_completed_intro_2" <<<"$first"
+grep -qx "scene Map" <<<"$first"
 grep -q "autoplay: .* runs (" "$WORK/first.err"
 
 second=$(play "$WORK/second" 2>/dev/null)
@@ -48,3 +50,8 @@ grep -q "^analytics design purchased_" <<<"$carried"
 grep -qx "analytics design reached_mansion" <<<"$carried"
 grep -Eq "^analytics design level_completed_(city|desert|docks)" <<<"$carried"
 "$SAVETOOL" check "$WORK/carried/saved_data.gd"
+# A day on, the daily gift was waiting on the map, and the bot claimed it.
+reward() { grep -o '"last_reward":{[^}]*}' "$1"; }
+"$SAVETOOL" dump "$WORK/carried/saved_data.gd" >"$WORK/after.json"
+echo "gift claimed: $(reward "$WORK/carried.json") -> $(reward "$WORK/after.json")"
+[ "$(reward "$WORK/carried.json")" != "$(reward "$WORK/after.json")" ]

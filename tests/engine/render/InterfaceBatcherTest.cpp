@@ -21,7 +21,9 @@ using engine::Vec2;
 using engine::Vec4;
 
 // Every glyph 10 raster pixels wide and drawn 8 tall above the baseline; lines
-// 12 apart. Sprites named "known" exist. One clear of the page can be forced.
+// 12 apart. Sprites named "known" exist, and "frame", a nine-slice whose
+// border is a quarter of the picture, drawn 20 units wide. One clear of the
+// page can be forced.
 class FakeAtlas : public InterfaceAtlas {
 public:
     int clear_on_glyph = -1; // clears the page when this many glyphs were asked for
@@ -45,7 +47,11 @@ public:
     float Kerning(const std::string&, int, char32_t, char32_t) override { return 0.0f; }
     bool Sprite(const std::string& name, Uv& out) override {
         out = {{0.5f, 0.5f}, {0.75f, 0.25f}};
-        return name == "known";
+        if (name == "frame") {
+            out.border = {0.25f, 0.25f};
+            out.border_units = 20.0f;
+        }
+        return name == "known" || name == "frame";
     }
     Uv White() override { return {{0.01f, 0.01f}, {0.01f, 0.01f}}; }
     uint64_t generation() const override { return generation_; }
@@ -196,6 +202,43 @@ TEST_F(InterfaceBatcherTest, FillsCutTheImageAndItsPicture) {
         area += std::abs(e1.x * e2.y - e1.y * e2.x) * 0.5f;
     }
     EXPECT_NEAR(area, 100.0f * 60.0f / 4.0f, 1e-2f);
+}
+
+// A frame keeps its corners at their size on any rectangle (shrunk alike on
+// one too small for two) and stretches only its middle; filled, it is cut as
+// a whole picture.
+TEST_F(InterfaceBatcherTest, AFrameKeepsItsCornersAndStretchesOnlyItsMiddle) {
+    auto& frame = Make<engine::Image>("frame");
+    // The small one has no middle row left: its empty quads are not drawn.
+    const struct {
+        Vec2 size;
+        float edge;
+        size_t quads;
+    } cases[] = {{{400, 100}, 20.0f, 9}, {{30, 10}, 5.0f, 6}};
+    const Vec2 at{10, 10};
+    const Vec2 corner_uv{0.5f + 0.25f * 0.25f, 0.5f - 0.25f * 0.25f};
+    for (const auto& c : cases) {
+        b.Build({Item(frame, at, c.size)}, atlas);
+        const auto& v = b.vertices();
+        ASSERT_EQ(v.size(), c.quads * 4u) << c.size.x;
+        EXPECT_EQ(v[0].position, at); // the bottom-left corner, first
+        EXPECT_EQ(v[2].position, at + Vec2(c.edge));
+        EXPECT_EQ(v[2].uv, corner_uv);
+        EXPECT_EQ(v[v.size() - 2].position, at + c.size); // the top-right corner, last
+        EXPECT_EQ(v[v.size() - 4].position, at + c.size - Vec2(c.edge));
+        if (c.quads == 9) {
+            EXPECT_EQ(v[16].position, at + Vec2(c.edge)); // the middle, fifth
+            EXPECT_EQ(v[18].position, at + c.size - Vec2(c.edge));
+            EXPECT_EQ(v[16].uv, corner_uv);
+        }
+        const Rect r = Bounds(b);
+        EXPECT_EQ(r.min, at);
+        EXPECT_EQ(r.max, at + c.size);
+    }
+    frame.fill_method = engine::Image::FillMethod::Horizontal;
+    frame.SetFillAmount(0.5f);
+    b.Build({Item(frame, at, {400, 100})}, atlas);
+    EXPECT_EQ(b.vertices().size(), 4u);
 }
 
 TEST_F(InterfaceBatcherTest, UnknownSpritesDrawPlainAndAreReportedOnce) {

@@ -180,6 +180,22 @@ TEST_F(PlayerControlsTest, APressBegunOnAControlNeverAimsSteersOrThrows) {
     EXPECT_EQ(controls->shoot_timer, 0.0f);
 }
 
+TEST_F(PlayerControlsTest, KeysSteerWhileTheMouseRestsOnAControl) {
+    engine::GameObject* canvas = world.CreateObject("HUD");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* button = world.CreateObject("Ability", canvas);
+    button->AddComponent<engine::RectTransform>()->SetFixed({0.0f, 0.0f}, {150.0f, 150.0f},
+                                                            {540.0f, 1500.0f});
+    button->AddComponent<engine::Button>();
+    in.Frames(10);
+
+    // After a click on the button the mouse stays where it was.
+    in.Tap({540.0f, 1500.0f}).HoldKey(Key::D);
+    EXPECT_EQ(controls->move.x, 1.0f);
+    EXPECT_TRUE(controls->IsMoving());
+    EXPECT_FALSE(controls->is_holding);
+}
+
 TEST_F(PlayerControlsTest, ScreenPercentMapsPixelsToPlusMinusOne) {
     EXPECT_EQ(controls->GetScreenPercent({0.0f, 0.0f}), Vec2(-1.0f, -1.0f));
     EXPECT_EQ(controls->GetScreenPercent({540.0f, 960.0f}), Vec2(0.0f, 0.0f));

@@ -249,6 +249,25 @@ TEST_F(SaveSystemTest, InTheBackgroundAFailedWriteIsShownAndMadeGoodLater) {
     }
 }
 
+// The run ends with a save that failed: the store tries it once more on the
+// way out, so takings the device can hold again are not lost with the process.
+TEST_F(SaveSystemTest, ARunEndingWithAFailedSaveTriesItOnceMore) {
+    SaveSystem::WriteInBackground(true);
+    auto p = std::make_shared<PlayerData>();
+    p->cash = 3;
+    {
+        test::FileSizeLimit full(100);
+        SaveSystem::Save("player", p);
+        SaveSystem::FinishWrites();
+    }
+    EXPECT_TRUE(SaveSystem::HasUnsavedChanges());
+    SaveSystem::WriteInBackground(false);
+    EXPECT_FALSE(SaveSystem::HasUnsavedChanges());
+    Restart();
+    ASSERT_NE(SaveSystem::Load("player"), nullptr);
+    EXPECT_EQ(SaveSystem::Load("player")->cash, 3);
+}
+
 // A save refused on the main thread (too big to read back) stays refused even
 // when an earlier write, of an older record, lands after it.
 TEST_F(SaveSystemTest, InTheBackgroundAnOlderWriteLandingLateDoesNotHideARefusedSave) {
