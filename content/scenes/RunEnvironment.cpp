@@ -10,6 +10,7 @@ const RunEnvironment kEnvironments[] = {
     {
         .scene = "Run_City",
         .test_level = "intro_1",
+        .story = "Robber on the run downtown!",
         .sky = {150, 200, 235},
         .ground = {120, 120, 115},
         .verge = {120, 120, 115},
@@ -25,6 +26,7 @@ const RunEnvironment kEnvironments[] = {
         // A sun-bleached highway through red rock: warm haze, pale sand.
         .scene = "Run_Desert",
         .test_level = "desert_1",
+        .story = "Robber speeding across the canyon!",
         .sky = {245, 205, 150},
         .ground = {222, 184, 128},
         .verge = {200, 160, 108},
@@ -41,6 +43,7 @@ const RunEnvironment kEnvironments[] = {
         // The harbour quay: concrete, container stacks, cranes and the sea.
         .scene = "Run_Docks",
         .test_level = "docks_1",
+        .story = "Robber loose on the docks!",
         .sky = {168, 188, 206},
         .ground = {132, 134, 132},
         .verge = {150, 150, 146},
@@ -57,6 +60,7 @@ const RunEnvironment kEnvironments[] = {
         // A mountain road through pine woods in summer.
         .scene = "Run_Forest",
         .test_level = "forest_1",
+        .story = "Robber fleeing through the woods!",
         .sky = {140, 196, 228},
         .ground = {84, 132, 62},
         .verge = {126, 104, 74},
@@ -73,6 +77,7 @@ const RunEnvironment kEnvironments[] = {
         // The same woods under snow: white ground, capped pines, a pale sky.
         .scene = "Run_Snow",
         .test_level = "snow_1",
+        .story = "Robber racing down the pass!",
         .sky = {196, 212, 228},
         .ground = {236, 240, 246},
         .verge = {210, 218, 228},

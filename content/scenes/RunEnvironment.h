@@ -24,6 +24,7 @@ struct RunEnvironment {
 
     const char* scene;      // the run scene's name, as levels name it
     const char* test_level; // the level played when the scene is opened directly
+    const char* story;      // the news banner's line as the run opens
     Rgb sky;
     Rgb ground; // everything beyond the road
     Rgb verge;  // the strips the officers run up

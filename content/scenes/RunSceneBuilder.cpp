@@ -96,7 +96,7 @@ void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
     world.Instantiate(AbilityTemplates::kTargetCross, {0.0f, 3.0f, -6.0f});
 
     PanelTemplates::BuildCurtain(world);
-    RunHudTemplate::Build(world);
+    RunHudTemplate::Build(world, env.story);
     WorldTextTemplate::PlaceMadFX(world);
 }
 

@@ -75,7 +75,7 @@ game::UIPanel* Hint(World& world, GameObject* parent, const std::string& name,
     return panel;
 }
 
-void BuildHud(World& world, GameObject* canvas) {
+void BuildHud(World& world, GameObject* canvas, const char* story) {
     GameObject* hud = UiKit::Fill(world, canvas, "GameplayUI");
     auto* ui = hud->AddComponent<game::GameplayUI>();
 
@@ -166,8 +166,7 @@ void BuildHud(World& world, GameObject* canvas) {
         UiKit::Sticker(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
     UiKit::Label(world, &banner->gameObject(), "Headline", "BREAKING NEWS", 84, {0.5f, 0.65f},
                  {1000, 110}, {0, 0}, UiKit::kGold);
-    UiKit::Label(world, &banner->gameObject(), "Story", "Robber on the run downtown!", 54,
-                 {0.5f, 0.3f}, {1000, 90});
+    UiKit::Label(world, &banner->gameObject(), "Story", story, 54, {0.5f, 0.3f}, {1000, 90});
 }
 
 void BuildMenu(World& world, GameObject* canvas) {
@@ -268,10 +267,10 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
 
 } // namespace
 
-GameObject* RunHudTemplate::Build(World& world) {
+GameObject* RunHudTemplate::Build(World& world, const char* story) {
     GameObject* canvas = UiKit::Canvas(world, "HudCanvas", 0);
     world.Build([&] {
-        BuildHud(world, canvas);
+        BuildHud(world, canvas, story);
         BuildMenu(world, canvas);
         // Later siblings lie over earlier ones: the new-ability panel opens over
         // the end panel, so the choice panels come after it.

@@ -9,10 +9,11 @@ namespace content {
 
 // The interface of a run scene: the HUD with its ability slots, the in-run menu
 // and its opening control, the ability choice panels and the end-of-run panel,
-// on one portrait canvas. The run scene builds it once.
+// on one portrait canvas. The run scene builds it once, with the news line
+// for its place.
 class RunHudTemplate {
 public:
-    static engine::GameObject* Build(engine::World& world);
+    static engine::GameObject* Build(engine::World& world, const char* story);
     static constexpr int kAbilitySlots = 3;
     static constexpr int kLifeIcons = 5; // a hero's three lives, five with Dodge
     static constexpr int kSelectSlots = 4;

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Text.h"
 #include "game/core/TheLevel.h"
 #include "game/data/LevelData.h"
 #include "support/FreshGame.h"
@@ -17,7 +18,8 @@ namespace {
 
 // Every environment is a run scene of its own: it loads under its name, plays
 // a level that exists when opened directly, clears to its own sky and fades
-// its far course into that sky, and no two environments share a look.
+// its far course into that sky, opens with news of its own place, and no two
+// environments share a look.
 TEST(RunEnvironmentTest, EachEnvironmentIsARunSceneWithItsOwnSky) {
     test::FreshGame fresh;
     engine::World world;
@@ -25,6 +27,7 @@ TEST(RunEnvironmentTest, EachEnvironmentIsARunSceneWithItsOwnSky) {
     std::set<std::string> scenes;
     std::set<std::array<int, 3>> skies;
     std::set<std::array<int, 3>> grounds;
+    std::set<std::string> stories;
     for (const content::RunEnvironment& env : content::RunEnvironment::All()) {
         SCOPED_TRACE(env.scene);
         scenes.insert(env.scene);
@@ -48,12 +51,18 @@ TEST(RunEnvironmentTest, EachEnvironmentIsARunSceneWithItsOwnSky) {
             EXPECT_EQ(look->fog_colour, engine::Vec3(sky));
         }
         EXPECT_EQ(content::RunEnvironment::Find(env.scene), &env);
+        const engine::GameObject* story = world.Find("Story");
+        ASSERT_NE(story, nullptr);
+        ASSERT_NE(story->GetComponent<engine::Text>(), nullptr);
+        EXPECT_EQ(story->GetComponent<engine::Text>()->text, env.story);
+        stories.insert(env.story);
     }
     const size_t count = content::RunEnvironment::All().size();
     EXPECT_GE(count, 5u);
     EXPECT_EQ(scenes.size(), count);
     EXPECT_EQ(skies.size(), count);
     EXPECT_EQ(grounds.size(), count);
+    EXPECT_EQ(stories.size(), count);
     EXPECT_EQ(content::RunEnvironment::Find("Run_Nowhere"), nullptr);
 }
 
