@@ -23,18 +23,6 @@ namespace {
 const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kCash{0.6f, 1.0f, 0.6f, 1.0f};
 
-game::ProgressBar* Bar(World& world, GameObject* parent, const std::string& name, Vec2 anchor,
-                       Vec2 size, Vec2 at, Vec4 colour, int font) {
-    GameObject* o = UiKit::Node(world, parent, name, anchor, size, at);
-    o->AddComponent<engine::Image>("", Vec4(0.0f, 0.0f, 0.0f, 0.6f))->raycast_target = false;
-    auto* bar = o->AddComponent<game::ProgressBar>();
-    bar->fill =
-        UiKit::Sticker(world, o, "Fill", "", UiKit::kCentre, size - Vec2(8.0f), Vec2(0.0f), colour);
-    bar->fill->fill_method = engine::Image::FillMethod::Horizontal;
-    bar->amount = UiKit::Label(world, o, "Amount", "", font, UiKit::kCentre, size);
-    return bar;
-}
-
 } // namespace
 
 game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
@@ -51,8 +39,8 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
     ui->star->alignment = engine::Text::Alignment::MiddleLeft;
     ui->level = UiKit::Label(world, top, "Level", "", 52, UiKit::kTopLeft, {300, 80}, {170, -180},
                              UiKit::kGold);
-    ui->level_bar = Bar(world, top, "LevelBar", UiKit::kTopLeft, {560, 56}, {640, -180},
-                        Vec4(1.0f, 0.75f, 0.2f, 1.0f), 38);
+    ui->level_bar = UiKit::Bar(world, top, "LevelBar", UiKit::kTopLeft, {560, 56}, {640, -180},
+                               Vec4(0.0f, 0.0f, 0.0f, 0.6f), Vec4(1.0f, 0.75f, 0.2f, 1.0f), 38);
     UiKit::ButtonWith(world, top, "MenuButton", "menu", "", UiKit::kTopRight, {120, 120},
                       {-80, -72}, [ui] { ui->OnClickMenu(); });
 
@@ -117,8 +105,8 @@ MapHudTemplate::Plate MapHudTemplate::BuildPlate(World& world, GameObject* canva
     Plate out;
     out.title = UiKit::Label(world, plate, "Title", "", 50, UiKit::kTop, {350, 76}, {0, -42});
     if (with_bar) {
-        out.bar = Bar(world, plate, "Levels", UiKit::kBottom, {300, 40}, {0, 32},
-                      Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
+        out.bar = UiKit::Bar(world, plate, "Levels", UiKit::kBottom, {300, 40}, {0, 32},
+                             Vec4(0.0f, 0.0f, 0.0f, 0.6f), Vec4(0.3f, 0.8f, 0.35f, 1.0f), 32);
     }
     out.lock = UiKit::Node(world, plate, "Locked", UiKit::kCentre, size);
     UiKit::Sticker(world, out.lock, "Padlock", "lock", {0.0f, 0.5f}, {90, 90}, {70, 0});

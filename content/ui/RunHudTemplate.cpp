@@ -95,14 +95,8 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->level_txt =
         UiKit::Label(world, play, "Level", "", 64, UiKit::kTop, {900, 90}, {0, -90}, UiKit::kGold);
 
-    GameObject* bar = UiKit::Node(world, play, "Distance", UiKit::kTop, {760, 56}, {0, -175});
-    bar->AddComponent<engine::Image>("", kShade)->raycast_target = false;
-    ui->distance_bar = bar->AddComponent<game::ProgressBar>();
-    engine::Image* fill = UiKit::Sticker(world, bar, "Fill", "", UiKit::kCentre, {752, 48}, {0, 0},
-                                         Vec4(0.3f, 0.8f, 0.35f, 1.0f));
-    fill->fill_method = engine::Image::FillMethod::Horizontal;
-    ui->distance_bar->fill = fill;
-    ui->distance_bar->amount = UiKit::Label(world, bar, "Label", "", 38, UiKit::kCentre, {740, 56});
+    ui->distance_bar = UiKit::Bar(world, play, "Distance", UiKit::kTop, {760, 56}, {0, -175},
+                                  kShade, Vec4(0.3f, 0.8f, 0.35f, 1.0f), 38);
 
     ui->cash_icon =
         UiKit::Sticker(world, play, "CashIcon", "cash", UiKit::kTopLeft, {110, 110}, {95, -290});

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CanvasFit.h"
+#include "game/ui/ProgressBar.h"
 
 #include <utility>
 
@@ -55,6 +56,18 @@ engine::Image* UiKit::Sticker(World& world, GameObject* parent, const std::strin
     engine::Image* image = Picture(world, parent, name, sprite, anchor, size, position, colour);
     image->raycast_target = false;
     return image;
+}
+
+game::ProgressBar* UiKit::Bar(World& world, GameObject* parent, const std::string& name,
+                              Vec2 anchor, Vec2 size, Vec2 position, Vec4 back, Vec4 fill,
+                              int font_size) {
+    GameObject* o = Node(world, parent, name, anchor, size, position);
+    o->AddComponent<engine::Image>("", back)->raycast_target = false;
+    auto* bar = o->AddComponent<game::ProgressBar>();
+    bar->fill = Sticker(world, o, "Fill", "", kCentre, size - Vec2(8.0f), Vec2(0.0f), fill);
+    bar->fill->fill_method = engine::Image::FillMethod::Horizontal;
+    bar->amount = Label(world, o, "Amount", "", font_size, kCentre, size);
+    return bar;
 }
 
 engine::Text* UiKit::Label(World& world, GameObject* parent, const std::string& name,

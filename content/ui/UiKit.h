@@ -14,6 +14,10 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace game {
+class ProgressBar;
+} // namespace game
+
 namespace content {
 
 // Small builders for the interface trees of the game's scenes. Layouts are in
@@ -60,6 +64,12 @@ public:
                                engine::Vec2 anchor, engine::Vec2 size,
                                engine::Vec2 position = engine::Vec2(0.0f),
                                engine::Vec4 colour = engine::Vec4(1.0f));
+    // A bar on a `back` plate that fills from the left in `fill`, with its
+    // amount written across it; presses go through it.
+    static game::ProgressBar* Bar(engine::World& world, engine::GameObject* parent,
+                                  const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
+                                  engine::Vec2 position, engine::Vec4 back, engine::Vec4 fill,
+                                  int font_size);
     // A sprite button with a centred caption; `on_click` may be empty when the
     // behaviour that owns the button binds it itself.
     static engine::Button* ButtonWith(engine::World& world, engine::GameObject* parent,
