@@ -1,10 +1,11 @@
 #include "GlesWorldRenderer.h"
 
+#include "GammaEncoding.h"
+
 #include "engine/render/ShapeMesh.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr GLuint kSizeSlot = 6;
 // colour filter and vignette from the camera's profile, then the encoding from
 // linear light to the display's gamma.
 #define FINISH_GLSL                                                                                \
+    GAMMA_ENCODING_GLSL                                                                            \
     "uniform vec4 u_post;\n" /* saturation, contrast, vignette intensity, smoothness */            \
     "uniform vec3 u_filter;\n"                                                                     \
     "uniform vec2 u_screen;\n"                                                                     \
@@ -33,7 +35,7 @@ constexpr GLuint kSizeSlot = 6;
     "        float inner = clamp(1.0 - u_post.w, 0.0, 0.99);\n"                                    \
     "        c *= 1.0 - u_post.z * smoothstep(inner, 1.0, d);\n"                                   \
     "    }\n"                                                                                      \
-    "    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));\n"                                       \
+    "    return encode_gamma(c);\n"                                                                \
     "}\n"
 
 const char* kShapeVertex = R"(#version 300 es
@@ -111,10 +113,6 @@ void main() {
 bool NeutralFinish(const engine::PostProcessProfile& p) {
     return p.saturation == 1.0f && p.contrast == 1.0f && p.colour_filter == engine::Vec3(1.0f) &&
            p.vignette_intensity <= 0.0f;
-}
-
-float Encode(float linear) {
-    return std::pow(std::fmin(std::fmax(linear, 0.0f), 1.0f), 1.0f / 2.2f);
 }
 
 } // namespace
@@ -275,7 +273,8 @@ bool GlesWorldRenderer::ClearBackground(const WorldDrawList& list) {
     const engine::Vec4& bg = list.background();
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(Encode(bg.r), Encode(bg.g), Encode(bg.b), 1.0f);
+    glClearColor(GammaEncoding::Encode(bg.r), GammaEncoding::Encode(bg.g),
+                 GammaEncoding::Encode(bg.b), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return list.hasCamera() && !NeutralFinish(list.post());
 }
