@@ -48,7 +48,7 @@ private:
     void SetFinishUniforms(const GlProgram& program, const engine::WorldDrawList& list, int width,
                            int height) const;
 
-    std::array<Mesh, 5> meshes_{};
+    std::array<Mesh, engine::ShapeRenderer::kShapeCount> meshes_{};
     GLuint instance_buffer_ = 0;
     size_t instance_capacity_ = 0;
     GLuint empty_vao_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "game/abilities/AimCross.h"
 #include "game/abilities/AlcoholSplash.h"
@@ -16,6 +17,8 @@
 #include "game/abilities/Donut.h"
 #include "game/abilities/TNT.h"
 #include "game/abilities/TargetCross.h"
+
+#include <cmath>
 
 namespace content {
 
@@ -40,7 +43,6 @@ const Vec4 kSanitizer = FigureParts::Colour(150, 220, 255, 0.6f);
 const Vec4 kCash = FigureParts::Colour(70, 170, 80);
 const Vec4 kToken = FigureParts::Colour(150, 80, 210);
 const Vec4 kMarker = FigureParts::Colour(255, 255, 255);
-const Vec4 kTargetRed = FigureParts::Colour(255, 60, 50);
 
 // A short-lived flash of the given colours; gone after the blasts' flash time.
 GameObject* Flash(World& w, const char* name, const Vec4& outer, const Vec4& inner, float size) {
@@ -170,12 +172,39 @@ GameObject* AimMarker(World& w) {
     return root;
 }
 
+// An arrow that points down at the marked enemy from just over his head: red,
+// edged in near-black so that it stands out from a dark road, a pale sky and
+// white snow alike. Its tip is the object's origin, so at any size it keeps
+// clear of the head below it; it faces the camera along +z.
 GameObject* TargetMarker(World& w) {
     GameObject* root = w.CreateObject(AbilityTemplates::kTargetCross);
-    GameObject* sprite = w.CreateObject("Sight", root);
-    sprite->AddComponent<engine::ShapeRenderer>(Shape::Cylinder, kTargetRed,
-                                                Vec3(1.3f, 0.02f, 1.3f));
-    sprite->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    const float width = 0.9f;
+    const float height = 0.75f;
+    const float edge = 0.09f;
+    // The edge is the arrow grown about the centre of its inscribed circle,
+    // so it is as wide all round.
+    const float side = std::sqrt(width * width / 4.0f + height * height);
+    const float inradius = width * height / (width + 2.0f * side);
+    const float grow = (inradius + edge) / inradius;
+    const float in_centre = height - inradius;    // above the arrow's own tip
+    const float lift = in_centre * (grow - 1.0f); // puts the edge's tip, the lowest, on the origin
+    const auto arrow = [&](const char* name, const Vec4& colour, float k, float z) {
+        GameObject* part =
+            FigureParts::Add(w, root, name, Shape::Prism, colour, {width * k, height * k, 0.04f},
+                             {0.0f, lift + in_centre - (height / 2.0f - inradius) * k, z});
+        part->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f}); // apex down
+        return part;
+    };
+    // The fill first: it is the sprite the fade is read from. The run's light
+    // falls from straight above, so a face turned to the camera gets only the
+    // ambient share of it; the fill is made that much brighter to show its
+    // own colour, a sticker rather than a shaded part of the street.
+    const auto& f = AbilityTemplates::kTargetFill;
+    const auto& e = AbilityTemplates::kTargetEdge;
+    const Vec4 fill = FigureParts::Colour(f[0], f[1], f[2]);
+    const Vec3 ambient = engine::RenderSettings().ambient; // the run scenes keep it
+    arrow("Sight", Vec4(Vec3(fill) / ambient, 1.0f), 1.0f, 0.03f);
+    arrow("Edge", FigureParts::Colour(e[0], e[1], e[2]), grow, 0.0f);
     root->AddComponent<game::TargetCross>();
     return root;
 }

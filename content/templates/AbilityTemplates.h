@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace engine {
 class World;
 }
@@ -28,6 +30,12 @@ public:
     static constexpr const char* kBubblePop = "bubble_pop";
     static constexpr const char* kAimCross = "aim_cross";
     static constexpr const char* kTargetCross = "target_cross";
+
+    // The target marker's colours as they show, 0-255 display values: a gold
+    // arrow edged in near-black, so that one of the two stands out from every
+    // street's road, verges, ground and sky.
+    static constexpr std::array<int, 3> kTargetFill{255, 196, 28};
+    static constexpr std::array<int, 3> kTargetEdge{28, 22, 26};
 
     // How long the ability effects' flashes stay on screen, in scaled seconds.
     static constexpr float kFlashSeconds = 0.6f;

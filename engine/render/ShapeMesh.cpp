@@ -31,6 +31,9 @@ ShapeMesh ShapeMesh::Build(ShapeRenderer::Shape shape) {
     case ShapeRenderer::Shape::Cylinder:
         m.AddCylinder();
         break;
+    case ShapeRenderer::Shape::Prism:
+        m.AddPrism();
+        break;
     }
     return m;
 }
@@ -145,6 +148,22 @@ void ShapeMesh::AddCylinder() {
         AddQuad(top[s1], top[s2], bottom[s2], bottom[s1]);
         AddTriangle(top_centre, top[s2], top[s1]);
         AddTriangle(bottom_centre, bottom[s1], bottom[s2]);
+    }
+}
+
+void ShapeMesh::AddPrism() {
+    // The triangle's corners, apex first, at the back (z = -0.5) and the front.
+    const Vec3 corners[3] = {{0.0f, 0.5f, 0.0f}, {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}};
+    uint16_t back[3], front[3];
+    for (int i = 0; i < 3; ++i) {
+        back[i] = AddVertex(corners[i] + Vec3(0.0f, 0.0f, -0.5f));
+        front[i] = AddVertex(corners[i] + Vec3(0.0f, 0.0f, 0.5f));
+    }
+    AddTriangle(front[0], front[1], front[2]);
+    AddTriangle(back[0], back[2], back[1]);
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        AddQuad(front[i], back[i], back[j], front[j]);
     }
 }
 

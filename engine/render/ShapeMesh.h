@@ -41,6 +41,7 @@ private:
     void AddPlane();
     void AddSphere(bool capsule);
     void AddCylinder();
+    void AddPrism();
     uint16_t AddVertex(const Vec3& p, float cap = 0.0f);
     void AddTriangle(uint16_t a, uint16_t b, uint16_t c);
     void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d);

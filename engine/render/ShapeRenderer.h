@@ -10,7 +10,10 @@ namespace engine {
 // objects. The renderer only reads it.
 class ShapeRenderer : public Component {
 public:
-    enum class Shape { Box, Sphere, Capsule, Cylinder, Plane };
+    // A prism is a triangle with its apex up, standing in the x-y plane and
+    // as deep as its size's z: arrows, pennants, wedges.
+    enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Prism };
+    static constexpr int kShapeCount = 6;
 
     ShapeRenderer() = default;
     ShapeRenderer(Shape s, Vec4 c, Vec3 sz = Vec3(1.0f)) : shape(s), colour(c), size(sz) {}

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/abilities/Jet.h"
 #include "game/abilities/MarkerMotion.h"
@@ -21,9 +22,10 @@ namespace math = engine::math;
 
 void TargetCross::OnCreate() {
     Claim();
-    render = gameObject().GetComponentInChildren<engine::ShapeRenderer>(true);
-    if (render) {
-        render->colour.a = 0.0f;
+    gameObject().GetComponentsInChildren(parts, true);
+    render = parts.empty() ? nullptr : parts.front();
+    for (engine::ShapeRenderer* part : parts) {
+        part->colour.a = 0.0f;
     }
     start_pos = transform().position();
     start_scale = transform().localScale();
@@ -50,6 +52,20 @@ engine::GameObject* TargetCross::GetNearestVisibleEnemy(const Vec3& pos, float r
     return officer ? &officer->gameObject() : nullptr;
 }
 
+Vec3 TargetCross::PointOver(const engine::GameObject& enemy, const Vec3& up) {
+    // A figure's height when the enemy has no volume to measure.
+    engine::Aabb box = engine::Aabb::FromCenterHalf(
+        enemy.transform().position() + Vec3(0.0f, 1.0f, 0.0f), Vec3(0.5f, 1.0f, 0.5f));
+    if (const auto* volume = enemy.GetComponent<engine::Collider>(); volume && volume->enabled()) {
+        box = volume->bounds();
+    }
+    const Vec3 centre = (box.min + box.max) * 0.5f;
+    const Vec3 half = (box.max - box.min) * 0.5f;
+    // How far the box reaches along the screen's upward from its centre.
+    const float reach = glm::dot(glm::abs(up), half);
+    return centre + up * (reach + kClearance);
+}
+
 void TargetCross::Update() {
     const float dt = world().time().deltaTime();
     const PlayerCharacter* hero = PlayerCharacter::Get();
@@ -63,12 +79,14 @@ void TargetCross::Update() {
         run_camera = TheCamera::GetCurrentCamera();
     }
     Vec3 c = run_camera ? run_camera->transform().position() : transform().position();
+    Vec3 up = run_camera ? run_camera->transform().up() : math::kUp;
     float r = kRange;
     const Jet* jet = Jet::Get();
     if (game && game->IsJetMode() && jet) {
         s = jet->transform().position();
         if (const engine::Camera* jet_camera = jet->GetCamera()) {
             c = jet_camera->transform().position();
+            up = jet_camera->transform().up();
         }
         r = kJetRange;
     }
@@ -79,7 +97,7 @@ void TargetCross::Update() {
     Vec3 goal = start_pos;
     Vec3 scale_goal = start_scale;
     if (is_active && found) {
-        const Vec3 t = found->transform().position() + Vec3(0.0f, 1.0f, 0.0f);
+        const Vec3 t = PointOver(*found, up);
         const Vec3 o = t - c;
         visible = true;
         goal = t - math::SafeNormalize(o) * std::min(kStandOff, glm::length(o) / 2.0f);
@@ -87,7 +105,9 @@ void TargetCross::Update() {
         scale_goal = start_scale * (1.0f - k / 2.0f);
     }
 
-    MarkerMotion::Fade(render, visible, kFadePerSecond * dt);
+    for (engine::ShapeRenderer* part : parts) {
+        MarkerMotion::Fade(part, visible, kFadePerSecond * dt);
+    }
     MarkerMotion::Glide(transform(), goal, visible, move_speed * dt);
     const Vec3 scale = transform().localScale();
     const float step = kScalePerSecond * dt;

@@ -5,6 +5,8 @@
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class ShapeRenderer;
@@ -13,14 +15,15 @@ class ShapeRenderer;
 namespace game {
 
 // The marker over the enemy a throw would go for: while a thrown ability is
-// ready it hangs just in front of the nearest officer or police car still
-// coming, so from the camera it sits over him, smaller the farther he is, and
-// the robber running in front of him stays in view. Like the aim cross it only
-// shows.
+// ready it hangs just over the nearest officer or police car still coming, as
+// the camera sees him, smaller the farther he is. It points at him from above
+// rather than covering him, so the player sees whom he aims at, and the robber
+// running in front of him stays in view. Like the aim cross it only shows.
 class TargetCross : public engine::Behaviour, public engine::SceneSingleton<TargetCross> {
 public:
     float move_speed = 4.0f;
-    engine::ShapeRenderer* render = nullptr; // found among the children; alpha is the fade
+    engine::ShapeRenderer* render = nullptr;   // found among the children; alpha is the fade
+    std::vector<engine::ShapeRenderer*> parts; // every shape of the marker, faded as one
 
     bool visible = false;
     engine::Vec3 start_pos{0.0f};
@@ -32,11 +35,14 @@ public:
     static constexpr float kScalePerSecond = 0.2f;
     static constexpr float kRange = 20.0f;
     static constexpr float kJetRange = 30.0f;
-    // How far in front of the marked enemy, toward the camera, the marker
-    // hangs. Hung half-way to the camera, it sat right over a robber running
-    // between the camera and the officer behind him; at the enemy, the robber
-    // stands in front of it.
+    // How far in front of the point over the marked enemy, toward the camera,
+    // the marker hangs. Hung half-way to the camera, it sat right over a robber
+    // running between the camera and the officer behind him; by the enemy, the
+    // robber stands in front of it.
     static constexpr float kStandOff = 1.0f;
+    // The gap, on the screen's upward, between the top of the enemy and the
+    // marker's tip, which is its origin.
+    static constexpr float kClearance = 0.3f;
 
     bool IsActive() const { return is_active; }
     engine::GameObject* GetTarget() const { return target.get(); }
@@ -45,6 +51,10 @@ public:
     // unless a police car still behind the hero is strictly nearer.
     static engine::GameObject* GetNearestVisibleEnemy(const engine::Vec3& pos, float radius,
                                                       float range);
+    // The point just over `enemy` as seen along a view whose screen points up
+    // along `up`: clear of his volume (or of a figure's height when he has
+    // none) by `kClearance`.
+    static engine::Vec3 PointOver(const engine::GameObject& enemy, const engine::Vec3& up);
 
     void OnCreate() override;
     void Update() override;

@@ -9,7 +9,7 @@ using engine::Vec3;
 using Shape = engine::ShapeRenderer::Shape;
 
 TEST(ShapeMesh, ClosedShapesFillTheUnitBoxAndWindOutward) {
-    for (Shape shape : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
+    for (Shape shape : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Prism}) {
         const ShapeMesh mesh = ShapeMesh::Build(shape);
         Vec3 lo(1e9f), hi(-1e9f);
         for (const auto& v : mesh.vertices()) {

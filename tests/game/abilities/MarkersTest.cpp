@@ -1,6 +1,7 @@
 #include "tests/game/abilities/AbilityScene.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/abilities/AimCross.h"
@@ -104,13 +105,15 @@ TEST_F(MarkersTest, TheTargetCrossHangsOverTheEnemyOnlyWhileAThrowIsReady) {
     EXPECT_TRUE(target->IsActive());
     EXPECT_TRUE(target->visible);
     EXPECT_NEAR(target->render->colour.a, 1.0f, 1e-4f) << "a full fade takes half a second";
-    // Just in front of the officer, toward the camera: the robber between the
-    // camera and the officer stays in front of it.
-    const Vec3 head(1.0f, 1.0f, 6.0f);
-    const Vec3 before_him = head - glm::normalize(head - kCamera) * TargetCross::kStandOff;
+    // Over the officer as the camera sees him, a little toward the camera: the
+    // robber between the camera and the officer stays in front of it.
+    const Vec3 over =
+        TargetCross::PointOver(officer->gameObject(), world.Find("Camera")->transform().up());
+    EXPECT_GT(over.y, officer->gameObject().GetComponent<engine::Collider>()->bounds().max.y);
+    const Vec3 before_him = over - glm::normalize(over - kCamera) * TargetCross::kStandOff;
     EXPECT_FLOAT_EQ(target->transform().position().z, before_him.z) << "depth is taken at once";
     // Full size at the camera, half at 20 units: here |O| is about 5.
-    const float k = glm::length(Vec3(1.0f, 1.0f, 6.0f) - kCamera) / 20.0f;
+    const float k = glm::length(over - kCamera) / 20.0f;
     const float scale_goal = 2.0f * (1.0f - k / 2.0f);
     EXPECT_NEAR(target->transform().localScale().x, std::max(scale_goal, 2.0f - 0.2f), 1e-3f)
         << "the size moves at most 0.2 a second";
