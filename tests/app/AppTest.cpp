@@ -312,11 +312,17 @@ TEST_F(AppRun, ReplaysStartFromTheRecordedFilesAndNeverOverwriteOthers) {
 // frame it came in, with the digest of what it read and how it went, and
 // replayed at that frame.
 TEST_F(AppRun, ReloadsAreRecordedAndReplayedAtTheirFrame) {
-    // "First" draws a number each time it starts; a reload restarts it.
+    // "First" draws a number each time it starts; a reload restarts it. The
+    // game's content is there to be reloaded.
+    const auto with_content = [](engine::World& world) {
+        content::RegisterAll(world);
+        Register(world);
+    };
     const auto script = File("f5.input", "0.05 key f5\n");
     const auto played = (data_.Path() / "played.rec").string();
     ASSERT_EQ(Run({"--headless", "--scene", "First", "--frames", "6", "--seed", "5", "--events",
-                   "--input", script.c_str(), "--record", played.c_str()}),
+                   "--input", script.c_str(), "--record", played.c_str()},
+                  with_content),
               0)
         << err_.str();
     EXPECT_NE(out_.str().find("scene First\nanalytics design first_seen\nreload applied\n"
@@ -350,7 +356,9 @@ TEST_F(AppRun, ReloadsAreRecordedAndReplayedAtTheirFrame) {
     other.replace(at + 1, line.size(), "0.050000 reload 0123456789abcdef refused");
     const auto elsewhere = File("elsewhere.rec", other);
     const auto third = (data_.Path() / "third").string();
-    ASSERT_EQ(Run({"--headless", "--input", elsewhere.c_str(), "--data-dir", third.c_str()}), 0)
+    ASSERT_EQ(Run({"--headless", "--input", elsewhere.c_str(), "--data-dir", third.c_str()},
+                  with_content),
+              0)
         << err_.str();
     EXPECT_NE(err_.str().find("the recorded reload at 0.050 s read content 0123456789abcdef and "
                               "was refused; this one read "),
