@@ -11,6 +11,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/DesignReload.h"
+#include "content/checks/NameCheck.h"
 
 #include "engine/core/World.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -222,6 +223,12 @@ int App::Run() {
     clock.Follow(&world.time());
     if (registrar_) {
         registrar_(world);
+    }
+    // A name the content holds and the game lacks would otherwise show only
+    // as something missing in play; the game goes on with what it has (a
+    // tuned template falls back to the one it spawns untuned).
+    for (const auto& p : content::NameCheck::Unknown(world)) {
+        err_ << "getaway: " << p.Text() << "\n";
     }
     // The interface runs wherever the world does, so game code can rely on it.
     if (!world.GetSystem<engine::UISystem>()) {

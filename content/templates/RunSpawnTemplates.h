@@ -22,9 +22,6 @@ public:
     static constexpr const char* kBubbleJet = "bubble_jet";
     static constexpr const char* kBubbleBull = "bubble_bull";
 
-    // Cash paid by the cash bubble.
-    static constexpr int kBubbleCashValue = 100;
-
     static void Register(engine::World& world);
 };
 
