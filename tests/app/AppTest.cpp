@@ -343,7 +343,8 @@ TEST_F(AppRun, ReloadsAreRecordedAndReplayedAtTheirFrame) {
     const auto again = (data_.Path() / "again.rec").string();
     const auto fresh = (data_.Path() / "fresh").string();
     ASSERT_EQ(Run({"--headless", "--input", played.c_str(), "--record", again.c_str(), "--data-dir",
-                   fresh.c_str()}),
+                   fresh.c_str()},
+                  with_content),
               0)
         << err_.str();
     EXPECT_EQ(g_seen.randoms, first_run);
