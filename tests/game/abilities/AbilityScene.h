@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/abilities/AlcoholSplash.h"
 #include "game/abilities/Barrel.h"
