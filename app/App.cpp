@@ -14,7 +14,10 @@
 #include "content/checks/NameCheck.h"
 
 #include "engine/core/World.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"

@@ -49,6 +49,14 @@ protected:
         std::filesystem::create_directories((Assets() / rel).parent_path());
         std::ofstream(Assets() / rel) << json;
     }
+    // Replaces the first `from` in a copied file with `to`.
+    void Edit(const std::string& rel, const std::string& from, const std::string& to) {
+        std::ifstream in(Assets() / rel);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << rel << " holds no " << from;
+        Write(rel, text.replace(at, from.size(), to));
+    }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
             world.Step(1.0f / 60.0f);
@@ -133,6 +141,28 @@ TEST_F(TemplateTuningTest, AVariantSpawnsTheTemplateItNames) {
     auto* jet = world.Instantiate("bonus_jet_missiles", engine::Vec3(0.0f))->GetComponent<Jet>();
     ASSERT_NE(jet, nullptr);
     EXPECT_EQ(jet->missile, "helicopter_missile");
+}
+
+TEST_F(TemplateTuningTest, TheRunSetUpNamesTheHelicopterAndTheBullARunPlaces) {
+    Write("Helicopters/police_helicopter_wide.json",
+          R"({"base": "police_helicopter", "missile": "helicopter_missile_wide"})");
+    Write("Missiles/helicopter_missile_wide.json", R"({"base": "helicopter_missile"})");
+    Write("Bulls/bull_standing_far.json", R"({"base": "bull_standing", "follow_distance": 30})");
+    Edit("GameData/run.json", "\"police_helicopter\"", "\"police_helicopter_wide\"");
+    Edit("GameData/run.json", "\"bull_standing\"", "\"bull_standing_far\"");
+    // The trial's bull always stays, so the test sees it.
+    Edit("Levels/helicopter_trial.json", "\"toro_appear_percent\": 0,",
+         "\"toro_appear_percent\": 1,");
+    content::RegisterAll(world);
+    ASSERT_TRUE(content::NameCheck::Unknown(world).empty());
+
+    world.LoadScene(content::RunSceneBuilder::kHelicopterTrialName);
+    Seconds(0.1f);
+    EXPECT_NE(world.Find("bull_standing_far"), nullptr);
+    EXPECT_EQ(world.Find("bull_standing"), nullptr);
+    ASSERT_NE(Helico::Get(), nullptr);
+    EXPECT_EQ(Helico::Get()->gameObject().name(), "police_helicopter_wide");
+    EXPECT_EQ(Helico::Get()->missile_prefab, "helicopter_missile_wide");
 }
 
 // A misspelt name is found before anything would spawn it: named with its
