@@ -11,9 +11,13 @@
 
 #include "content/ContentFolder.h"
 #include "content/DesignReload.h"
+#include "content/checks/NameCheck.h"
 
 #include "engine/core/World.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
 #include "engine/ui/UISystem.h"
@@ -31,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +227,12 @@ int App::Run() {
     if (registrar_) {
         registrar_(world);
     }
+    // A name the content holds and the game lacks would otherwise show only
+    // as something missing in play; the game goes on with what it has (a
+    // tuned template falls back to the one it spawns untuned).
+    for (const auto& p : content::NameCheck::Unknown(world)) {
+        err_ << "getaway: " << p.Text() << "\n";
+    }
     // The interface runs wherever the world does, so game code can rely on it.
     if (!world.GetSystem<engine::UISystem>()) {
         world.AddSystem<engine::UISystem>(world);
@@ -257,7 +268,7 @@ int App::Run() {
     if (options_.autoplay) {
         bot_.emplace(seed_);
     }
-    if (options_.level.empty()) {
+    if (level_.empty()) {
         world.LoadScene(scene_);
     } else if (!EnterLevel()) {
         return 2;
@@ -289,18 +300,36 @@ int App::Run() {
     return code;
 }
 
-void App::ReloadDesign(engine::World& world) {
+InputScript::Event App::ReloadDesign(const InputScript::Event& asked, engine::World& world) {
+    using Outcome = InputScript::Outcome;
+    InputScript::Event done = asked;
+    // What was read, so that a replay can tell whether it reads the same.
+    done.content = BuildStamp::Content(content::ContentFolder::Current());
     const auto problems = content::DesignReload::Run(world);
+    done.outcome = problems.empty() ? Outcome::Applied : Outcome::Refused;
+    const auto said = [](Outcome o) { return o == Outcome::Applied ? "applied" : "refused"; };
+    if (asked.outcome != Outcome::Unsaid &&
+        (asked.content != done.content || asked.outcome != done.outcome)) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f", clock_time_);
+        err_ << "getaway: the recorded reload at " << at << " s read content " << asked.content
+             << " and was " << said(asked.outcome) << "; this one read " << done.content
+             << " and was " << said(done.outcome) << ", so the replay may not follow it\n";
+    }
     if (problems.empty()) {
         err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
              << " restarts\n";
-        return;
+        events_.Notice("reload", "applied");
+        return done;
     }
     err_ << "getaway: reload refused, the game keeps what it had:\n";
     for (const auto& p : problems) {
         err_ << "  " << p.Text() << "\n";
     }
+    events_.Notice("reload", "refused, " + std::to_string(problems.size()) +
+                                 (problems.size() == 1 ? " problem" : " problems"));
     content::DesignReload::Report(world, problems);
+    return done;
 }
 
 void App::SettleStart() {
@@ -325,13 +354,27 @@ void App::SettleStart() {
     }
     scene_ =
         options_.scene_given || !header || header->scene.empty() ? options_.scene : header->scene;
+    // A level is where a run starts as much as a scene is: a flag naming
+    // either wins over the script's level.
+    const std::string recorded = header ? header->level : std::string();
+    if (!options_.level.empty()) {
+        level_ = options_.level;
+    } else if (!options_.scene_given) {
+        level_ = recorded;
+    }
+    if (header && !recorded.empty() && level_ != recorded) {
+        err_ << "getaway: " << (level_.empty() ? "--scene " + scene_ : "--level " + level_)
+             << " overrides the script's level " << recorded
+             << ", so a replay will not follow it\n";
+    }
 }
 
 bool App::EnterLevel() {
-    const game::LevelData* level = game::AssetStore::Find<game::LevelData>(options_.level);
+    const game::LevelData* level = game::AssetStore::Find<game::LevelData>(level_);
     if (!level) {
-        err_ << "getaway: --level: there is no level named '" << options_.level << "' in "
-             << game::LevelData::kFolder << "\n";
+        err_ << "getaway: " << (options_.level.empty() ? options_.input_file : "--level")
+             << ": there is no level named '" << level_ << "' in " << game::LevelData::kFolder
+             << "\n";
         return false;
     }
     // The level travels with the map location that lists it, if any does.
@@ -385,6 +428,7 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     header.seed = seed_;
     header.clock = start_clock_;
     header.scene = scene_;
+    header.level = level_;
     // What the game reads from its data folder when it starts.
     for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
         header.files.emplace_back(name, ReadWhole(dir / name));
@@ -467,6 +511,12 @@ bool App::AfterStep(double started, float dt) {
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
+    if (e.action == InputScript::Action::Reload) {
+        // Through the hands like every other action, so a recording hears it,
+        // once it is known how it went.
+        hands_.Play(ReloadDesign(e, world), world.input());
+        return;
+    }
     hands_.Play(e, world.input());
     switch (e.action) {
     case InputScript::Action::Size:
@@ -596,6 +646,8 @@ int App::RunWindowed(engine::World& world) {
     int w = options_.width, h = options_.height;
     while (!quit && !Finished(world)) {
         const auto frame_start = Clock::now();
+        // What the window hands in now comes before the frame about to start.
+        clock_time_ = world.time().unscaledTime();
         int ww = 0, wh = 0;
         window.WindowSize(ww, wh);
         window.DrawableSize(w, h);
@@ -633,7 +685,9 @@ int App::RunWindowed(engine::World& world) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F5) {
                     if (e.key.repeat == 0) {
-                        ReloadDesign(world);
+                        InputScript::Event reload;
+                        reload.action = InputScript::Action::Reload;
+                        Play(reload, world);
                     }
                     break;
                 }

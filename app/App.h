@@ -44,8 +44,10 @@ private:
     int RunHeadless(engine::World& world);
     int RunWindowed(engine::World& world);
     bool Finished(const engine::World& world) const;
-    // F5: the design assets and tuning afresh from disk, or a report of why not.
-    void ReloadDesign(engine::World& world);
+    // F5, or a script's reload: the design assets and tuning afresh from disk,
+    // or a report of why not. Gives the reload as it went, for a recording;
+    // says so when a recorded one went otherwise.
+    InputScript::Event ReloadDesign(const InputScript::Event& asked, engine::World& world);
     // Plays this frame's input and settles its length (a replay's own, or
     // `dt`); false when a replay has no frames left.
     bool BeforeStep(engine::World& world, float& dt);
@@ -54,14 +56,15 @@ private:
     // One action given to the game, whoever gives it.
     void Play(const InputScript::Event& e, engine::World& world);
 
-    // Where the run starts: the seed, clock and scene from the flags, else
-    // from the script's header, else fresh ones.
+    // Where the run starts: the seed, clock and scene (or level) from the
+    // flags, else from the script's header, else fresh ones.
     void SettleStart();
+    // Starts in the level (--level's, or the script's), through the same
+    // travel the map uses; false, with a message, when the assets hold no
+    // such level.
+    bool EnterLevel();
     // A replay starts from the data folder's files as they were recorded;
     // false (with a message) when the folder holds others.
-    // Starts in --level's level, through the same travel the map uses; false,
-    // with a message, when the assets hold no such level.
-    bool EnterLevel();
     bool PrepareDataFolder(const std::filesystem::path& dir);
     std::optional<std::string> StartRecording(const std::filesystem::path& dir);
     void WarnOnOtherBuild() const;
@@ -83,6 +86,7 @@ private:
     uint32_t seed_ = 0;
     engine::DateTime start_clock_;
     std::string scene_;
+    std::string level_; // entered instead of scene_ when not empty
     std::optional<autoplay::Autoplay> bot_;
     std::vector<autoplay::Hand> bot_hands_;
     GameClock* clock_ = nullptr; // the run's, while it runs

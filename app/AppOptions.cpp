@@ -138,9 +138,8 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             return "unknown option '" + std::string(flag) + "'";
         }
     }
-    if (!o.level.empty() && (o.scene_given || !o.record_file.empty())) {
-        return "--level chooses where the game starts: it cannot go with " +
-               std::string(o.scene_given ? "--scene" : "--record");
+    if (!o.level.empty() && o.scene_given) {
+        return "--level chooses where the game starts: it cannot go with --scene";
     }
     return o;
 }

@@ -61,6 +61,7 @@ void InputPlayer::Play(const InputScript::Event& e, engine::Input& input) {
     case Action::Size:
     case Action::Clock:
     case Action::Frames:
+    case Action::Reload:
         break;
     }
 }

@@ -19,8 +19,8 @@ public:
 
     // Starts a frame: keys pressed with `key` in the previous frame go up.
     void BeginFrame(engine::Input& input);
-    // One hand action; actions that are not the hands' (size, clock, frames)
-    // are left to the caller.
+    // One hand action; actions that are not the hands' (size, clock, frames,
+    // reload) are left to the caller.
     void Play(const InputScript::Event& event, engine::Input& input);
 
     // Hears each action played, before it reaches the input.

@@ -55,12 +55,14 @@ std::string ShortFloat(float v) {
     return text;
 }
 
-enum class HeaderLine { Build, Content, Seed, Clock, Scene, File };
+enum class HeaderLine { Build, Content, Seed, Clock, Scene, Level, File };
 
 std::optional<HeaderLine> HeaderKey(const std::string& word) {
     static const std::pair<const char*, HeaderLine> kKeys[] = {
-        {"build", HeaderLine::Build}, {"content", HeaderLine::Content}, {"seed", HeaderLine::Seed},
-        {"clock", HeaderLine::Clock}, {"scene", HeaderLine::Scene},     {"file", HeaderLine::File},
+        {"build", HeaderLine::Build}, {"content", HeaderLine::Content},
+        {"seed", HeaderLine::Seed},   {"clock", HeaderLine::Clock},
+        {"scene", HeaderLine::Scene}, {"level", HeaderLine::Level},
+        {"file", HeaderLine::File},
     };
     for (const auto& [label, key] : kKeys) {
         if (word == label) {
@@ -78,12 +80,14 @@ std::optional<std::string> ReadHeader(HeaderLine key, const std::vector<std::str
     case HeaderLine::Build:
     case HeaderLine::Content:
     case HeaderLine::Scene:
+    case HeaderLine::Level:
         if (words.size() != 2) {
             return "'" + label + "' wants one name";
         }
         (key == HeaderLine::Build     ? header.build
          : key == HeaderLine::Content ? header.content
-                                      : header.scene) = words[1];
+         : key == HeaderLine::Scene   ? header.scene
+                                      : header.level) = words[1];
         return std::nullopt;
     case HeaderLine::Seed: {
         uint32_t seed = 0;
@@ -229,6 +233,12 @@ std::string InputScript::Format(const Event& e) {
                       static_cast<unsigned long long>(e.frames),
                       ShortFloat(e.frame_seconds).c_str());
         return buffer;
+    case Action::Reload:
+        if (e.content.empty() || e.outcome == Outcome::Unsaid) {
+            return at + " reload";
+        }
+        return at + " reload " + e.content +
+               (e.outcome == Outcome::Applied ? " applied" : " refused");
     }
     return at;
 }
@@ -298,6 +308,9 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 }
             }
             e.action = Action::Up;
+        } else if (action == "key" && args == 1 && Lower(words[2]) == "f5") {
+            // F5 is the front end's, not the game's: it reloads the design.
+            e.action = Action::Reload;
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             if (args != 1) {
                 return fail("'" + action + "' wants one key name");
@@ -306,7 +319,7 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             if (!key) {
                 return fail("unknown key '" + words[2] +
                             "' (letters, digits, space, enter, escape, tab, backspace, "
-                            "left, right, up, down)");
+                            "left, right, up, down; 'key f5' reloads the design)");
             }
             e.key = *key;
             e.action = action == "key"       ? Action::Key
@@ -347,9 +360,23 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             e.frame_seconds = static_cast<float>(seconds);
             e.action = Action::Frames;
             script.follows_frames_ = true;
+        } else if (action == "reload") {
+            const std::string outcome = args == 2 ? Lower(words[3]) : std::string();
+            const bool digest = args == 2 && !words[2].empty() &&
+                                words[2].find_first_not_of("0123456789abcdef") == std::string::npos;
+            if (args != 0 && (!digest || (outcome != "applied" && outcome != "refused"))) {
+                return fail("'reload' wants nothing, or the content's digest and 'applied' or "
+                            "'refused'");
+            }
+            e.action = Action::Reload;
+            if (args == 2) {
+                e.content = words[2];
+                e.outcome = outcome == "applied" ? Outcome::Applied : Outcome::Refused;
+            }
         } else {
             return fail("unknown action '" + words[1] +
-                        "' (down, move, up, key, keydown, keyup, finger, size, clock, frames)");
+                        "' (down, move, up, key, keydown, keyup, finger, size, clock, frames, "
+                        "reload)");
         }
         script.events_.push_back(e);
     }

@@ -31,10 +31,15 @@ class InputPlayer;
 //   <seconds> size W H     the screen becomes W x H pixels
 //   <seconds> clock WHEN   the wall clock reads WHEN (2026-12-24T09:45:25.1234567)
 //   <seconds> frames N DT  the next N frames each last DT seconds
+//   <seconds> reload [DIGEST applied|refused]
+//                          the design assets and tuning are read again from disk
+//                          (F5 in the window; `key f5` in a script says the same);
+//                          a recording adds the digest of the content it read
+//                          and whether the game took it
 //
 // and, without a time, what the run starts from:
 //
-//   build ID  content ID  seed N  clock WHEN  scene NAME
+//   build ID  content ID  seed N  clock WHEN  scene NAME  level ID
 //   file NAME BASE64     (or '-' for no such file, '.' for an empty one)
 //
 // A recording (--record) is such a script: its `frames` lines say how long
@@ -58,18 +63,23 @@ public:
         Size,
         Clock,
         Frames,
+        Reload,
     };
+    // What became of a reload, when a recording says.
+    enum class Outcome { Unsaid, Applied, Refused };
     struct Event {
         double time = 0.0;
         Action action = Action::Down;
         engine::Vec2 position{0.0f};
         bool has_position = false;
         engine::Key key = engine::Key::Space;
-        int finger = 0;             // FingerDown, FingerMove, FingerUp
-        int width = 0, height = 0;  // Size
-        engine::DateTime clock;     // Clock
-        uint64_t frames = 0;        // Frames: how many ...
-        float frame_seconds = 0.0f; // ... and how long each
+        int finger = 0;                    // FingerDown, FingerMove, FingerUp
+        int width = 0, height = 0;         // Size
+        engine::DateTime clock;            // Clock
+        uint64_t frames = 0;               // Frames: how many ...
+        float frame_seconds = 0.0f;        // ... and how long each
+        std::string content;               // Reload: the digest of the content it read ...
+        Outcome outcome = Outcome::Unsaid; // ... and what became of it
     };
     // What a recorded run started from.
     struct Header {
@@ -78,6 +88,7 @@ public:
         std::optional<uint32_t> seed;
         std::optional<engine::DateTime> clock;
         std::string scene;
+        std::string level; // entered as the map enters it, instead of the scene
         // Files of the data folder: name, and bytes or nothing when there was none.
         std::vector<std::pair<std::string, std::optional<std::string>>> files;
     };

@@ -14,8 +14,8 @@ std::optional<std::string> Recorder::Open(const std::string& path,
          << "#   getaway --headless --input THIS_FILE --data-dir EMPTY_FOLDER --events\n"
          << "# (or in a window, without --headless). The lines below name the build and\n"
          << "# content it was made with, its seed, the wall clock at its start, its first\n"
-         << "# scene and the data folder's files it started from; then every action, each\n"
-         << "# before the frame it was played in, and the frames' lengths.\n";
+         << "# scene (or level) and the data folder's files it started from; then every\n"
+         << "# action, each before the frame it was played in, and the frames' lengths.\n";
     out_ << "build " << header.build << "\n";
     out_ << "content " << header.content << "\n";
     if (header.seed) {
@@ -25,6 +25,9 @@ std::optional<std::string> Recorder::Open(const std::string& path,
         out_ << "clock " << GameClock::Format(*header.clock) << "\n";
     }
     out_ << "scene " << header.scene << "\n";
+    if (!header.level.empty()) {
+        out_ << "level " << header.level << "\n";
+    }
     for (const auto& [name, bytes] : header.files) {
         out_ << "file " << name << " "
              << (!bytes           ? "-"

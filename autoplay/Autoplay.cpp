@@ -185,6 +185,7 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
         Steer(intent.steer, out);
         if (intent.tap && tap_wait_ == 0) {
             Tap(*intent.tap, out);
+            bull_taps_ += intent.on_bull ? 1 : 0;
         }
         return;
     }
@@ -201,7 +202,7 @@ std::string Autoplay::Summary() const {
     std::ostringstream s;
     s << escapes_ + arrests_ << " runs (" << escapes_ << " escapes, " << arrests_ << " arrests), "
       << heists_ << " heists, " << map_.purchases() << " purchases, " << map_.mansionVisits()
-      << " mansion visits, " << taps_ << " taps, scenes:";
+      << " mansion visits, " << taps_ << " taps (" << bull_taps_ << " on the bull), scenes:";
     for (const std::string& name : scenes_) {
         s << " " << name;
     }

@@ -48,6 +48,7 @@ public:
     const std::set<std::string>& scenes() const { return scenes_; }
     int purchases() const { return map_.purchases(); }
     int mansionVisits() const { return map_.mansionVisits(); }
+    int bullTaps() const { return bull_taps_; }
 
 private:
     enum class RunPhase { None, Playing, Won, Lost };
@@ -84,6 +85,7 @@ private:
     int arrests_ = 0;
     int heists_ = 0;
     int taps_ = 0;
+    int bull_taps_ = 0;
     std::set<std::string> scenes_;
 };
 

@@ -38,6 +38,10 @@ constexpr float kMissileMargin = 1.0f;
 constexpr float kSteerDeadBand = 0.08f;
 constexpr float kMissileStagger = 0.05f; // seconds: as good as together
 constexpr float kBullHalfWidth = 2.5f;
+// A bull set off while far ahead only waits for the hero to come past, its
+// time running out; from this close it takes up the chase at once.
+constexpr float kBullReach = 20.0f;
+constexpr float kBullBodyHeight = 1.2f;
 
 } // namespace
 
@@ -53,6 +57,7 @@ void RunPilot::LookForHazards(const engine::World& world) {
     }
     hazard_scan_ = kHazardScanFrames;
     hazards_.clear();
+    standing_bull_ = {};
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
     const float z = hero->transform().position().z;
     struct Incoming {
@@ -76,6 +81,8 @@ void RunPilot::LookForHazards(const engine::World& world) {
             if (behind > -kCarAhead && behind < kCarBehind) {
                 hazards_.push_back({o.transform().position().x, kBullHalfWidth});
             }
+        } else if (bull && !bull->clicked) {
+            standing_bull_ = engine::Weak<const engine::GameObject>(&o, o.lifetime());
         }
     }
     // Missiles on both lanes leave no lane safe from both at once, and the
@@ -261,6 +268,34 @@ std::optional<engine::Vec2> RunPilot::BubbleTarget(const engine::World& world) {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> RunPilot::BullTarget(const engine::World& world) {
+    const engine::GameObject* bull = standing_bull_.get();
+    const game::Toro* toro =
+        bull && !bull->destroyed() ? bull->GetComponent<game::Toro>() : nullptr;
+    if (!toro || toro->clicked || toro->active) {
+        return std::nullopt;
+    }
+    const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
+    const engine::Vec3 at = bull->transform().position();
+    if (at.z - hero->transform().position().z < -kBullReach) {
+        return std::nullopt;
+    }
+    const auto point = Sight::OnScreen(world, at + engine::Vec3(0.0f, kBullBodyHeight, 0.0f));
+    const float zone = kSteerZone * static_cast<float>(world.input().screenHeight());
+    if (!point || point->y <= zone || world.ui().IsPointerOverElement(*point)) {
+        return std::nullopt;
+    }
+    // An officer or a car in front of it would take the tap.
+    for (const engine::GameObject* o = Sight::Under(world, *point); o;) {
+        if (o == bull) {
+            return point;
+        }
+        const engine::Transform* parent = o->transform().parent();
+        o = parent ? &parent->gameObject() : nullptr;
+    }
+    return std::nullopt;
+}
+
 RunPilot::Intent RunPilot::Decide(const engine::World& world,
                                   const std::vector<Sight::Target>& buttons) {
     Intent intent;
@@ -299,6 +334,14 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     }
     WatchThrow(world);
     if (threat) {
+        // The bull runs down whatever is between it and the hero: with
+        // officers or cars on his heels it is worth more than any throw.
+        if (auto point = BullTarget(world)) {
+            intent.on_bull = true;
+            intent.tap = point;
+            intent.what = "sets the bull on them";
+            return intent;
+        }
         // Thrown abilities are aimed by hand, which lands them where the
         // officers are; the rest fire from their buttons.
         if (auto point = ThrowTarget(world)) {

@@ -15,7 +15,8 @@ namespace autoplay {
 
 // The bot's eyes and judgement in a chase run: it keeps the hero out of the
 // lanes of the cars coming up behind, fires the HUD's ready abilities and
-// throws at the officers closing in, and pops the bubbles it can reach.
+// throws at the officers closing in, sets the bull standing by the road on
+// them, and pops the bubbles it can reach.
 class RunPilot {
 public:
     // What the hands should do this frame.
@@ -23,6 +24,7 @@ public:
         int steer = 0;                   // -1 towards screen left (A), +1 right (D), 0 none
         std::optional<engine::Vec2> tap; // one tap to make, if any
         std::string what;                // what the tap is for
+        bool on_bull = false;            // the tap sets the bull off
     };
 
     // A run in play: a hero who is up, in a game that has not ended nor paused.
@@ -43,6 +45,10 @@ private:
     // where it fell, short or long of the officer: a person learns a throw so.
     void WatchThrow(const engine::World& world);
     std::optional<engine::Vec2> BubbleTarget(const engine::World& world);
+    // Where to tap the bull standing by the road so that it gives chase
+    // behind the hero, through whoever follows him, or nothing while it is
+    // too far ahead, off the screen or behind something else.
+    std::optional<engine::Vec2> BullTarget(const engine::World& world);
 
     float key_sign_ = 1.0f; // world x per D held: +1 or -1
     int held_steer_ = 0;    // the steer of the last frames, for learning
@@ -73,6 +79,7 @@ private:
     };
     std::vector<Lane> hazards_;
     int hazard_scan_ = 0;
+    engine::Weak<const engine::GameObject> standing_bull_; // seen at the last look
 };
 
 } // namespace autoplay

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +83,16 @@ std::optional<engine::Vec2> Sight::OnScreen(const engine::World& world, const en
         return std::nullopt;
     }
     return engine::Vec2(p.x, p.y);
+}
+
+const engine::GameObject* Sight::Under(const engine::World& world, const engine::Vec2& point) {
+    // The camera a tap is cast from, as the game casts it.
+    const engine::Camera* camera = engine::Camera::Current();
+    if (!camera) {
+        return nullptr;
+    }
+    const auto hit = world.physics().Raycast(camera->ScreenPointToRay(point));
+    return hit ? &hit->collider->gameObject() : nullptr;
 }
 
 } // namespace autoplay

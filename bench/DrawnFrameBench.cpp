@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/InterfaceBatcher.h"
 #include "engine/render/WorldDrawList.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UISystem.h"
 

@@ -1,3 +1,4 @@
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"

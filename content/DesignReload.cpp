@@ -1,6 +1,7 @@
 #include "content/DesignReload.h"
 
 #include "content/ContentRegistry.h"
+#include "content/checks/NameCheck.h"
 #include "content/tuning/TemplateTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Text.h"
@@ -54,11 +55,17 @@ struct Slots {
 
 std::vector<game::AssetProblem> DesignReload::Run(engine::World& world) {
     const Slots slots = Slots::Take();
-    auto problems = AssetStore::Reload([] {
+    auto problems = AssetStore::Reload([&world] {
         LoadCatalogues();
         AssetStore::Folder<game::GameData>(game::GameData::kFolder);
         AssetStore::Folder<game::GlobalData>(game::GlobalData::kFolder);
         TemplateTuning::LoadAll();
+        // A name the game lacks (a misspelt scene, or a template a variant
+        // spawns) refuses the files like any other fault, before anything
+        // would try to build it.
+        for (auto& p : NameCheck::Unknown(world)) {
+            AssetStore::Report(std::move(p));
+        }
     });
     // The catalogues point into whichever assets the store kept.
     LoadCatalogues();

@@ -12,7 +12,8 @@ namespace content {
 
 // A designer's quick loop (F5 in the window): the design assets and the
 // templates' tuning are read again from disk and the scene in play restarts
-// with them. A broken file changes nothing: the content loaded before stays
+// with them. A broken file, or one naming a template, scene, sound or sprite
+// the game does not have, changes nothing: the content loaded before stays
 // in use and the problems are shown on screen, with file and field.
 class DesignReload {
 public:

@@ -4,6 +4,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "content/tuning/HelicopterTuning.h"
+#include "content/tuning/MissileTuning.h"
 #include "content/tuning/TemplateTuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -145,15 +146,17 @@ GameObject* Helicopter(engine::World& world, const std::string& name,
     h->follow_dist = tuning.follow_dist;
     h->helico = body_anim;
     h->helico_guy = gunner->GetComponent<engine::Animator>();
-    h->missile_prefab = HelicopterTemplates::kMissile;
+    h->missile_prefab =
+        TemplateTuning::Registered(world, tuning.missile, HelicopterTemplates::kMissile);
     h->missile_root = engine::Weak<engine::Transform>(&launch->transform(), launch->lifetime());
     h->shoot_audio = GameSounds::kMissileLaunch;
     h->death_audio = GameSounds::kBlast;
     return root;
 }
 
-GameObject* MissileObject(engine::World& world) {
-    GameObject* root = world.CreateObject(HelicopterTemplates::kMissile);
+GameObject* MissileObject(engine::World& world, const std::string& name,
+                          const MissileTuning& tuning) {
+    GameObject* root = world.CreateObject(name);
     root->AddComponent<engine::SphereCollider>(0.45f)->SetTrigger(true);
     // Its length lies along +z, the way it turns to fly.
     FigureParts::Add(world, root, "Tube", Shape::Cylinder, kWhite, {0.3f, 1.3f, 0.3f}, Vec3(0.0f))
@@ -175,7 +178,8 @@ GameObject* MissileObject(engine::World& world) {
                     f->SetLocalScale(Vec3(1.0f, 1.0f, 0.8f + 0.4f * std::sin(n * 2.0f * kPi)));
                 }));
     auto* m = root->AddComponent<game::Missile>();
-    m->explosion = PoliceTemplates::kExplosion;
+    m->explode_range = tuning.explode_range;
+    m->explosion = TemplateTuning::Registered(world, tuning.explosion, PoliceTemplates::kExplosion);
     m->explode_audio = GameSounds::kBlast;
     return root;
 }
@@ -185,7 +189,7 @@ GameObject* MissileObject(engine::World& world) {
 void HelicopterTemplates::Register(engine::World& world) {
     GameSounds::Register();
     TemplateTuning::RegisterEach<HelicopterTuning>(world, {kHelicopter}, Helicopter);
-    world.RegisterTemplate(kMissile, [](engine::World& w) { return MissileObject(w); });
+    TemplateTuning::RegisterEach<MissileTuning>(world, {kMissile}, MissileObject);
 }
 
 } // namespace content

@@ -298,7 +298,9 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
     flying->SetEnabled(false);
     CarAnimations(body->AddComponent<engine::Animator>(), body, flying);
     Rider(world, root, {size.x * 0.5f + 0.35f, top - 0.9f, 0.2f});
-    root->AddComponent<game::PoliceCar>()->move_speed = tuning.move_speed;
+    auto* car = root->AddComponent<game::PoliceCar>();
+    car->move_speed = tuning.move_speed;
+    car->drop_prefab = TemplateTuning::Registered(world, tuning.drops, "");
     return root;
 }
 

@@ -8,6 +8,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/FigureParts.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/tuning/TemplateTuning.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/RunHudTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
@@ -84,12 +85,22 @@ void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
     // first frame, after the run controller has put him on his vehicle; it
     // waits out to the side and up, above the view, until its first wave. The
     // bull stands by the road ahead, in the runs whose odds keep it.
-    world.Instantiate(HelicopterTemplates::kHelicopter,
-                      kHeroStart + engine::Vec3(HelicopterTemplates::kSideOffset,
-                                                HelicopterTemplates::kHeight, 10.0f));
-    world.Instantiate(BullTemplates::kStanding,
-                      kHeroStart +
-                          engine::Vec3(BullTemplates::kRoadsideX, 0.0f, -BullTemplates::kAhead));
+    // The run set-up may name variants of either, or none.
+    const game::GameData* data = level->game_data;
+    const std::string helicopter = TemplateTuning::Registered(
+        world, data ? data->helicopter_prefab : HelicopterTemplates::kHelicopter,
+        HelicopterTemplates::kHelicopter);
+    if (!helicopter.empty()) {
+        world.Instantiate(helicopter,
+                          kHeroStart + engine::Vec3(HelicopterTemplates::kSideOffset,
+                                                    HelicopterTemplates::kHeight, 10.0f));
+    }
+    const std::string bull = TemplateTuning::Registered(
+        world, data ? data->bull_prefab : BullTemplates::kStanding, BullTemplates::kStanding);
+    if (!bull.empty()) {
+        world.Instantiate(bull, kHeroStart + engine::Vec3(BullTemplates::kRoadsideX, 0.0f,
+                                                          -BullTemplates::kAhead));
+    }
 
     // The aiming markers wait, unseen, ahead of where the run starts.
     world.Instantiate(AbilityTemplates::kAimCross, {0.0f, 3.0f, -6.0f});

@@ -83,7 +83,7 @@ GameObject* Jet(engine::World& world, const std::string& name, const JetTuning& 
     jet->cam = cam;
     jet->gun = engine::Weak<engine::Transform>(&gun->transform(), gun->lifetime());
     jet->shoot = engine::Weak<engine::Transform>(&muzzle->transform(), muzzle->lifetime());
-    jet->missile = JetTemplates::kBomb;
+    jet->missile = TemplateTuning::Registered(world, tuning.bomb, JetTemplates::kBomb);
     jet->move_speed = tuning.move_speed;
     jet->throw_dir_mult = tuning.throw_dir_mult;
     jet->throw_dir_offset = tuning.throw_dir_offset;

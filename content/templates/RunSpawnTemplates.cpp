@@ -1,12 +1,10 @@
 #include "content/templates/RunSpawnTemplates.h"
 
-#include "content/opponents/BodyguardTemplates.h"
-#include "content/opponents/BullTemplates.h"
-#include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/FigureParts.h"
-#include "content/templates/JetTemplates.h"
+#include "content/tuning/BubbleTuning.h"
+#include "content/tuning/TemplateTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -41,21 +39,23 @@ engine::GameObject* LootBox(engine::World& world, const char* name, const Vec4& 
 
 // A see-through bubble with the colour of what it releases at its heart, and
 // an arrow over it for its first seconds. A tap on its volume pops it.
-engine::GameObject* Bubble(engine::World& world, const char* name, const Vec4& core,
-                           game::BubbleEffect effect, const char* release = "", int32_t value = 0) {
+engine::GameObject* Bubble(engine::World& world, const std::string& name,
+                           const BubbleTuning& tuning) {
     engine::GameObject* root = world.CreateObject(name);
     engine::GameObject* shell =
         FigureParts::Add(world, root, "Shell", Shape::Sphere,
                          FigureParts::Colour(200, 230, 255, 0.35f), Vec3(1.6f), Vec3(0.0f));
-    FigureParts::Add(world, shell, "Core", Shape::Sphere, core, Vec3(0.7f), Vec3(0.0f));
+    const auto& c = tuning.colour;
+    FigureParts::Add(world, shell, "Core", Shape::Sphere,
+                     FigureParts::Colour(c.at(0), c.at(1), c.at(2)), Vec3(0.7f), Vec3(0.0f));
     engine::GameObject* arrow =
         FigureParts::Add(world, root, "Arrow", Shape::Box, FigureParts::Colour(255, 220, 40),
                          {0.25f, 0.6f, 0.25f}, {0.0f, 1.6f, 0.0f});
     root->AddComponent<engine::SphereCollider>(0.9f)->SetTrigger(true);
     auto* bubble = root->AddComponent<game::AbilityBubble>();
-    bubble->effect = effect;
-    bubble->value = value;
-    bubble->ability_prefab = release;
+    bubble->effect = tuning.Effect();
+    bubble->value = tuning.value;
+    bubble->ability_prefab = TemplateTuning::Registered(world, tuning.release, "");
     bubble->bubble = shell->weak();
     bubble->arrow = arrow->weak();
     bubble->pop_fx = AbilityTemplates::kBubblePop;
@@ -80,30 +80,10 @@ void RunSpawnTemplates::Register(engine::World& world) {
         loot->value_max = 1;
         return box;
     });
-    world.RegisterTemplate(kBubbleCash, [](engine::World& w) {
-        return Bubble(w, kBubbleCash, FigureParts::Colour(80, 200, 90), game::BubbleEffect::Money,
-                      "", kBubbleCashValue);
-    });
-    world.RegisterTemplate(kBubbleBomb, [](engine::World& w) {
-        return Bubble(w, kBubbleBomb, FigureParts::Colour(30, 30, 30), game::BubbleEffect::Bomb,
-                      AbilityTemplates::kBigBomb);
-    });
-    world.RegisterTemplate(kBubbleBodyguards, [](engine::World& w) {
-        return Bubble(w, kBubbleBodyguards, FigureParts::Colour(230, 120, 30),
-                      game::BubbleEffect::Guards, BodyguardTemplates::kGroup);
-    });
-    world.RegisterTemplate(kBubbleHelicopter, [](engine::World& w) {
-        return Bubble(w, kBubbleHelicopter, FigureParts::Colour(40, 90, 255),
-                      game::BubbleEffect::Helico, HelicopterTemplates::kHelicopter);
-    });
-    world.RegisterTemplate(kBubbleJet, [](engine::World& w) {
-        return Bubble(w, kBubbleJet, FigureParts::Colour(180, 190, 200), game::BubbleEffect::Jet,
-                      JetTemplates::kJet);
-    });
-    world.RegisterTemplate(kBubbleBull, [](engine::World& w) {
-        return Bubble(w, kBubbleBull, FigureParts::Colour(150, 60, 30), game::BubbleEffect::Toro,
-                      BullTemplates::kCharging);
-    });
+    TemplateTuning::RegisterEach<BubbleTuning>(
+        world,
+        {kBubbleCash, kBubbleBomb, kBubbleBodyguards, kBubbleHelicopter, kBubbleJet, kBubbleBull},
+        Bubble);
 }
 
 } // namespace content

@@ -9,8 +9,9 @@ namespace content {
 // What a run spawns on its own schedule besides the police (whose templates
 // are the opponents' own): the two kinds of loot box and the bubbles the levels
 // list. A box bursts into loot that flies to the hero; a bubble pops on a tap
-// and pays or lets go of what it carries (the actors some bubbles release come
-// with those actors' own templates).
+// and pays or lets go of what it carries. What each bubble does, its colour
+// and what it lets go are its tuning file's, in Bubbles/; a further file
+// there is a further bubble.
 class RunSpawnTemplates {
 public:
     static constexpr const char* kLootCash = "lootbox_cash";
@@ -21,9 +22,6 @@ public:
     static constexpr const char* kBubbleHelicopter = "bubble_helicopter";
     static constexpr const char* kBubbleJet = "bubble_jet";
     static constexpr const char* kBubbleBull = "bubble_bull";
-
-    // Cash paid by the cash bubble.
-    static constexpr int kBubbleCashValue = 100;
 
     static void Register(engine::World& world);
 };

@@ -10,7 +10,9 @@ const game::FieldTable<HelicopterTuning>& HelicopterTuning::Fields() {
     static const auto table =
         game::FieldTable<C>()
             .Add("follow_dist", &C::follow_dist, "how far behind the hero it flies, units")
-            .Add("rotor_volume", &C::rotor_volume, "loudness of its rotor, 0 to 1");
+            .Add("rotor_volume", &C::rotor_volume, "loudness of its rotor, 0 to 1")
+            .Add("missile", &C::missile, "what its gunner fires, as a missile flies",
+                 {.names = game::NameKind::Template});
     return table;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "content/opponents/HelicopterTemplates.h"
+
+#include <string>
+
 namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
@@ -7,8 +11,8 @@ template <typename T> class FieldTable;
 
 namespace content {
 
-// The police helicopter: how far behind the hero it keeps, and how loud its
-// rotor is. One file per helicopter template, in "Helicopters"; each file is a
+// The police helicopter: how far behind the hero it keeps, how loud its rotor
+// is and what its gunner fires. One file per helicopter template, in "Helicopters"; each file is a
 // template of its name.
 class HelicopterTuning {
 public:
@@ -16,6 +20,7 @@ public:
 
     float follow_dist = 10.0f;
     float rotor_volume = 0.18f;
+    std::string missile = HelicopterTemplates::kMissile;
 
     static const game::FieldTable<HelicopterTuning>& Fields();
     static void Parse(game::AssetParser& in, HelicopterTuning& out);

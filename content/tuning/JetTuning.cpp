@@ -12,7 +12,9 @@ const game::FieldTable<JetTuning>& JetTuning::Fields() {
                  "least flying speed, units a second (it always outpaces the hero by 2)")
             .Add("throw_dir_mult", &C::throw_dir_mult, "factor on the aim's part along the course")
             .Add("throw_dir_offset", &C::throw_dir_offset,
-                 "added to the aim's part along the course");
+                 "added to the aim's part along the course")
+            .Add("bomb", &C::bomb, "what each tap drops, along the aim",
+                 {.names = game::NameKind::Template});
     return table;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "content/templates/JetTemplates.h"
+
+#include <string>
+
 namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
@@ -7,8 +11,8 @@ template <typename T> class FieldTable;
 
 namespace content {
 
-// The jet of jet mode: its least speed and how the player's aim bends into a
-// bomb's line. One file per jet template, in "Jets".
+// The jet of jet mode: its least speed, how the player's aim bends into a
+// bomb's line and what it drops. One file per jet template, in "Jets".
 class JetTuning {
 public:
     static constexpr const char* kFolder = "Jets";
@@ -16,6 +20,7 @@ public:
     float move_speed = 15.0f;
     float throw_dir_mult = 1.0f;
     float throw_dir_offset = 0.0f;
+    std::string bomb = JetTemplates::kBomb;
 
     static const game::FieldTable<JetTuning>& Fields();
     static void Parse(game::AssetParser& in, JetTuning& out);

@@ -12,7 +12,11 @@ const game::FieldTable<PoliceCarTuning>& PoliceCarTuning::Fields() {
             .Add("move_speed", &C::move_speed, "speed along the course, units a second")
             .Add("width", &C::width, "width of the body")
             .Add("height", &C::height, "height of the body below the cabin")
-            .Add("length", &C::length, "length of the body");
+            .Add("length", &C::length, "length of the body")
+            .Add("drops", &C::drops,
+                 "an officer on foot it lets out as it comes up to the hero (as its rider "
+                 "jumps); none when empty",
+                 {.names = game::NameKind::Template});
     return table;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
@@ -7,7 +9,7 @@ template <typename T> class FieldTable;
 
 namespace content {
 
-// One kind of police car: its speed and its size. One file per car template,
+// One kind of police car: its speed, its size and whom it lets out. One file per car template,
 // in "PoliceCars"; each file is a template of its name.
 class PoliceCarTuning {
 public:
@@ -17,6 +19,7 @@ public:
     float width = 1.8f;
     float height = 0.7f; // of the body, below the cabin
     float length = 4.0f;
+    std::string drops; // an officer on foot let out beside the hero; none when empty
 
     static const game::FieldTable<PoliceCarTuning>& Fields();
     static void Parse(game::AssetParser& in, PoliceCarTuning& out);

@@ -67,6 +67,19 @@ public:
         RegisterEach<T>(world, NamesWith<T>(built_in), build);
     }
 
+    // The template a tuning field names, when the world has it; else
+    // `fallback`, the one the game spawns without tuning. The check of the
+    // content reports such a name with its file and field; the run still
+    // spawns what it always did rather than nothing.
+    static std::string Registered(const engine::World& world, const std::string& name,
+                                  const std::string& fallback) {
+        return name.empty() || world.HasTemplate(name) ? name : fallback;
+    }
+
+    // Whether a tuning file makes a template of this name (a new file in a
+    // folder of templates is one), registered or not yet.
+    static bool MakesTemplate(const std::string& name);
+
     // Reads every tuning folder, so their problems are reported now.
     static void LoadAll();
 

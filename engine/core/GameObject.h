@@ -65,8 +65,10 @@ public:
     // Adds a component built from the arguments. Behaviours get their creation
     // hook now, or, inside a template or scene builder, once the whole build is done.
     template <typename T, typename... Args> T* AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = owned.get();
+        // Owned as a component from the start: a unique_ptr<T> per component
+        // type would be compiled anew in every unit that adds one.
+        T* raw = new T(std::forward<Args>(args)...);
+        std::unique_ptr<Component> owned(raw);
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             static_cast<Behaviour*>(raw)->hooks_ = Behaviour::HookMaskOf<T>();
         }

@@ -4,6 +4,7 @@
 
 #include "engine/input/TapSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UISystem.h"
 

@@ -1,6 +1,7 @@
 #include "engine/render/InterfaceBatcher.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

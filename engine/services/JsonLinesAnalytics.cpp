@@ -1,6 +1,8 @@
 #include "engine/services/JsonLinesAnalytics.h"
 
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 
 namespace engine {

@@ -1,5 +1,15 @@
 #include "engine/services/Services.h"
 
+#include "engine/services/AnalyticsClient.h"
+#include "engine/services/Clock.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/Random.h"
+
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -80,20 +90,6 @@ void Services::Reset() {
     g_analytics = &g_null_analytics;
     g_notifications = &g_null_notifications;
     g_haptics = &g_null_haptics;
-}
-
-ScopedTestServices::ScopedTestServices(uint32_t seed) : random(seed) {
-    Services::SetLog(&log);
-    Services::SetClock(&clock);
-    Services::SetRandom(&random);
-    Services::SetDataFolder(&data_folder);
-    Services::SetAnalytics(&analytics);
-    Services::SetNotifications(&notifications);
-    Services::SetHaptics(&haptics);
-}
-
-ScopedTestServices::~ScopedTestServices() {
-    Services::Reset();
 }
 
 } // namespace engine

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/services/AnalyticsClient.h"
-#include "engine/services/Clock.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/DebugLog.h"
-#include "engine/services/Haptics.h"
-#include "engine/services/NotificationService.h"
-#include "engine/services/Random.h"
-#include "engine/services/StoredNotifications.h"
-
 namespace engine {
+
+// Only the interfaces' names: a unit includes the header of each service it
+// calls, so an edit to one service rebuilds its callers and not every unit
+// that reaches any service.
+class AnalyticsClient;
+class Clock;
+class DataFolder;
+class DebugLog;
+class Haptics;
+class NotificationService;
+class Random;
 
 // Service locator for the platform services. Each slot starts with a harmless
 // default (a log that discards, the system clock, a seed-1 generator, a data
@@ -37,25 +39,6 @@ public:
 
     // Puts every slot back to its default.
     static void Reset();
-};
-
-// Installs test doubles for the lifetime of a test and puts the defaults back
-// afterwards.
-class ScopedTestServices {
-public:
-    explicit ScopedTestServices(uint32_t seed = 1);
-    ~ScopedTestServices();
-    ScopedTestServices(const ScopedTestServices&) = delete;
-    ScopedTestServices& operator=(const ScopedTestServices&) = delete;
-
-    CapturedLog log;
-    FakeClock clock;
-    SeededRandom random;
-    TempDataFolder data_folder;
-    RecordingAnalyticsClient analytics;
-    // Kept in data_folder, as the desktop keeps them.
-    StoredNotifications notifications;
-    RecordingHaptics haptics;
 };
 
 } // namespace engine

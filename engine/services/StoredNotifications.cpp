@@ -1,6 +1,8 @@
 #include "engine/services/StoredNotifications.h"
 
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/abilities/Jet.h"
 #include "game/core/GameplayUI.h"

@@ -1,6 +1,7 @@
 #include "game/core/TheLevel.h"
 
 #include "engine/core/World.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"

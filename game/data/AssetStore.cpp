@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetFile.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "game/data/TheData.h"
 

@@ -35,6 +35,12 @@ const FieldTable<GameData>& GameData::Fields() {
             .Add("explosion_prefab", &G::explosion_prefab, "a blast", kTemplate)
             .Add("explosion_silent_prefab", &G::explosion_silent_prefab, "a blast without sound",
                  kTemplate)
+            .Add("helicopter_prefab", &G::helicopter_prefab,
+                 "the helicopter that waits beside the run for its waves; none when empty",
+                 {.names = NameKind::Template})
+            .Add("bull_prefab", &G::bull_prefab,
+                 "the bull that stands by the road ahead; none when empty",
+                 {.names = NameKind::Template})
             .Add("music", &G::music, "the run's music; each run picks one", kSound)
             .Add("audio_win", &G::audio_win, "played on an escape", kSound)
             .Add("audio_lose", &G::audio_lose, "played when the hero is caught", kSound);

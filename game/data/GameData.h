@@ -31,7 +31,9 @@ public:
     std::string lootbox_ZORBEL_prefab;
     std::string explosion_prefab;
     std::string explosion_silent_prefab;
-    std::vector<std::string> music; // one is picked at the start of a run
+    std::string helicopter_prefab = "police_helicopter"; // waits beside the run for its waves
+    std::string bull_prefab = "bull_standing";           // stands by the road ahead
+    std::vector<std::string> music;                      // one is picked at the start of a run
     std::string audio_win;
     std::string audio_lose;
 

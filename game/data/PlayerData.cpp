@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GlobalData.h"

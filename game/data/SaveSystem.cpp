@@ -1,6 +1,8 @@
 #include "game/data/SaveSystem.h"
 
 #include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveFileWriter.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 #include "game/data/PlayerData.h"
 #include "game/meta/MapLocation.h"

@@ -1,5 +1,6 @@
 #include "game/meta/RewardPanel.h"
 
+#include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

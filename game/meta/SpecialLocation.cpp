@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/DebugLog.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/data/PlayerData.h"

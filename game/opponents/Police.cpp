@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/core/Nearest.h"
 #include "game/core/PhysicsLayers.h"

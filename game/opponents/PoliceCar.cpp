@@ -60,10 +60,25 @@ void PoliceCar::Update() {
     }
     transform().Translate(Vec3(0.0f, 0.0f, -1.0f) * move_speed * world().time().deltaTime());
     if (math::Distance(hero->transform().position(), transform().position()) < kRiderJumpDistance) {
+        DropOfficer();
         if (PoliceOnCar* rider = police.get()) {
             rider->Jump();
         }
     }
+}
+
+void PoliceCar::DropOfficer() {
+    if (dropped || drop_prefab.empty()) {
+        return;
+    }
+    dropped = true;
+    // He gets out on the ground at the rider's seat, the car's side (or at
+    // the car, when its rider has already gone after a donut), and runs from
+    // there as any officer does.
+    const PoliceOnCar* rider = police.get();
+    const Vec3 at =
+        rider && !rider->jumped ? rider->transform().position() : transform().position();
+    world().Instantiate(drop_prefab, Vec3(at.x, 0.0f, at.z));
 }
 
 void PoliceCar::SwitchOffRider() {

@@ -4,6 +4,7 @@
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,17 +18,20 @@ class PoliceOnCar;
 
 // A police car or truck: it comes up from behind on a fixed lane and races past
 // the hero, killing him on contact and running down officers in its way. Its
-// rider jumps off as it passes. A blast wrecks it where it stands; the hero's
+// rider jumps off as it passes, and a car that carries an officer on foot lets
+// him out then, beside the hero, to join the chase. A blast wrecks it where it stands; the hero's
 // ramp sends it flying up to burst. Every car that exists is in `car_list`, in
 // creation order.
 class PoliceCar : public engine::Behaviour {
 public:
     float move_speed = 10.0f; // along -z, units/s
+    std::string drop_prefab;  // optional: the officer let out as the rider jumps
 
     // State.
     bool exploded = false;                // wrecked by a blast or a ramp; set once
     engine::Animator* animator = nullptr; // the body's: "Explode", "FlyUp"
     engine::Weak<PoliceOnCar> police;     // the rider, while he exists
+    bool dropped = false;                 // the officer on foot is out; set once
 
     static inline std::vector<PoliceCar*> car_list;
 
@@ -52,6 +56,7 @@ public:
 
 private:
     void SwitchOffRider();
+    void DropOfficer();
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/data/LevelData.h"
 #include "game/puzzles/ThePuzzleLevel.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/core/DragControl.h"
 

@@ -1,5 +1,7 @@
 #include "game/services/Analytics.h"
 
+#include "engine/services/AnalyticsClient.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 
 namespace game {

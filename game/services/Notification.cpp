@@ -1,5 +1,7 @@
 #include "game/services/Notification.h"
 
+#include "engine/services/Clock.h"
+#include "engine/services/NotificationService.h"
 #include "engine/services/Services.h"
 
 namespace game {

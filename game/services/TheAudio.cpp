@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/services/ClipLibrary.h"
 

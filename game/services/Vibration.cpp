@@ -1,6 +1,7 @@
 #include "game/services/Vibration.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/Services.h"
 
 #include <algorithm>

@@ -66,7 +66,6 @@ TEST(AppOptions, BadArgumentsGetAMessageNamingTheProblem) {
         {{"--scene", ""}, "--scene needs a value"},
         {{"--level"}, "--level needs a value"},
         {{"--level", "city_1", "--scene", "Map"}, "cannot go with --scene"},
-        {{"--record", "r.rec", "--level", "city_1"}, "cannot go with --record"},
         {{"--input"}, "--input needs a value"},
         {{"--record"}, "--record needs a value"},
         {{"--clock", "noon"}, "local time like"},

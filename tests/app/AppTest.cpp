@@ -2,11 +2,14 @@
 #include "GameClock.h"
 #include "OffscreenContext.h"
 
+#include "content/ContentRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -305,6 +308,102 @@ TEST_F(AppRun, ReplaysStartFromTheRecordedFilesAndNeverOverwriteOthers) {
         EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
         EXPECT_EQ(Read((dir / c.file).string()), c.holds);
     }
+}
+
+// F5 in the window and a script's reload are one action: recorded before the
+// frame it came in, with the digest of what it read and how it went, and
+// replayed at that frame.
+TEST_F(AppRun, ReloadsAreRecordedAndReplayedAtTheirFrame) {
+    // "First" draws a number each time it starts; a reload restarts it. The
+    // game's content is there to be reloaded.
+    const auto with_content = [](engine::World& world) {
+        content::RegisterAll(world);
+        Register(world);
+    };
+    const auto script = File("f5.input", "0.05 key f5\n");
+    const auto played = (data_.Path() / "played.rec").string();
+    ASSERT_EQ(Run({"--headless", "--scene", "First", "--frames", "6", "--seed", "5", "--events",
+                   "--input", script.c_str(), "--record", played.c_str()},
+                  with_content),
+              0)
+        << err_.str();
+    EXPECT_NE(out_.str().find("scene First\nanalytics design first_seen\nreload applied\n"
+                              "scene First\n"),
+              std::string::npos)
+        << out_.str();
+    ASSERT_EQ(g_seen.randoms.size(), 2u);
+    const std::string recording = Read(played);
+    const size_t at = recording.find("\n0.050000 reload ");
+    ASSERT_NE(at, std::string::npos) << recording;
+    EXPECT_NE(recording.find("0.000000 frames 3 0.016666668\n0.050000 reload "), std::string::npos)
+        << recording;
+    const std::string line = recording.substr(at + 1, recording.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(" applied"), std::string::npos) << line;
+
+    const std::vector<float> first_run = g_seen.randoms;
+    g_seen = Seen{};
+    const auto again = (data_.Path() / "again.rec").string();
+    const auto fresh = (data_.Path() / "fresh").string();
+    ASSERT_EQ(Run({"--headless", "--input", played.c_str(), "--record", again.c_str(), "--data-dir",
+                   fresh.c_str()},
+                  with_content),
+              0)
+        << err_.str();
+    EXPECT_EQ(g_seen.randoms, first_run);
+    EXPECT_EQ(Played(again), Played(played));
+    EXPECT_EQ(err_.str().find("may not follow"), std::string::npos) << err_.str();
+
+    // A recording whose reload read other files, or went otherwise, says so
+    // where it plays that reload; the replay goes on with what is on disk.
+    std::string other = recording;
+    other.replace(at + 1, line.size(), "0.050000 reload 0123456789abcdef refused");
+    const auto elsewhere = File("elsewhere.rec", other);
+    const auto third = (data_.Path() / "third").string();
+    ASSERT_EQ(Run({"--headless", "--input", elsewhere.c_str(), "--data-dir", third.c_str()},
+                  with_content),
+              0)
+        << err_.str();
+    EXPECT_NE(err_.str().find("the recorded reload at 0.050 s read content 0123456789abcdef and "
+                              "was refused; this one read "),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find(" and was applied, so the replay may not follow it"),
+              std::string::npos);
+}
+
+// A --level start is part of the recording: the replay enters the same level
+// without the flag, and a flag that starts elsewhere says it parts from it.
+TEST_F(AppRun, LevelStartsAreRecordedAndReplayedIntoTheLevel) {
+    const auto played = (data_.Path() / "level.rec").string();
+    ASSERT_EQ(Run({"--headless", "--level", "desert_1", "--frames", "3", "--seed", "2", "--events",
+                   "--record", played.c_str()},
+                  content::RegisterAll),
+              0)
+        << err_.str();
+    const std::string entered = out_.str();
+    EXPECT_NE(entered.find("scene Puzzle_Jail\n"), std::string::npos) << entered;
+    EXPECT_NE(Read(played).find("\nscene Start\nlevel desert_1\n"), std::string::npos)
+        << Read(played);
+
+    const auto fresh = (data_.Path() / "fresh").string();
+    ASSERT_EQ(
+        Run({"--headless", "--input", played.c_str(), "--events", "--data-dir", fresh.c_str()},
+            content::RegisterAll),
+        0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), entered);
+    EXPECT_EQ(err_.str().find("overrides"), std::string::npos) << err_.str();
+
+    const auto elsewhere = (data_.Path() / "elsewhere").string();
+    ASSERT_EQ(Run({"--headless", "--input", played.c_str(), "--events", "--scene", "Start",
+                   "--data-dir", elsewhere.c_str()},
+                  content::RegisterAll),
+              0)
+        << err_.str();
+    EXPECT_NE(err_.str().find("--scene Start overrides the script's level desert_1"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(out_.str().find("scene Puzzle_Jail"), std::string::npos) << out_.str();
 }
 
 TEST_F(AppRun, WithNoDisplayTheWindowedGameSaysSoAndShowsTheHeadlessCommand) {

@@ -93,6 +93,11 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         {"scene", "'scene' wants one name"},
         {"file ../saved_data.gd QUJD", "plain file name"},
         {"file saved_data.gd QUJ", "plain file name"},
+        {"level", "'level' wants one name"},
+        {"1 reload 2a93c88a7fe69a76", "'reload' wants nothing, or the content's digest"},
+        {"1 reload 2a93c88a7fe69a76 maybe", "'reload' wants nothing, or the content's digest"},
+        {"1 reload C0FFEE! applied", "'reload' wants nothing, or the content's digest"},
+        {"1 keydown f5", "'key f5' reloads the design"},
     };
     for (const Case& c : cases) {
         auto parsed = InputScript::Parse(c.text, "script");
@@ -152,6 +157,13 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         e.frames = 12;
         e.frame_seconds = 1.0f / 60.0f;
     });
+    add(A::Reload, [](InputScript::Event&) {}); // as a script asks for one
+    for (auto outcome : {InputScript::Outcome::Applied, InputScript::Outcome::Refused}) {
+        add(A::Reload, [=](InputScript::Event& e) { // as a recording tells how it went
+            e.content = "2a93c88a7fe69a76";
+            e.outcome = outcome;
+        });
+    }
 
     std::string text;
     for (const auto& e : written) {
@@ -174,8 +186,15 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         EXPECT_EQ(b.clock, a.clock);
         EXPECT_EQ(b.frames, a.frames);
         EXPECT_EQ(b.frame_seconds, a.frame_seconds);
+        EXPECT_EQ(b.content, a.content);
+        EXPECT_EQ(b.outcome, a.outcome);
     }
     EXPECT_TRUE(read.followsFrames());
+    // F5 in a script is the same reload the window's key makes.
+    const InputScript pressed = Parse("2 key F5");
+    ASSERT_EQ(pressed.events().size(), 1u);
+    EXPECT_EQ(pressed.events()[0].action, A::Reload);
+    EXPECT_EQ(pressed.events()[0].outcome, InputScript::Outcome::Unsaid);
 }
 
 TEST(InputScript, ARecordingPlaysEachActionBeforeItsFrameWhateverItsTime) {
@@ -185,6 +204,7 @@ content 3c4d
 seed 42
 clock 2026-12-24T09:45:25.5
 scene Start
+level desert_1
 file saved_data.gd QUJD
 file notifications.json -
 0 frames 2 0.05
@@ -199,6 +219,7 @@ file notifications.json -
     ASSERT_TRUE(h.clock);
     EXPECT_EQ(GameClock::Format(*h.clock), "2026-12-24T09:45:25.5000000");
     EXPECT_EQ(h.scene, "Start");
+    EXPECT_EQ(h.level, "desert_1");
     ASSERT_EQ(h.files.size(), 2u);
     EXPECT_EQ(h.files[0].second, std::optional<std::string>("ABC"));
     EXPECT_FALSE(h.files[1].second);

@@ -4,6 +4,7 @@
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"

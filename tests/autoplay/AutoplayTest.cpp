@@ -6,7 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheLevel.h"
+#include "game/data/LevelData.h"
 #include "game/data/PlayerData.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/Toro.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +155,47 @@ TEST(Autoplay, OnTheMapShopsCallsAtTheMansionAndPlaysOn) {
         analytics.events.begin(), analytics.events.end(),
         [](const engine::AnalyticsEvent& e) { return e.name.rfind("purchased_", 0) == 0; }));
     EXPECT_LT(game::PlayerData::Get()->cash, 20000);
+}
+
+// A level whose bull always stands by the road: with officers on the hero's
+// heels the bot taps it, through the screen, and it gives chase.
+TEST(Autoplay, SetsTheBullOnTheOfficersWhenTheyAreClose) {
+    for (uint32_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        game::test::FreshGame fresh;
+        fresh.services.random.Seed(seed);
+        engine::World world;
+        content::RegisterAll(world);
+        world.input().SetScreenSize(540, 960);
+        const auto* level = game::AssetStore::Find<game::LevelData>("desert_4");
+        ASSERT_TRUE(level);
+        ASSERT_EQ(level->toro_appear_percent, 1.0f);
+        game::TheLevel::GoToLevel(nullptr, level);
+        Autoplay bot(seed);
+        bool stood = false;
+        const game::Toro* set_off = nullptr;
+        EXPECT_TRUE(Play(world, bot, 60.0, [&] {
+            for (const auto& owned : world.objects()) {
+                const auto* bull = owned->destroyed() ? nullptr : owned->GetComponent<game::Toro>();
+                stood = stood || (bull && !bull->active);
+                if (bull && bull->clicked) {
+                    set_off = bull;
+                }
+            }
+            return set_off != nullptr;
+        })) << bot.Summary();
+        EXPECT_TRUE(stood) << "it stood by the road until then";
+        EXPECT_EQ(bot.bullTaps(), 1) << bot.Summary();
+        ASSERT_TRUE(set_off);
+        EXPECT_TRUE(set_off->IsActive());
+        // It was worth it: officers were close behind the hero.
+        const engine::Vec3 hero = game::PlayerCharacter::Get()->transform().position();
+        EXPECT_TRUE(std::any_of(game::Police::GetAll().begin(), game::Police::GetAll().end(),
+                                [&](const game::Police* p) {
+                                    return p && !p->IsDead() &&
+                                           glm::length(p->transform().position() - hero) < 16.0f;
+                                }));
+    }
 }
 
 TEST(Autoplay, SaysWhereItIsStuckWhenNothingMovesOn) {

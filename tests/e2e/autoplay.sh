@@ -3,7 +3,8 @@
 # the bank vault and reaches the map; the same seed and clock play the same
 # game again,
 # event for event and byte for byte of the profile; and the bot's game,
-# recorded, replays without the bot to the same end.
+# recorded, replays without the bot to the same end; on a bull's level it sets
+# the bull on the officers.
 set -euo pipefail
 play() { # data folder, then flags
     local dir=$1
@@ -29,6 +30,18 @@ diff <(echo "$first") <(echo "$replayed")
 cmp "$WORK/first/saved_data.gd" "$WORK/replayed/saved_data.gd"
 echo "its recording replayed without the bot to the same events and profile"
 "$SAVETOOL" check "$WORK/first/saved_data.gd"
+
+# A level whose bull always stands by the road, entered as the map enters it:
+# the bot sets the bull on the officers behind the hero, and its game,
+# recorded, replays into the same level without the flag or the bot.
+bull=$("$GETAWAY" --headless --autoplay --level desert_4 --seconds 60 --seed 3 --events \
+    --data-dir "$WORK/bull" --record "$WORK/bull.rec" 2>"$WORK/bull.err")
+cat "$WORK/bull.err"
+grep -Eq "autoplay: .* taps \([1-9][0-9]* on the bull\)" "$WORK/bull.err"
+again=$("$GETAWAY" --headless --events --data-dir "$WORK/bull-replayed" --input "$WORK/bull.rec")
+diff <(echo "$bull") <(echo "$again")
+cmp "$WORK/bull/analytics.jsonl" "$WORK/bull-replayed/analytics.jsonl"
+echo "the bot tapped the bull, and its game replayed into the level"
 
 # Carried over: the same profile past the introduction with cash to spend.
 # The bot reaches the map, buys, calls at the mansion and escapes levels of

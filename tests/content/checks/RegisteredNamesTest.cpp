@@ -2,6 +2,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/AssetStore.h"
 #include "game/data/ContentCheck.h"

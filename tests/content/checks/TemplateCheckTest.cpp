@@ -3,6 +3,7 @@
 #include "content/opponents/PoliceTemplates.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/opponents/Police.h"
 

@@ -3,6 +3,7 @@
 #include "content/opponents/PoliceTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Missile.h"

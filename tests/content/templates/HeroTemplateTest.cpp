@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"

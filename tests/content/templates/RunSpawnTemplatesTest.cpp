@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/Jet.h"

@@ -5,12 +5,17 @@
 #include "content/ContentFolder.h"
 #include "content/ContentRegistry.h"
 #include "content/DesignReload.h"
+#include "content/checks/NameCheck.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/AbilityBubble.h"
+#include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/data/LevelData.h"
+#include "game/opponents/Helico.h"
+#include "game/opponents/Missile.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "support/FreshGame.h"
@@ -43,6 +48,14 @@ protected:
     void Write(const std::string& rel, const std::string& json) {
         std::filesystem::create_directories((Assets() / rel).parent_path());
         std::ofstream(Assets() / rel) << json;
+    }
+    // Replaces the first `from` in a copied file with `to`.
+    void Edit(const std::string& rel, const std::string& from, const std::string& to) {
+        std::ifstream in(Assets() / rel);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << rel << " holds no " << from;
+        Write(rel, text.replace(at, from.size(), to));
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
@@ -82,6 +95,123 @@ TEST_F(TemplateTuningTest, AFileWithABaseIsANewTemplateTunedWithoutCode) {
     EXPECT_EQ(hero->move_speed, 8.0f);
     EXPECT_EQ(hero->life, 5);
     EXPECT_EQ(hero->move_radius, 4.0f) << "a field left out keeps its default";
+}
+
+// What a template spawns is tuning too: a variant names another variant.
+TEST_F(TemplateTuningTest, AVariantSpawnsTheTemplateItNames) {
+    Write("Officers/police_runner_fast.json", R"({"base": "police_runner", "move_speed": 7})");
+    Write("PoliceCars/police_car_dropper.json",
+          R"({"base": "police_car", "drops": "police_runner_fast"})");
+    Write("Missiles/helicopter_missile_wide.json",
+          R"({"base": "helicopter_missile", "explode_range": 5, "explosion": "explosion_big"})");
+    Write("Helicopters/police_helicopter_wide.json",
+          R"({"base": "police_helicopter", "missile": "helicopter_missile_wide"})");
+    Write("Bubbles/bubble_helicopter_wide.json",
+          R"({"base": "bubble_helicopter", "release": "police_helicopter_wide"})");
+    Write("Jets/bonus_jet_missiles.json", R"({"base": "bonus_jet", "bomb": "helicopter_missile"})");
+    content::RegisterAll(world);
+    ASSERT_TRUE(content::NameCheck::Unknown(world).empty());
+    world.Instantiate("Hero", engine::Vec3(0.0f));
+
+    // A car that has come up level with the hero lets its officer out once.
+    world.Instantiate("police_car_dropper", engine::Vec3(2.0f, 0.0f, -3.0f));
+    world.Instantiate("police_car", engine::Vec3(-2.0f, 0.0f, -3.0f));
+    Seconds(0.5f);
+    ASSERT_EQ(Police::GetAll().size(), 1u) << "only the variant lets an officer out";
+    EXPECT_EQ(Police::GetAll()[0]->gameObject().name(), "police_runner_fast");
+    EXPECT_EQ(Police::GetAll()[0]->move_speed, 7.0f);
+
+    // The bubble lets its helicopter go, which fires its own missile.
+    auto* bubble = world.Instantiate("bubble_helicopter_wide", engine::Vec3(0.0f, 2.0f, -10.0f))
+                       ->GetComponent<AbilityBubble>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->effect, BubbleEffect::Helico) << "from its base";
+    bubble->PopBubble();
+    Seconds(0.1f);
+    Helico* helico = Helico::Get();
+    ASSERT_NE(helico, nullptr);
+    EXPECT_EQ(helico->gameObject().name(), "police_helicopter_wide");
+    helico->Shoot();
+    Seconds(Helico::kLaunchDelay + 0.1f);
+    engine::GameObject* missile = world.Find("helicopter_missile_wide");
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(missile->GetComponent<Missile>()->explode_range, 5.0f);
+    EXPECT_EQ(missile->GetComponent<Missile>()->explosion, "explosion_big");
+
+    auto* jet = world.Instantiate("bonus_jet_missiles", engine::Vec3(0.0f))->GetComponent<Jet>();
+    ASSERT_NE(jet, nullptr);
+    EXPECT_EQ(jet->missile, "helicopter_missile");
+}
+
+TEST_F(TemplateTuningTest, TheRunSetUpNamesTheHelicopterAndTheBullARunPlaces) {
+    Write("Helicopters/police_helicopter_wide.json",
+          R"({"base": "police_helicopter", "missile": "helicopter_missile_wide"})");
+    Write("Missiles/helicopter_missile_wide.json", R"({"base": "helicopter_missile"})");
+    Write("Bulls/bull_standing_far.json", R"({"base": "bull_standing", "follow_distance": 30})");
+    Edit("GameData/run.json", "\"police_helicopter\"", "\"police_helicopter_wide\"");
+    Edit("GameData/run.json", "\"bull_standing\"", "\"bull_standing_far\"");
+    // The trial's bull always stays, so the test sees it.
+    Edit("Levels/helicopter_trial.json", "\"toro_appear_percent\": 0,",
+         "\"toro_appear_percent\": 1,");
+    content::RegisterAll(world);
+    ASSERT_TRUE(content::NameCheck::Unknown(world).empty());
+
+    world.LoadScene(content::RunSceneBuilder::kHelicopterTrialName);
+    Seconds(0.1f);
+    EXPECT_NE(world.Find("bull_standing_far"), nullptr);
+    EXPECT_EQ(world.Find("bull_standing"), nullptr);
+    ASSERT_NE(Helico::Get(), nullptr);
+    EXPECT_EQ(Helico::Get()->gameObject().name(), "police_helicopter_wide");
+    EXPECT_EQ(Helico::Get()->missile_prefab, "helicopter_missile_wide");
+}
+
+// A misspelt name is found before anything would spawn it: named with its
+// file and field, refused by a reload, and spawning the default meanwhile.
+TEST_F(TemplateTuningTest, ANameNoCodeRegistersIsReportedRefusedAndFallsBack) {
+    Write("Helicopters/police_helicopter_odd.json",
+          R"({"base": "police_helicopter", "missile": "helicopter_misile"})");
+    Write("Bubbles/bubble_odd.json", R"({"base": "bubble_bomb", "release": "big_bomp"})");
+    content::RegisterAll(world);
+    std::vector<std::string> found;
+    for (const auto& p : content::NameCheck::Unknown(world)) {
+        found.push_back(std::filesystem::path(p.file).parent_path().filename().string() + "/" +
+                        std::filesystem::path(p.file).filename().string() + " " + p.field + ": " +
+                        p.message);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "Helicopters/police_helicopter_odd.json missile: names template "
+                         "'helicopter_misile', which no code registers",
+                         "Bubbles/bubble_odd.json release: names template 'big_bomp', which "
+                         "no code registers",
+                     }));
+    auto* odd =
+        world.Instantiate("police_helicopter_odd", engine::Vec3(0.0f))->GetComponent<Helico>();
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->missile_prefab, "helicopter_missile") << "the untuned one, not nothing";
+    EXPECT_EQ(world.Instantiate("bubble_odd", engine::Vec3(0.0f))
+                  ->GetComponent<AbilityBubble>()
+                  ->ability_prefab,
+              "");
+
+    // A reload with a new variant that names another new one is taken; one
+    // whose name is misspelt is refused, and its template never made.
+    Write("Helicopters/police_helicopter_odd.json", R"({"base": "police_helicopter"})");
+    Write("Bubbles/bubble_odd.json", R"({"base": "bubble_bomb"})");
+    Write("Officers/police_runner_fast.json", R"({"base": "police_runner", "move_speed": 7})");
+    Write("PoliceCars/police_car_dropper.json",
+          R"({"base": "police_car", "drops": "police_runner_fast"})");
+    EXPECT_TRUE(content::DesignReload::Run(world).empty());
+    EXPECT_TRUE(world.HasTemplate("police_car_dropper"));
+
+    Write("PoliceCars/police_car_typo.json",
+          R"({"base": "police_car", "drops": "police_runner_fst"})");
+    const auto problems = content::DesignReload::Run(world);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].Text().find("PoliceCars/police_car_typo.json: field 'drops': names "
+                                      "template 'police_runner_fst'"),
+              std::string::npos)
+        << problems[0].Text();
+    EXPECT_FALSE(world.HasTemplate("police_car_typo"));
 }
 
 TEST_F(TemplateTuningTest, BrokenTuningIsReportedWithFileAndFieldAndMadeUsable) {

@@ -1,4 +1,5 @@
 #include "engine/services/StoredNotifications.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 
 #include <gtest/gtest.h>

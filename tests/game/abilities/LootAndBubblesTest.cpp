@@ -1,5 +1,6 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "engine/physics/SphereCollider.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/CollectFX.h"
 

@@ -1,6 +1,11 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/abilities/Barrel.h"
+#include "game/abilities/Donut.h"
 #include "game/abilities/MissileBomb.h"
+#include "game/abilities/TNT.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/PlayerControls.h"

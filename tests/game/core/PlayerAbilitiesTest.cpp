@@ -1,6 +1,8 @@
 #include "tests/game/abilities/AbilityScene.h"
 
 #include "engine/physics/Collider.h"
+#include "game/abilities/Barrel.h"
+#include "game/abilities/TNT.h"
 
 #include <cmath>
 

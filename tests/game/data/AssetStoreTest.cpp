@@ -1,5 +1,6 @@
 #include "game/data/AssetStore.h"
 
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/ShopData.h"
 

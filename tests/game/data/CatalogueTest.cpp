@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"

@@ -1,4 +1,5 @@
 #include "game/data/ContentCheck.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/AssetStore.h"
 

@@ -1,6 +1,7 @@
 #include "ReferencePeer.h"
 #include "SaveFiles.h"
 
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/SaveDump.h"
 #include "game/data/SaveFileReader.h"

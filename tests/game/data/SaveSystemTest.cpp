@@ -1,5 +1,6 @@
 #include "SaveFiles.h"
 
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveFileReader.h"

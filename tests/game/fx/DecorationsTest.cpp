@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/fx/BoatSplash.h"

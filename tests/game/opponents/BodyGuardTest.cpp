@@ -1,5 +1,7 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/opponents/BodyGuard.h"
 
 #include <cmath>

@@ -1,5 +1,8 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/Jet.h"
 #include "game/opponents/Helico.h"

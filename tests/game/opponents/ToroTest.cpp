@@ -1,5 +1,7 @@
 #include "tests/game/abilities/AbilityScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/opponents/Toro.h"
 
 namespace game::testing {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/ScopedTestServices.h"
 #include "game/puzzles/ArtPuzzle.h"
 #include "game/puzzles/LaserMove.h"
 #include "game/puzzles/PuzzleScene.h"

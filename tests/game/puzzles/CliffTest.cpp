@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/puzzles/BagFall.h"
 #include "game/puzzles/CliffPuzzle.h"

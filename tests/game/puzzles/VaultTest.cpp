@@ -1,6 +1,7 @@
 #include "game/puzzles/Vault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/puzzles/PuzzleScene.h"
 #include "game/puzzles/VaultPuzzle.h"

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"

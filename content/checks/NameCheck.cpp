@@ -1,0 +1,22 @@
+#include "content/checks/NameCheck.h"
+
+#include "content/checks/RegisteredNames.h"
+#include "content/tuning/TemplateTuning.h"
+#include "game/data/ContentCheck.h"
+
+namespace content {
+
+std::vector<game::AssetProblem> NameCheck::Unknown(const engine::World& world) {
+    const RegisteredNames registered(world);
+    const game::NameLookup known = [&](game::NameKind kind, const std::string& name) {
+        return registered.Has(kind, name) ||
+               (kind == game::NameKind::Template && TemplateTuning::MakesTemplate(name));
+    };
+    auto out = game::CheckNames(game::AssetStore::Root(), known);
+    for (auto& p : TemplateTuning::CheckNames(known)) {
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+} // namespace content
