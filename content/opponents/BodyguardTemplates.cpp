@@ -30,13 +30,14 @@ const Vec4 kShirt = FigureParts::Colour(240, 240, 240);
 const Vec4 kSkin = FigureParts::Colour(196, 140, 105);
 
 // He faces +z, the way he turns to run.
-GameObject* Guard(engine::World& world, GameObject* group, float x, float speed) {
+GameObject* Guard(engine::World& world, GameObject* group, float x, const BodyguardTuning& tuning) {
     GameObject* root = world.CreateObject("Bodyguard", group);
     root->transform().SetLocalPosition({x, 0.0f, 0.0f});
     root->AddComponent<engine::CapsuleCollider>(0.55f, 2.2f, engine::CapsuleCollider::Axis::Y,
                                                 Vec3(0.0f, 1.1f, 0.0f))
         ->SetTrigger(true);
     GameObject* model = world.CreateObject("Model", root);
+    model->transform().SetLocalScale(Vec3(BodyguardTemplates::kFigureScale));
     GameObject* legs[2];
     GameObject* arms[2];
     for (int i = 0; i < 2; ++i) {
@@ -82,7 +83,9 @@ GameObject* Guard(engine::World& world, GameObject* group, float x, float speed)
     a->AddTransition("Run", "Stand", engine::Animator::WhenBool("Run", false));
 
     auto* guard = root->AddComponent<game::BodyGuard>();
-    guard->move_speed = speed;
+    guard->move_speed = tuning.move_speed;
+    guard->escort_side = tuning.escort_side;
+    guard->escort_back = tuning.escort_back;
     guard->kick_audio = GameSounds::kPunch;
     return root;
 }
@@ -91,8 +94,7 @@ GameObject* Group(engine::World& world, const std::string& name, const Bodyguard
     GameObject* root = world.CreateObject(name);
     const float half = static_cast<float>(tuning.guards - 1) * 0.5f;
     for (int i = 0; i < tuning.guards; ++i) {
-        Guard(world, root, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing,
-              tuning.move_speed);
+        Guard(world, root, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing, tuning);
     }
     // The guards see themselves out; the empty group goes after them.
     world.Destroy(root, game::BodyGuard::kLifeSeconds + 1.0f);

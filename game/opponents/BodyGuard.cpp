@@ -34,7 +34,8 @@ void BodyGuard::Update() {
     if (officer) {
         goal = officer->transform().position();
     } else if (hero) {
-        goal = hero->transform().position() + math::kRight * (kBeside * s);
+        goal = hero->transform().position() + math::kRight * (escort_side * s) +
+               math::kForward * escort_back;
     }
     if (IsLeaving() && hero) {
         goal = hero->transform().position() + math::kRight * (kRunOff * s);

@@ -17,13 +17,16 @@ namespace game {
 class BodyGuard : public engine::Behaviour {
 public:
     float move_speed = 10.0f; // doubled while his goal lies ahead along the run
+    // Escorting, where he keeps from the hero: this far to his own side, and
+    // this far back along the run, toward the chasers.
+    float escort_side = 1.0f;
+    float escort_back = 0.0f;
     engine::Animator* animator = nullptr;
     std::string kick_audio; // optional: each knock-down
     int32_t kick_count = 0;
     float timer = 0.0f;
 
     static constexpr float kSearchRange = 20.0f;
-    static constexpr float kBeside = 1.0f;   // escorting: this far to his side of the hero
     static constexpr float kRunOff = 100.0f; // leaving: aims this far out sideways
     static constexpr int32_t kKicks = 3;     // knock-downs before he leaves
     static constexpr float kServeSeconds = 10.0f;

@@ -1,4 +1,5 @@
 #include "content/ContentRegistry.h"
+#include "content/opponents/BodyguardTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/RunEnvironment.h"
 #include "content/templates/AbilityTemplates.h"
@@ -16,6 +17,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/CameraAngle.h"
 #include "game/data/LevelData.h"
+#include "game/opponents/BodyGuard.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,21 @@ ScreenRect OnScreen(const GameObject& object, const engine::Camera& camera) {
             if (p.z <= 0.0f) {
                 continue; // behind the camera
             }
+            r.lo = glm::min(r.lo, Vec2(p));
+            r.hi = glm::max(r.hi, Vec2(p));
+        }
+    }
+    return r;
+}
+
+// Where a box of the world falls on the screen.
+ScreenRect BoxOnScreen(const Vec3& centre, const Vec3& half, const engine::Camera& camera) {
+    ScreenRect r;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                          (i & 4) ? half.z : -half.z);
+        const Vec3 p = camera.WorldToScreenPoint(centre + corner, kScreen);
+        if (p.z > 0.0f) {
             r.lo = glm::min(r.lo, Vec2(p));
             r.hi = glm::max(r.hi, Vec2(p));
         }
@@ -187,6 +204,53 @@ TEST(RunViewTest, TheTargetMarkerStandsOutFromEveryStreet) {
               std::pair{"verge", env.verge}, std::pair{"road", env.road}}) {
             SCOPED_TRACE(::testing::Message() << env.scene << " " << what);
             EXPECT_GE(std::max(contrast(fill, colour), contrast(edge, colour)), 3.0f);
+        }
+    }
+}
+
+// The guards a bubble lets loose escort the hero at his side, in view, but
+// keep out of the middle of the picture: the hero and the officers running
+// up the road behind him, where the player looks to aim, stay in sight.
+TEST(RunViewTest, EscortingGuardsKeepOutOfTheViewOfTheHeroAndTheRoadBehindHim) {
+    for (const CameraAngle angle :
+         {CameraAngle::Front, CameraAngle::Front2, CameraAngle::Front3, CameraAngle::TopDown,
+          CameraAngle::TopDown2, CameraAngle::Side, CameraAngle::Behind}) {
+        for (const float released : {-4.0f, 6.0f}) { // ahead of the hero, toward the camera; behind
+            SCOPED_TRACE(::testing::Message()
+                         << "camera " << static_cast<int>(angle) << ", released at " << released);
+            RunView view(angle);
+            GameObject* group =
+                view.Put(content::BodyguardTemplates::kGroup, {0.0f, 0.0f, released});
+            view.in.Seconds(3.0f);
+            std::vector<game::BodyGuard*> guards;
+            group->GetComponentsInChildren(guards);
+            ASSERT_FALSE(guards.empty());
+            const Vec3 hero = view.hero().transform().position();
+            const ScreenRect him = OnScreen(view.hero().gameObject(), view.camera());
+            // Officers running straight up behind him, and across the road
+            // further back, as the player sees them coming.
+            std::vector<ScreenRect> chasers;
+            for (const float back : {3.0f, 6.0f, 10.0f, 15.0f, 20.0f}) {
+                for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                    if (side == 0.0f || back >= 10.0f) {
+                        chasers.push_back(BoxOnScreen(hero + Vec3(side, 1.05f, back),
+                                                      Vec3(0.4f, 1.05f, 0.3f), view.camera()));
+                    }
+                }
+            }
+            for (const game::BodyGuard* guard : guards) {
+                const ScreenRect r = OnScreen(guard->gameObject(), view.camera());
+                ASSERT_FALSE(r.empty());
+                const Vec2 size = glm::min(r.hi, kScreen) - glm::max(r.lo, Vec2(0.0f));
+                const float centre = (r.lo.x + r.hi.x) / 2.0f;
+                EXPECT_TRUE(centre > 0.0f && centre < kScreen.x) << "he is seen escorting";
+                EXPECT_FALSE(r.Overlaps(him)) << "the hero stays in sight";
+                for (const ScreenRect& c : chasers) {
+                    EXPECT_FALSE(r.Overlaps(c)) << "the road behind the hero stays in sight";
+                }
+                EXPECT_LT(size.x * size.y, 0.05f * kScreen.x * kScreen.y)
+                    << "a figure in the picture, not a wall across it";
+            }
         }
     }
 }

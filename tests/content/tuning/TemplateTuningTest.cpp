@@ -218,16 +218,17 @@ TEST_F(TemplateTuningTest, BrokenTuningIsReportedWithFileAndFieldAndMadeUsable) 
     Write("Officers/police_runner_odd.json",
           R"({"base": "police_runner", "uniform": [1, 2], "girth": -1, "cries": [0, 9]})");
     Write("Hero/Hero.json", R"({"move_speed": "quick", "life": 0})");
+    Write("Bodyguards/bodyguard_odd.json", R"({"base": "bodyguard_group", "escort_side": 0})");
     content::TemplateTuning::LoadAll();
     std::vector<std::string> found;
     for (const auto& p : AssetStore::Problems()) {
         found.push_back(std::filesystem::path(p.file).filename().string() + " " + p.field);
     }
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::string>{"Hero.json life", "Hero.json move_speed",
-                                               "police_runner_odd.json cries[1]",
-                                               "police_runner_odd.json girth",
-                                               "police_runner_odd.json uniform"}));
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "Hero.json life", "Hero.json move_speed", "bodyguard_odd.json escort_side",
+                         "police_runner_odd.json cries[1]", "police_runner_odd.json girth",
+                         "police_runner_odd.json uniform"}));
     const auto& hero = content::TemplateTuning::For<content::HeroTuning>("Hero");
     EXPECT_EQ(hero.move_speed, 6.0f);
     EXPECT_EQ(hero.life, 1);
