@@ -35,10 +35,8 @@ GameObject* Bull(engine::World& world, const std::string& name, const BullTuning
     root->AddComponent<engine::BoxCollider>(Vec3(1.6f, 2.0f, 3.2f), Vec3(0.0f, 1.0f, 0.0f))
         ->SetTrigger(true);
     GameObject* model = world.CreateObject("Model", root);
-    FigureParts::Add(world, model, "Body", Shape::Capsule, kHide, {1.3f, 2.8f, 1.3f},
-                     {0.0f, 1.4f, 0.0f})
-        ->transform()
-        .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(world, model, "Body", Shape::Capsule, kHide, {1.3f, 2.8f, 1.3f},
+                           {0.0f, 1.4f, 0.0f});
     GameObject* head = FigureParts::Group(world, *model, "Neck", {0.0f, 1.7f, -1.3f});
     FigureParts::Add(world, head, "Head", Shape::Box, kHide, {0.8f, 0.75f, 0.9f},
                      {0.0f, -0.1f, -0.45f});

@@ -51,9 +51,8 @@ GameObject* Gunner(engine::World& world, GameObject* root, GameObject** launch) 
                      Vec3(0.36f), {0.0f, 0.8f, 0.0f});
     FigureParts::Add(world, figure, "Helmet", Shape::Sphere, kWhite, {0.4f, 0.25f, 0.4f},
                      {0.0f, 0.95f, 0.0f});
-    GameObject* tube = FigureParts::Add(world, figure, "Launcher", Shape::Cylinder, kDark,
-                                        {0.22f, 1.2f, 0.22f}, {0.18f, 0.65f, 0.25f});
-    tube->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(world, figure, "Launcher", Shape::Cylinder, kDark, {0.22f, 1.2f, 0.22f},
+                           {0.18f, 0.65f, 0.25f});
     *launch = world.CreateObject("MissileRoot", figure);
     (*launch)->transform().SetLocalPosition({0.18f, 0.65f, 0.9f});
 
@@ -159,9 +158,8 @@ GameObject* MissileObject(engine::World& world, const std::string& name,
     GameObject* root = world.CreateObject(name);
     root->AddComponent<engine::SphereCollider>(0.45f)->SetTrigger(true);
     // Its length lies along +z, the way it turns to fly.
-    FigureParts::Add(world, root, "Tube", Shape::Cylinder, kWhite, {0.3f, 1.3f, 0.3f}, Vec3(0.0f))
-        ->transform()
-        .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(world, root, "Tube", Shape::Cylinder, kWhite, {0.3f, 1.3f, 0.3f},
+                           Vec3(0.0f));
     FigureParts::Add(world, root, "Nose", Shape::Sphere, FigureParts::Colour(225, 35, 35),
                      {0.3f, 0.3f, 0.5f}, {0.0f, 0.0f, 0.65f});
     for (int i = 0; i < 2; ++i) {

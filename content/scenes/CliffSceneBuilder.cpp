@@ -72,10 +72,9 @@ GameObject* BuildCart(World& w) {
         FigureParts::Add(w, cart, "End", Shape::Box, kWood, {2.0f, 0.8f, 0.12f},
                          {0.0f, 0.95f, s * 0.65f});
         for (int end = -1; end <= 1; end += 2) {
-            GameObject* wheel = FigureParts::Add(
-                w, cart, "Wheel", Shape::Cylinder, FigureParts::Colour(40, 40, 44),
-                {0.5f, 0.12f, 0.5f}, {s * 0.7f, 0.25f, static_cast<float>(end) * 0.75f});
-            wheel->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+            FigureParts::AddAlongZ(w, cart, "Wheel", Shape::Cylinder,
+                                   FigureParts::Colour(40, 40, 44), {0.5f, 0.12f, 0.5f},
+                                   {s * 0.7f, 0.25f, static_cast<float>(end) * 0.75f});
         }
     }
     // A yellow band round the rim: the target from the cliff top.

@@ -31,12 +31,10 @@ constexpr float kBarTop = 3.85f;
 // A gear facing the player, its teeth round the rim so its turn shows.
 engine::Transform* AddGear(World& w, GameObject* parent, const char* name, const Vec3& at) {
     GameObject* gear = FigureParts::Group(w, *parent, name, at);
-    GameObject* disc =
-        FigureParts::Add(w, gear, "Disc", Shape::Cylinder, kBrass, {0.9f, 0.2f, 0.9f}, Vec3(0.0f));
-    disc->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    GameObject* hub = FigureParts::Add(w, gear, "Hub", Shape::Cylinder, kRust, {0.3f, 0.3f, 0.3f},
-                                       {0.0f, 0.0f, -0.05f});
-    hub->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(w, gear, "Disc", Shape::Cylinder, kBrass, {0.9f, 0.2f, 0.9f},
+                           Vec3(0.0f));
+    FigureParts::AddAlongZ(w, gear, "Hub", Shape::Cylinder, kRust, {0.3f, 0.3f, 0.3f},
+                           {0.0f, 0.0f, -0.05f});
     for (int i = 0; i < 10; ++i) {
         GameObject* tooth = FigureParts::Group(w, *gear, "Tooth", Vec3(0.0f));
         tooth->transform().SetLocalEulerAngles({0.0f, 0.0f, 36.0f * static_cast<float>(i)});

@@ -27,14 +27,11 @@ const Vec4 kBlack = FigureParts::Colour(20, 20, 24);
 const Vec4 kRed = FigureParts::Colour(220, 40, 40);
 const Vec4 kGold = FigureParts::Colour(250, 200, 40);
 
-// A disc facing the player: cylinders stand along y, so this one is laid
-// along z.
+// A disc facing the player.
 GameObject* Disc(World& w, GameObject* parent, const char* name, const Vec4& colour, float diameter,
                  float thickness, const Vec3& at) {
-    GameObject* disc = FigureParts::Add(w, parent, name, Shape::Cylinder, colour,
-                                        {diameter, thickness, diameter}, at);
-    disc->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    return disc;
+    return FigureParts::AddAlongZ(w, parent, name, Shape::Cylinder, colour,
+                                  {diameter, thickness, diameter}, at);
 }
 
 // A dial on the door: a mount turned to face the player, so that a turn about

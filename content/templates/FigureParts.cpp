@@ -17,6 +17,15 @@ engine::GameObject* FigureParts::Add(engine::World& world, engine::GameObject* p
     return part;
 }
 
+engine::GameObject* FigureParts::AddAlongZ(engine::World& world, engine::GameObject* parent,
+                                           const std::string& name, Shape shape,
+                                           const engine::Vec4& colour, const engine::Vec3& size,
+                                           const engine::Vec3& position) {
+    engine::GameObject* part = Add(world, parent, name, shape, colour, size, position);
+    part->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    return part;
+}
+
 engine::Vec4 FigureParts::Colour(int r, int g, int b, float alpha) {
     const auto linear = [](int c) { return std::pow(static_cast<float>(c) / 255.0f, 2.2f); };
     return {linear(r), linear(g), linear(b), alpha};

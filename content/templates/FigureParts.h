@@ -22,6 +22,13 @@ public:
                                    const std::string& name, Shape shape, const engine::Vec4& colour,
                                    const engine::Vec3& size, const engine::Vec3& position);
 
+    // As Add, with the part's long axis (y, the way cylinders and capsules
+    // stand) laid along z: a wheel, a dial, a tube or a body facing the run.
+    static engine::GameObject* AddAlongZ(engine::World& world, engine::GameObject* parent,
+                                         const std::string& name, Shape shape,
+                                         const engine::Vec4& colour, const engine::Vec3& size,
+                                         const engine::Vec3& position);
+
     // An empty child that other parts hang from.
     static engine::GameObject* Group(engine::World& world, engine::GameObject& parent,
                                      const std::string& name, const engine::Vec3& at);

@@ -35,9 +35,8 @@ GameObject* Jet(engine::World& world, const std::string& name, const JetTuning& 
     GameObject* root = world.CreateObject(name);
     // The nose points along the run (-z).
     GameObject* body = world.CreateObject("Body", root);
-    FigureParts::Add(world, body, "Fuselage", Shape::Capsule, kGrey, {1.0f, 6.0f, 1.0f}, Vec3(0.0f))
-        ->transform()
-        .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(world, body, "Fuselage", Shape::Capsule, kGrey, {1.0f, 6.0f, 1.0f},
+                           Vec3(0.0f));
     FigureParts::Add(world, body, "Canopy", Shape::Sphere, kCanopy, {0.7f, 0.55f, 1.6f},
                      {0.0f, 0.45f, -1.3f});
     FigureParts::Add(world, body, "Wings", Shape::Box, kDarkGrey, {7.0f, 0.12f, 1.8f},
@@ -64,10 +63,8 @@ GameObject* Jet(engine::World& world, const std::string& name, const JetTuning& 
     // The gun turret turns toward the aim; the bombs leave from its muzzle.
     GameObject* gun = FigureParts::Group(world, *root, "Gun", {0.0f, -0.7f, -1.6f});
     FigureParts::Add(world, gun, "Turret", Shape::Sphere, kDarkGrey, Vec3(0.55f), Vec3(0.0f));
-    FigureParts::Add(world, gun, "Barrel", Shape::Cylinder, FigureParts::Colour(30, 30, 35),
-                     {0.16f, 1.0f, 0.16f}, {0.0f, 0.0f, 0.5f})
-        ->transform()
-        .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    FigureParts::AddAlongZ(world, gun, "Barrel", Shape::Cylinder, FigureParts::Colour(30, 30, 35),
+                           {0.16f, 1.0f, 0.16f}, {0.0f, 0.0f, 0.5f});
     GameObject* muzzle = FigureParts::Group(world, *gun, "Muzzle", {0.0f, 0.0f, 1.0f});
 
     // Above and behind, looking down the course ahead of the jet.
