@@ -51,8 +51,6 @@ void TheGame::OnDestroy() {
 }
 
 void TheGame::Start() {
-    // The victory sequence of the previous run may have left the world slowed.
-    world().time().SetTimeScale(1.0f);
     if (BlackPanel* curtain = BlackPanel::Get()) {
         curtain->Show(true);
         curtain->Hide(false);

@@ -22,7 +22,6 @@ void MansionScene::OnDestroy() {
 }
 
 void MansionScene::Start() {
-    world().time().SetTimeScale(1.0f);
     if (TheAudio* audio = TheAudio::Get()) {
         audio->PlayMusicFrom(music_map, kMusicVolume);
     }

@@ -45,7 +45,6 @@ bool MapScene::IsUIOpen() {
 }
 
 void MapScene::Start() {
-    world().time().SetTimeScale(1.0f);
     if (TheAudio* audio = TheAudio::Get()) {
         audio->PlayMusicFrom(music_map, kMusicVolume);
     }
