@@ -5,6 +5,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Canvas;
@@ -31,7 +33,7 @@ public:
     engine::Image* arrow = nullptr; // more tiles lie below
     engine::Text* title = nullptr;
     engine::Image* icon = nullptr;
-    engine::Text* level = nullptr; // ability items only
+    engine::Text* level = nullptr; // LevelText of the item
     engine::Image* acquired = nullptr;
     engine::Text* description = nullptr;
     engine::Text* cost = nullptr;
@@ -51,6 +53,9 @@ public:
     bool CanBuy() const;
     static bool IsMaxedOut(const ShopData& item);
     static int32_t GetNextLevel(const ShopData& item);
+    // The detail page's level line: the next level of an ability, how many of
+    // a pile are owned, or nothing.
+    static std::string LevelText(const ShopData& item);
 
     void OnClickDown(const engine::Vec2& screen_point);
     void OnClickUp(const engine::Vec2& screen_point);
