@@ -5,6 +5,7 @@
 #include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
+#include "OutputFile.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -62,9 +63,14 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // Puts the services back to their defaults however the run ends, so nothing
-// keeps pointing at this run's objects.
+// keeps pointing at this run's objects: the level it entered is one of the
+// assets a later run may have dropped.
 struct ServicesGuard {
-    ~ServicesGuard() { engine::Services::Reset(); }
+    ~ServicesGuard() {
+        engine::Services::Reset();
+        game::TheLevel::level_to_load = nullptr;
+        game::TheLevel::location_to_load = nullptr;
+    }
 };
 
 // A window's frames are real time: saves go to disk on a thread of their own
@@ -182,6 +188,15 @@ int App::Run() {
         err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
         return 2;
     }
+    // Before anything is written: a mistyped output path must not cost the
+    // player the profile.
+    if (auto refusal = OutputFile::Refusal(
+            {{"--screenshot", options_.screenshot_file, OutputFile::Kind::Picture},
+             {"--record", options_.record_file, OutputFile::Kind::Recording}},
+            data_dir, {options_.input_file}, options_.overwrite)) {
+        err_ << "getaway: " << *refusal << "\n";
+        return 2;
+    }
     // One game per data folder: a second would interleave its saves with
     // ours. Held until the run ends; the system lets it go if we are killed.
     std::string lock_error;
@@ -282,6 +297,14 @@ int App::Run() {
     std::signal(SIGINT, previous_int);
     std::signal(SIGTERM, previous_term);
 
+    // The run is over: a save that failed gets one more try, and a profile
+    // still not on disk is the run's outcome, not a line lost in the log.
+    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::RetrySave()) {
+        err_ << "getaway: the player's progress could not be saved in '" << data_dir.string()
+             << "': " << game::SaveSystem::SaveProblem()
+             << "; what was played since the last save is lost\n";
+        code = code == 0 ? kExitUnsaved : code;
+    }
     if (bot_) {
         err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
         if (bot_->stuck()) {

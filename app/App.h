@@ -34,8 +34,11 @@ public:
     App(AppOptions options, Registrar registrar, std::ostream& out, std::ostream& err);
 
     // The process exit code: 0 when the run ended normally, 1 when it could not
-    // start or finish, 2 when its inputs (script, folders) were unusable.
+    // start or finish, 2 when its inputs (script, folders, output paths) were
+    // unusable, 3 when the bot got stuck, kExitUnsaved when the player's
+    // progress could not be saved.
     int Run();
+    static constexpr int kExitUnsaved = 4;
 
     // Asks a running loop to stop after the frame in progress (signal-safe).
     static void RequestStop();

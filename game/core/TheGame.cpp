@@ -349,12 +349,12 @@ int32_t TheGame::GetZorbelStarBonus() const {
 
 int32_t TheGame::GetCashTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->cash : 0, cash_collected);
+    return Add(profile ? profile->cash : 0, cash_collected - paid_cash_);
 }
 
 int32_t TheGame::GetStarTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->star : 0, star_collected);
+    return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
 void TheGame::EndGame() {
@@ -429,6 +429,9 @@ engine::Routine TheGame::VictoryRoutine() {
 
 void TheGame::ShowEndGame(bool win) {
     won_game = win;
+    if (win) {
+        PayRun();
+    }
     const std::string id = GetLevelTag();
     Analytics::RegisterGameEnd(id, win ? 1 : 0);
     Analytics::RegisterEvent((win ? "level_completed_" : "level_failed_") + id);
@@ -451,29 +454,44 @@ void TheGame::AfterEndGame() {
     }
 }
 
-void TheGame::GoToNextLevel() {
-    // The panels may call this twice before the next scene arrives; the run is
-    // paid once.
-    if (paid_) {
-        return;
-    }
-    paid_ = true;
+void TheGame::PayRun() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    if (profile && IsCampaignLevel(level)) {
-        profile->AddCash(cash_collected);
-        profile->AddStars(star_collected);
-        profile->cash = std::max(0, profile->cash);
-        profile->star = std::max(0, profile->star);
+    if (!profile || !IsCampaignLevel(level)) {
+        return;
+    }
+    const int32_t cash = cash_collected - paid_cash_;
+    const int32_t star = star_collected - paid_star_;
+    if (paid_ && cash == 0 && star == 0) {
+        return;
+    }
+    profile->AddCash(cash);
+    profile->AddStars(star);
+    profile->cash = std::max(0, profile->cash);
+    profile->star = std::max(0, profile->star);
+    paid_cash_ = cash_collected;
+    paid_star_ = star_collected;
+    if (!paid_) {
+        paid_ = true;
         profile->SetLevelScore(level->level_id, zorbel_collected);
         profile->level = Add(profile->level, 1);
         if (const LocationData* location = TheLevel::GetLocation()) {
             profile->SetLocationProgress(location->location_id,
                                          location->GetLevelIndex(level->level_id) + 1);
         }
-        profile->CheckLevelUp();
-        profile->Save();
     }
+    profile->CheckLevelUp();
+    profile->Save();
+}
+
+void TheGame::GoToNextLevel() {
+    // The panels may call this twice before the next scene arrives; the run is
+    // paid once.
+    if (travelled_) {
+        return;
+    }
+    travelled_ = true;
+    PayRun();
     if (BlackPanel* curtain = BlackPanel::Get()) {
         curtain->Show(false);
     }

@@ -96,9 +96,12 @@ public:
     engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);
     void AfterEndGame();
-    // Pays a won run into the profile, saves it and loads the next scene. Only
-    // a campaign level pays: a street opened to try things out leaves the
-    // player's progress as it was.
+    // Pays a won run into the profile and saves it, as soon as the win is
+    // told, so that a player who closes the game on the win panel keeps it;
+    // loot that lands after that is paid on top. Only a campaign level pays:
+    // a street opened to try things out leaves the player's progress as it was.
+    void PayRun();
+    // Pays what is left of the run and loads the next scene.
     void GoToNextLevel();
     // One of the introductory levels or a level of a map location.
     static bool IsCampaignLevel(const LevelData* level);
@@ -129,7 +132,10 @@ private:
     // With the template's own rotation, or upright.
     void Spawn(const std::string& prefab, const engine::Vec3& at, bool upright);
 
-    bool paid_ = false; // the run has been paid into the profile
+    bool paid_ = false;      // the win has been paid into the profile
+    bool travelled_ = false; // the next scene has been asked for
+    int32_t paid_cash_ = 0;  // of cash_collected, what the profile already holds
+    int32_t paid_star_ = 0;
 };
 
 } // namespace game
