@@ -640,6 +640,7 @@ int App::RunWindowed(engine::World& world) {
     FramePacer pacer;
     BackgroundSaves saves;
     bool suspended = false;
+    bool went_away = false; // since the last frame
     bool quit = false;
     auto last = Clock::now();
     double dt = kHeadlessStep;
@@ -660,6 +661,7 @@ int App::RunWindowed(engine::World& world) {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 suspended = true;
+                went_away = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 suspended = false;
@@ -669,6 +671,7 @@ int App::RunWindowed(engine::World& world) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     suspended = true;
+                    went_away = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
@@ -676,6 +679,7 @@ int App::RunWindowed(engine::World& world) {
                     suspended = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    went_away = true;
                     mapper.ReleaseAll(world.input());
                     break;
                 default:
@@ -707,6 +711,13 @@ int App::RunWindowed(engine::World& world) {
         }
         if (quit) {
             break;
+        }
+        if (went_away) {
+            // Through Play, so a recording holds the run where the window did.
+            went_away = false;
+            InputScript::Event away;
+            away.action = InputScript::Action::Away;
+            Play(away, world);
         }
         audio.SetPaused(suspended);
         if (suspended) {
