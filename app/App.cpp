@@ -770,12 +770,14 @@ bool App::StepWindowed(engine::World& world) {
     s.window.DrawableSize(s.w, s.h);
     s.mapper.SetWindowSize(ww, wh, s.w, s.h);
     SDL_Event e;
+    bool went_away = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
             s.suspended = true;
+            went_away = true;
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             s.suspended = false;
@@ -785,6 +787,7 @@ bool App::StepWindowed(engine::World& world) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 s.suspended = true;
+                went_away = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
@@ -792,6 +795,7 @@ bool App::StepWindowed(engine::World& world) {
                 s.suspended = false;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+                went_away = true;
                 s.mapper.ReleaseAll(world.input());
                 break;
             default:
@@ -820,6 +824,12 @@ bool App::StepWindowed(engine::World& world) {
             s.mapper.Handle(e, world.input());
             break;
         }
+    }
+    if (went_away) {
+        // Through Play, so a recording holds the run where the window did.
+        InputScript::Event away;
+        away.action = InputScript::Action::Away;
+        Play(away, world);
     }
     s.audio.SetPaused(s.suspended);
     if (s.suspended) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/abilities/Jet.h"
@@ -24,8 +25,10 @@
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 #include "game/ui/BlackPanel.h"
+#include "game/ui/GameMenuPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -114,14 +117,14 @@ void TheGame::GrantProfileAbilities() {
     }
     if (choose) {
         picker->ShowPanel();
-        paused = true;
+        Pause();
     } else {
         StartGameplay();
     }
 }
 
 void TheGame::StartGameplay() {
-    paused = false;
+    Unpause();
     // The intro shot plays over a run that has already begun.
     TheCamera* camera = TheCamera::Get();
     const LevelData* level = TheLevel::GetLevel();
@@ -185,7 +188,82 @@ void TheGame::SpawnVehicle(const std::string& prefab) {
     }
 }
 
+void TheGame::Pause() {
+    if (!time_frozen_) {
+        held_scale_ = world().time().timeScale();
+        world().time().SetTimeScale(0.0f);
+        time_frozen_ = true;
+    }
+    paused = true;
+}
+
+void TheGame::Unpause() {
+    if (time_frozen_) {
+        world().time().SetTimeScale(held_scale_);
+        time_frozen_ = false;
+    }
+    paused = false;
+    resume_left_ = 0.0f;
+}
+
+void TheGame::SetRunTimeScale(float scale) {
+    if (time_frozen_) {
+        held_scale_ = scale;
+    } else {
+        world().time().SetTimeScale(scale);
+    }
+}
+
+void TheGame::OpenMenu() {
+    GameMenuPanel* menu = GameMenuPanel::Get();
+    if (ended || !menu) {
+        return;
+    }
+    resume_left_ = 0.0f;
+    Pause();
+    if (!menu->IsVisible()) {
+        menu->Show(false);
+    }
+}
+
+void TheGame::ResumeFromMenu() {
+    if (paused && !ended) {
+        resume_left_ = static_cast<float>(kResumeCount) * kResumeStep;
+    }
+}
+
+int32_t TheGame::CountShown() const {
+    if (resume_left_ <= 0.0f) {
+        return 0;
+    }
+    return std::clamp(static_cast<int32_t>(std::ceil(resume_left_ / kResumeStep)), 1, kResumeCount);
+}
+
+void TheGame::FollowPauseControls() {
+    if (resume_left_ > 0.0f) {
+        resume_left_ -= world().time().unscaledDeltaTime();
+        if (resume_left_ <= 0.0f) {
+            Unpause();
+        }
+    }
+    const GameMenuPanel* menu = GameMenuPanel::Get();
+    const bool menu_open = menu && menu->IsVisible();
+    // Paused with neither the menu nor the count on show is the picker's wait:
+    // its own panel has the screen, and the run is held already.
+    const bool picking = paused && !menu_open && !IsCountingDown();
+    if (ended || menu_open || picking) {
+        return;
+    }
+    // The back key is taken before anything else reads it, so the menu that
+    // opens now does not also close on it in this same frame.
+    const bool back = UIPanel::TakeBack(world());
+    if (back || world().input().wentAway()) {
+        OpenMenu();
+    }
+}
+
 void TheGame::Update() {
+    FollowPauseControls();
     if (ended || paused) {
         return;
     }
@@ -375,7 +453,7 @@ engine::Routine TheGame::VictoryRoutine() {
             static_cast<float>(won_at + seconds_after_win - world().time().time())};
     };
 
-    world().time().SetTimeScale(0.5f);
+    SetRunTimeScale(0.5f);
     if (TheCamera* camera = TheCamera::Get()) {
         camera->ZoomIn();
     }
