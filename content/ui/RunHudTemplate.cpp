@@ -241,9 +241,8 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }
-    pick->prev_btn = UiKit::ButtonWith(world, pbox, "PageBack", "button_blue", "<",
-                                       UiKit::kCentre, {140, 110}, {-220, -300},
-                                       [pick] { pick->OnClickPrev(); });
+    pick->prev_btn = UiKit::ButtonWith(world, pbox, "PageBack", "button_blue", "<", UiKit::kCentre,
+                                       {140, 110}, {-220, -300}, [pick] { pick->OnClickPrev(); });
     pick->next_btn = UiKit::ButtonWith(world, pbox, "PageOn", "button_blue", ">", UiKit::kCentre,
                                        {140, 110}, {220, -300}, [pick] { pick->OnClickNext(); });
     pick->page_text =

@@ -28,9 +28,9 @@ public:
     engine::Button* confirm_btn = nullptr;
     engine::Button* prev_btn = nullptr; // optional: the pages, shown when there are two or more
     engine::Button* next_btn = nullptr;
-    engine::Text* page_text = nullptr;  // optional: "2 / 3"
-    engine::Text* count_text = nullptr; // optional: how many are picked, and what is wrong
-    std::vector<const AbilityData*> offered;       // every ability that can be picked, in order
+    engine::Text* page_text = nullptr;       // optional: "2 / 3"
+    engine::Text* count_text = nullptr;      // optional: how many are picked, and what is wrong
+    std::vector<const AbilityData*> offered; // every ability that can be picked, in order
     std::vector<const AbilityData*> selected_list; // the picks in offered order; kept each frame
     int32_t page = 0;
     static constexpr int32_t max_abilities = 3;

@@ -28,8 +28,8 @@ protected:
     }
     // Eight selector abilities, owned in catalogue order.
     static constexpr AbilityType kEight[] = {
-        AbilityType::Tnt,    AbilityType::Donut,   AbilityType::Barrel,   AbilityType::Molotov,
-        AbilityType::Bomb,   AbilityType::CarRamp, AbilityType::HighJump, AbilityType::TntTriple};
+        AbilityType::Tnt,  AbilityType::Donut,   AbilityType::Barrel,   AbilityType::Molotov,
+        AbilityType::Bomb, AbilityType::CarRamp, AbilityType::HighJump, AbilityType::TntTriple};
     void OwnEight() {
         for (AbilityType t : kEight) {
             Ability(t, true, true);
@@ -173,8 +173,8 @@ TEST_F(AbilitySelectPanelTest, EveryOwnedAbilityIsOfferedOnPagesAndPicksSurviveP
     EXPECT_EQ(run->added_abilities,
               (std::set<AbilityType>{AbilityType::Donut, AbilityType::TntTriple}));
     EXPECT_EQ(told, (std::vector<std::string>{"run abilities Donut,TntTriple"}));
-    EXPECT_EQ(game::AbilityPicks::Get(), (std::vector<AbilityType>{AbilityType::Donut,
-                                                                    AbilityType::TntTriple}));
+    EXPECT_EQ(game::AbilityPicks::Get(),
+              (std::vector<AbilityType>{AbilityType::Donut, AbilityType::TntTriple}));
 }
 
 TEST_F(AbilitySelectPanelTest, AWrongCountIsSaidPlainlyAndGoesNowhere) {
@@ -186,8 +186,8 @@ TEST_F(AbilitySelectPanelTest, AWrongCountIsSaidPlainlyAndGoesNowhere) {
     panel->OnClickConfirm();
     EXPECT_TRUE(run->paused);
 
-    for (AbilityType t : {AbilityType::Tnt, AbilityType::Donut, AbilityType::Barrel,
-                          AbilityType::Molotov}) {
+    for (AbilityType t :
+         {AbilityType::Tnt, AbilityType::Donut, AbilityType::Barrel, AbilityType::Molotov}) {
         Tap(t);
     }
     Frames(1);
