@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbilityButtonGame.h"
 #include "game/core/GameplayUI.h"
+#include "game/core/TheGame.h"
 #include "game/meta/AbilityButton.h"
 #include "game/meta/AbilityNewPanel.h"
 #include "game/meta/AbilitySelectPanel.h"
@@ -114,8 +115,8 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
 
     UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight, {110, 110},
                       {-80, -80}, [] {
-                          if (game::GameMenuPanel* menu = game::GameMenuPanel::Get()) {
-                              menu->Show(false);
+                          if (game::TheGame* run = game::TheGame::Get()) {
+                              run->OpenMenu();
                           }
                       });
 
@@ -153,6 +154,11 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->tutorial1 = Hint(world, hud, "Tutorial1", "Slide your finger here to steer", 330);
     ui->tutorial2 = Hint(world, hud, "Tutorial2", "Touch above, release to throw", 330);
 
+    // Big and alone in the middle: the player's eyes are on the street.
+    ui->countdown_txt = UiKit::Label(world, hud, "Countdown", "", 260, UiKit::kCentre, {400, 320},
+                                     {0, 300}, UiKit::kGold);
+    ui->countdown_txt->gameObject().SetActive(false);
+
     GameObject* news = UiKit::Fill(world, hud, "BreakingNews");
     ui->breaking_news = news->AddComponent<engine::AlphaGroup>();
     ui->breaking_news->blocks_pointer = false;
@@ -170,7 +176,7 @@ void BuildMenu(World& world, GameObject* canvas) {
     root->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* box =
         &UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {760, 860})->gameObject();
-    UiKit::Label(world, box, "Title", "Paused?", 80, UiKit::kTop, {700, 120}, {0, -100},
+    UiKit::Label(world, box, "Title", "Paused", 80, UiKit::kTop, {700, 120}, {0, -100},
                  UiKit::kGold);
     UiKit::ButtonWith(world, box, "Resume", "button_green", "Resume", UiKit::kCentre, {520, 140},
                       {0, 110}, [menu] { menu->OnClickResume(); });
