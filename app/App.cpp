@@ -28,6 +28,7 @@
 #include "game/data/LocationData.h"
 #include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
+#include "game/meta/AbilityPicks.h"
 #include "game/services/ClipLibrary.h"
 #include "game/ui/ProfileTroubles.h"
 
@@ -587,7 +588,8 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     header.scene = scene_;
     header.level = level_;
     // What the game reads from its data folder when it starts.
-    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
+    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName,
+                             game::AbilityPicks::kFileName}) {
         header.files.emplace_back(name, ReadWhole(dir / name));
     }
     if (auto message = recorder_.Open(options_.record_file, header)) {

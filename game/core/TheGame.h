@@ -9,8 +9,10 @@
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -69,6 +71,9 @@ public:
     int32_t star_collected = 0;
     int32_t zorbel_collected = 0;
     std::set<AbilityType> added_abilities;
+    // Each granted ability's level (1 and up), and the order they came in.
+    std::map<AbilityType, int32_t> ability_levels;
+    std::vector<AbilityType> granted_order;
 
     // The run's start, once the abilities are settled.
     void StartGameplay();
@@ -78,6 +83,10 @@ public:
     // What a grant changes in the hero: speed, life, or a vehicle in his place.
     void InitAbility(AbilityType type, int32_t level);
     bool HasAbility(AbilityType type) const { return added_abilities.contains(type); }
+    // The level it came into this run at; 0 when the run does not have it.
+    int32_t GetAbilityLevel(AbilityType type) const;
+    // Tells the abilities the run starts with: "run abilities tnt,donut".
+    void TellAbilities() const;
 
     // Spawning, around the registered hero (who may be a vehicle).
     void SpawnRunner();
@@ -143,7 +152,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void GrantProfileAbilities();
+    // True when the run waits for the player's picks.
+    bool GrantProfileAbilities();
     void CheckEnd();
     void AdvanceSpawns(float dt);
     // The music gives way to the escape's or the arrest's sting.
