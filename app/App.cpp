@@ -5,6 +5,7 @@
 #include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
+#include "OutputFile.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -27,6 +28,7 @@
 #include "game/data/LocationData.h"
 #include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
+#include "game/meta/AbilityPicks.h"
 #include "game/services/ClipLibrary.h"
 
 #include <SDL.h>
@@ -62,9 +64,14 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // Puts the services back to their defaults however the run ends, so nothing
-// keeps pointing at this run's objects.
+// keeps pointing at this run's objects: the level it entered is one of the
+// assets a later run may have dropped.
 struct ServicesGuard {
-    ~ServicesGuard() { engine::Services::Reset(); }
+    ~ServicesGuard() {
+        engine::Services::Reset();
+        game::TheLevel::level_to_load = nullptr;
+        game::TheLevel::location_to_load = nullptr;
+    }
 };
 
 // A window's frames are real time: saves go to disk on a thread of their own
@@ -251,6 +258,15 @@ std::optional<int> App::Start() {
         err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
         return fail(2);
     }
+    // Before anything is written: a mistyped output path must not cost the
+    // player the profile.
+    if (auto refusal = OutputFile::Refusal(
+            {{"--screenshot", options_.screenshot_file, OutputFile::Kind::Picture},
+             {"--record", options_.record_file, OutputFile::Kind::Recording}},
+            data_dir, {options_.input_file}, options_.overwrite)) {
+        err_ << "getaway: " << *refusal << "\n";
+        return fail(2);
+    }
     // One game per data folder: a second would interleave its saves with
     // ours. Held until the run ends; the system lets it go if we are killed.
     std::string lock_error;
@@ -375,6 +391,14 @@ int App::Finish() {
     std::signal(SIGINT, r.previous_int);
     std::signal(SIGTERM, r.previous_term);
 
+    // The run is over: a save that failed gets one more try, and a profile
+    // still not on disk is the run's outcome, not a line lost in the log.
+    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::RetrySave()) {
+        err_ << "getaway: the player's progress could not be saved in '"
+             << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
+             << "; what was played since the last save is lost\n";
+        code = code == 0 ? kExitUnsaved : code;
+    }
     if (bot_) {
         err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
         if (bot_->stuck()) {
@@ -524,7 +548,8 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     header.scene = scene_;
     header.level = level_;
     // What the game reads from its data folder when it starts.
-    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
+    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName,
+                             game::AbilityPicks::kFileName}) {
         header.files.emplace_back(name, ReadWhole(dir / name));
     }
     if (auto message = recorder_.Open(options_.record_file, header)) {

@@ -239,15 +239,25 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     GameObject* proot = &pick->gameObject();
     proot->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* pbox =
-        &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1000})->gameObject();
+        &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1300})->gameObject();
     UiKit::Label(world, pbox, "Title", "Take up to 3 into this run", 60, UiKit::kTop, {940, 120},
                  {0, -100}, UiKit::kGold);
+    // A page of slots, three across; more abilities turn the page.
+    constexpr int kColumns = 3;
     for (int i = 0; i < RunHudTemplate::kSelectSlots; ++i) {
-        const float x = (static_cast<float>(i % 2) - 0.5f) * 300.0f;
-        const float y = 160.0f - static_cast<float>(i / 2) * 340.0f;
+        const float x = (static_cast<float>(i % kColumns) - 1.0f) * 290.0f;
+        const float y = 290.0f - static_cast<float>(i / kColumns) * 340.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }
+    pick->prev_btn = UiKit::ButtonWith(world, pbox, "PageBack", "button_blue", "<", UiKit::kCentre,
+                                       {140, 110}, {-220, -300}, [pick] { pick->OnClickPrev(); });
+    pick->next_btn = UiKit::ButtonWith(world, pbox, "PageOn", "button_blue", ">", UiKit::kCentre,
+                                       {140, 110}, {220, -300}, [pick] { pick->OnClickNext(); });
+    pick->page_text =
+        UiKit::Label(world, pbox, "Page", "", 48, UiKit::kCentre, {240, 90}, {0, -300});
+    pick->count_text =
+        UiKit::Label(world, pbox, "Count", "", 44, UiKit::kBottom, {940, 80}, {0, 240});
     pick->confirm_btn =
         UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", UiKit::kBottom, {440, 140},
                           {0, 110}, [pick] { pick->OnClickConfirm(); });

@@ -66,11 +66,7 @@ void TheGame::Start() {
     current_runner_spawn_speed = level->run_spawn_speed;
     current_car_spawn_speed = level->car_spawn_speed;
 
-    if (level->special_level) {
-        StartGameplay();
-    } else {
-        GrantProfileAbilities();
-    }
+    const bool choosing = !level->special_level && GrantProfileAbilities();
     // The level's own abilities come even on special levels, whatever it bans.
     for (const AbilityData* entry : level->level_abilities) {
         if (entry) {
@@ -79,6 +75,12 @@ void TheGame::Start() {
     }
     if (const TheLevel* context = TheLevel::Get(); context && context->test_ability) {
         AddAbility(context->test_ability->type, 1);
+    }
+    if (choosing) {
+        Pause();
+    } else {
+        StartGameplay();
+        TellAbilities();
     }
 
     cash_collected = level->cash_reward;
@@ -101,7 +103,7 @@ void TheGame::Start() {
     Analytics::RegisterGameStart(level->level_id);
 }
 
-void TheGame::GrantProfileAbilities() {
+bool TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
     // More than three selector abilities is too many to take at once: the
@@ -117,10 +119,8 @@ void TheGame::GrantProfileAbilities() {
     }
     if (choose) {
         picker->ShowPanel();
-        Pause();
-    } else {
-        StartGameplay();
     }
+    return choose;
 }
 
 void TheGame::StartGameplay() {
@@ -139,11 +139,28 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     if (HasAbility(type)) {
         return;
     }
-    InitAbility(type, level);
+    // A level below 1 (an old or edited profile) plays as the first.
+    const int32_t at = std::max(level, 1);
+    ability_levels[type] = at;
+    granted_order.push_back(type);
+    InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
         hud->AddAbilityButton(type);
     }
     added_abilities.insert(type);
+}
+
+int32_t TheGame::GetAbilityLevel(AbilityType type) const {
+    const auto it = ability_levels.find(type);
+    return it == ability_levels.end() ? 0 : it->second;
+}
+
+void TheGame::TellAbilities() const {
+    std::string names;
+    for (const AbilityType type : granted_order) {
+        names += (names.empty() ? "" : ",") + AbilityData::AssetName(type);
+    }
+    world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
 }
 
 void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
@@ -427,12 +444,12 @@ int32_t TheGame::GetZorbelStarBonus() const {
 
 int32_t TheGame::GetCashTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->cash : 0, cash_collected);
+    return Add(profile ? profile->cash : 0, cash_collected - paid_cash_);
 }
 
 int32_t TheGame::GetStarTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->star : 0, star_collected);
+    return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
 void TheGame::EndGame() {
@@ -507,6 +524,9 @@ engine::Routine TheGame::VictoryRoutine() {
 
 void TheGame::ShowEndGame(bool win) {
     won_game = win;
+    if (win) {
+        PayRun();
+    }
     const std::string id = GetLevelTag();
     Analytics::RegisterGameEnd(id, win ? 1 : 0);
     Analytics::RegisterEvent((win ? "level_completed_" : "level_failed_") + id);
@@ -529,29 +549,44 @@ void TheGame::AfterEndGame() {
     }
 }
 
-void TheGame::GoToNextLevel() {
-    // The panels may call this twice before the next scene arrives; the run is
-    // paid once.
-    if (paid_) {
-        return;
-    }
-    paid_ = true;
+void TheGame::PayRun() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    if (profile && IsCampaignLevel(level)) {
-        profile->AddCash(cash_collected);
-        profile->AddStars(star_collected);
-        profile->cash = std::max(0, profile->cash);
-        profile->star = std::max(0, profile->star);
+    if (!profile || !IsCampaignLevel(level)) {
+        return;
+    }
+    const int32_t cash = cash_collected - paid_cash_;
+    const int32_t star = star_collected - paid_star_;
+    if (paid_ && cash == 0 && star == 0) {
+        return;
+    }
+    profile->AddCash(cash);
+    profile->AddStars(star);
+    profile->cash = std::max(0, profile->cash);
+    profile->star = std::max(0, profile->star);
+    paid_cash_ = cash_collected;
+    paid_star_ = star_collected;
+    if (!paid_) {
+        paid_ = true;
         profile->SetLevelScore(level->level_id, zorbel_collected);
         profile->level = Add(profile->level, 1);
         if (const LocationData* location = TheLevel::GetLocation()) {
             profile->SetLocationProgress(location->location_id,
                                          location->GetLevelIndex(level->level_id) + 1);
         }
-        profile->CheckLevelUp();
-        profile->Save();
     }
+    profile->CheckLevelUp();
+    profile->Save();
+}
+
+void TheGame::GoToNextLevel() {
+    // The panels may call this twice before the next scene arrives; the run is
+    // paid once.
+    if (travelled_) {
+        return;
+    }
+    travelled_ = true;
+    PayRun();
     if (BlackPanel* curtain = BlackPanel::Get()) {
         curtain->Show(false);
     }

@@ -9,8 +9,10 @@
 #include "game/data/AbilityType.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -69,6 +71,9 @@ public:
     int32_t star_collected = 0;
     int32_t zorbel_collected = 0;
     std::set<AbilityType> added_abilities;
+    // Each granted ability's level (1 and up), and the order they came in.
+    std::map<AbilityType, int32_t> ability_levels;
+    std::vector<AbilityType> granted_order;
 
     // The run's start, once the abilities are settled.
     void StartGameplay();
@@ -78,6 +83,10 @@ public:
     // What a grant changes in the hero: speed, life, or a vehicle in his place.
     void InitAbility(AbilityType type, int32_t level);
     bool HasAbility(AbilityType type) const { return added_abilities.contains(type); }
+    // The level it came into this run at; 0 when the run does not have it.
+    int32_t GetAbilityLevel(AbilityType type) const;
+    // Tells the abilities the run starts with: "run abilities tnt,donut".
+    void TellAbilities() const;
 
     // Spawning, around the registered hero (who may be a vehicle).
     void SpawnRunner();
@@ -103,9 +112,12 @@ public:
     engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);
     void AfterEndGame();
-    // Pays a won run into the profile, saves it and loads the next scene. Only
-    // a campaign level pays: a street opened to try things out leaves the
-    // player's progress as it was.
+    // Pays a won run into the profile and saves it, as soon as the win is
+    // told, so that a player who closes the game on the win panel keeps it;
+    // loot that lands after that is paid on top. Only a campaign level pays:
+    // a street opened to try things out leaves the player's progress as it was.
+    void PayRun();
+    // Pays what is left of the run and loads the next scene.
     void GoToNextLevel();
     // One of the introductory levels or a level of a map location.
     static bool IsCampaignLevel(const LevelData* level);
@@ -140,7 +152,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void GrantProfileAbilities();
+    // True when the run waits for the player's picks.
+    bool GrantProfileAbilities();
     void CheckEnd();
     void AdvanceSpawns(float dt);
     // The music gives way to the escape's or the arrest's sting.
@@ -152,7 +165,10 @@ private:
     // With the template's own rotation, or upright.
     void Spawn(const std::string& prefab, const engine::Vec3& at, bool upright);
 
-    bool paid_ = false;        // the run has been paid into the profile
+    bool paid_ = false;      // the win has been paid into the profile
+    bool travelled_ = false; // the next scene has been asked for
+    int32_t paid_cash_ = 0;  // of cash_collected, what the profile already holds
+    int32_t paid_star_ = 0;
     float held_scale_ = 1.0f;  // the time scale a pause gives back
     bool time_frozen_ = false; // this run set the time scale to 0
     float resume_left_ = 0.0f; // unscaled seconds of the count still to go

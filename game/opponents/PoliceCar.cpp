@@ -139,7 +139,7 @@ void PoliceCar::Explode() {
         animator->SetTrigger("Explode");
     }
     if (TheCamera* camera = TheCamera::Get()) {
-        camera->Shake(4.0f, 0.5f);
+        camera->Impact(4.0f, 0.5f, 0.08f);
     }
     Vibration::TriggerHeavyImpact();
 }
