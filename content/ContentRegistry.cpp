@@ -24,6 +24,7 @@
 #include "content/templates/ThreatMarkTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/SaveNoticeTemplate.h"
+#include "content/ui/TroublePanelTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -60,6 +61,7 @@ void RegisterAll(engine::World& world) {
     CliffSceneBuilder::Register(world);
     ArtSceneBuilder::Register(world);
     SaveNoticeTemplate::Register(world);
+    TroublePanelTemplate::Register(world);
 }
 
 } // namespace content
