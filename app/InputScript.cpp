@@ -239,6 +239,8 @@ std::string InputScript::Format(const Event& e) {
         }
         return at + " reload " + e.content +
                (e.outcome == Outcome::Applied ? " applied" : " refused");
+    case Action::Away:
+        return at + " away";
     }
     return at;
 }
@@ -373,10 +375,15 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 e.content = words[2];
                 e.outcome = outcome == "applied" ? Outcome::Applied : Outcome::Refused;
             }
+        } else if (action == "away") {
+            if (args != 0) {
+                return fail("'away' wants nothing");
+            }
+            e.action = Action::Away;
         } else {
             return fail("unknown action '" + words[1] +
                         "' (down, move, up, key, keydown, keyup, finger, size, clock, frames, "
-                        "reload)");
+                        "reload, away)");
         }
         script.events_.push_back(e);
     }

@@ -64,6 +64,7 @@ public:
         Clock,
         Frames,
         Reload,
+        Away, // the window went away (minimised, hidden, lost focus)
     };
     // What became of a reload, when a recording says.
     enum class Outcome { Unsaid, Applied, Refused };

@@ -10,7 +10,7 @@ std::optional<std::string> Recorder::Open(const std::string& path,
         return "cannot write the recording '" + path + "'";
     }
     path_ = path;
-    out_ << "# A recording of a game of getaway. Replay it with\n"
+    out_ << kFirstLine << " Replay it with\n"
          << "#   getaway --headless --input THIS_FILE --data-dir EMPTY_FOLDER --events\n"
          << "# (or in a window, without --headless). The lines below name the build and\n"
          << "# content it was made with, its seed, the wall clock at its start, its first\n"

@@ -12,6 +12,9 @@
 // share a line, so a headless hour stays small.
 class Recorder {
 public:
+    // How every recording begins, so that the game knows its own.
+    static constexpr const char* kFirstLine = "# A recording of a game of getaway.";
+
     // Creates the file and writes the header; a message when it cannot.
     std::optional<std::string> Open(const std::string& path, const InputScript::Header& header);
     bool isOpen() const { return out_.is_open(); }

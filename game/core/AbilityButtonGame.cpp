@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/TheGame.h"
 #include "game/data/AbilityData.h"
 
 namespace game {
@@ -61,6 +62,10 @@ void AbilityButtonGame::Update() {
 }
 
 void AbilityButtonGame::OnClick() {
+    // A frozen run fires nothing and keeps the cooldown where it stood.
+    if (const TheGame* game = TheGame::Get(); game && game->IsPaused()) {
+        return;
+    }
     timer = 0.0f;
     PlayerCharacter* hero = PlayerCharacter::Get();
     if (ability && hero) {

@@ -7,8 +7,18 @@ namespace game {
 
 std::vector<const AbilityData*> AbilityData::abilities;
 
+namespace {
+// The file each loaded asset came from, by asset.
+std::vector<std::pair<const AbilityData*, std::string>> g_names;
+} // namespace
+
 void AbilityData::Load(const std::string& path) {
     abilities = AssetStore::Folder<AbilityData>(path);
+    const auto& names = AssetStore::Names<AbilityData>(path);
+    g_names.clear();
+    for (size_t i = 0; i < abilities.size() && i < names.size(); ++i) {
+        g_names.emplace_back(abilities[i], names[i]);
+    }
 }
 
 const AbilityData* AbilityData::Get(AbilityType type) {
@@ -18,6 +28,16 @@ const AbilityData* AbilityData::Get(AbilityType type) {
         }
     }
     return nullptr;
+}
+
+std::string AbilityData::AssetName(AbilityType type) {
+    const AbilityData* data = Get(type);
+    for (const auto& [asset, name] : g_names) {
+        if (data && asset == data) {
+            return name;
+        }
+    }
+    return AbilityTypeName(type);
 }
 
 const FieldTable<AbilityData>& AbilityData::Fields() {

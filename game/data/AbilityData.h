@@ -30,6 +30,9 @@ public:
 
     static void Load(const std::string& path);
     static const AbilityData* Get(AbilityType type);
+    // The file name its asset was read from ("run_fast"); the type's own name
+    // for an ability that has no asset.
+    static std::string AssetName(AbilityType type);
     static std::vector<const AbilityData*>& GetAll() { return abilities; }
 
     // Every authored field: name, type, default, whether required, what it names.

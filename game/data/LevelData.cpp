@@ -101,7 +101,8 @@ const FieldTable<LevelData>& LevelData::Fields() {
             .Add("cash_reward", &L::cash_reward, "cash paid for an escape")
             .Add("star_reward", &L::star_reward, "stars paid for an escape")
             .Add("loot_multiplier", &L::loot_multiplier,
-                 "cash from loot boxes and the token bonus, times this")
+                 "cash from loot boxes and the token bonus, times this",
+                 {.min = 0.0, .max = 100.0})
             .Add("ability_choices", &L::ability_choices, "abilities offered after the level")
             .Add("ability_remove", &L::ability_remove, "abilities taken when the player goes on")
             .Add("level_abilities", &L::level_abilities, "abilities given for this run only")

@@ -64,10 +64,12 @@ const FieldTable<ShopData>& ShopData::Fields() {
                  "without an ability: purchases that show it as acquired")
             .Add("ability", &S::ability, "the ability one purchase raises by a level")
             .Add("renown", &S::renown, "stars each purchase pays")
-            .Add("cost_step", &S::cost_step, "added to the price for each purchase already made")
+            .Add("cost_step", &S::cost_step, "added to the price for each purchase already made",
+                 {.min = 0.0, .max = 1000000.0, .units = "cash"})
             .Add("outfit", &S::outfit,
                  "the robber's shirt, stripe and trouser colours (nine 0-255 values) when "
-                 "this is the last outfit owned; empty for none");
+                 "this is the dearest outfit owned; empty for none",
+                 {.min = 0.0, .max = 255.0});
     return table;
 }
 
@@ -76,14 +78,6 @@ void ShopData::Parse(AssetParser& in, ShopData& out) {
     if (!out.outfit.empty() && out.outfit.size() != kOutfitChannels) {
         in.Problem("outfit", "has " + std::to_string(out.outfit.size()) +
                                  " values; an outfit is three colours of three 0-255 values");
-    }
-    for (size_t i = 0; i < out.outfit.size(); ++i) {
-        if (out.outfit[i] < 0 || out.outfit[i] > 255) {
-            in.Problem("outfit[" + std::to_string(i) + "]", "is not a colour value: 0 to 255");
-        }
-    }
-    if (out.cost_step < 0) {
-        in.Problem("cost_step", "is below 0; a price never falls with each purchase");
     }
 }
 

@@ -52,6 +52,14 @@ void ShopPanel::RefreshPanel() {
 
 void ShopPanel::Update() {
     UIPanel::Update();
+    // Back steps out as the buttons do: from an item to the list, then out.
+    if (visible && TakeBack(world())) {
+        if (item_panel && item_panel->IsVisible()) {
+            OnClickBack();
+        } else {
+            OnClickClose();
+        }
+    }
     if (arrow && scroll) {
         arrow->SetEnabled(scroll->verticalPosition() > kArrowAbove);
     }
