@@ -3,6 +3,10 @@
 #include "game/data/AssetStore.h"
 #include "game/data/FieldTable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace game {
 
 std::vector<const AbilityData*> AbilityData::abilities;
@@ -53,13 +57,161 @@ const FieldTable<AbilityData>& AbilityData::Fields() {
             .Add("selector_ability", &A::selector_ability,
                  "counts toward the choice of three before a run")
             .Add("throw_aim", &A::throw_aim, "thrown at the point the player aims at")
-            .Add("cooldown", &A::cooldown, "seconds before its button works again")
-            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here");
+            .Add("cooldown", &A::cooldown,
+                 "seconds before its button works again, at every level unless level_cooldown "
+                 "is given")
+            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here")
+            .Add("level_cooldown", &A::level_cooldown,
+                 "seconds between uses at each level, from level 1, one entry a level (0.1 to "
+                 "600, never longer at a higher level); empty: `cooldown` at every level")
+            .Add("level_power", &A::level_power,
+                 "factor on its reach at each level, one entry a level (0.1 to 10, never less at "
+                 "a higher level): the blast of Tnt, TntTriple and Bomb, the flames of Molotov, "
+                 "the lure of Donut, the extra speed of RunFast; empty: 1")
+            .Add("level_uses", &A::level_uses,
+                 "uses a run at each level, one entry a level (0 to 99, never fewer at a higher "
+                 "level): the swings of Basebat (else 3), the tackles Dodge slips (else 2)");
     return table;
+}
+
+namespace {
+
+template <typename V> V At(const std::vector<V>& list, int32_t level, V fallback) {
+    if (list.empty()) {
+        return fallback;
+    }
+    const auto i = static_cast<size_t>(std::max(level, 1) - 1);
+    return list[std::min(i, list.size() - 1)];
+}
+
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+// One per-level list's entries: one a level, within [lo, hi], and never a
+// step back at a higher level (`better` says which way is forward).
+template <typename V>
+void CheckLevels(AssetParser& in, const char* field, const std::vector<V>& list, int32_t levels,
+                 V lo, V hi, bool (*better)(V, V), bool meaningful, const std::string& why) {
+    if (list.empty()) {
+        return;
+    }
+    if (!meaningful) {
+        in.Problem(field, "does nothing: " + why);
+        return;
+    }
+    if (static_cast<int32_t>(list.size()) != levels) {
+        in.Problem(field, "has " + std::to_string(list.size()) + " entries for the " +
+                              std::to_string(levels) + " levels of level_max; give one a level");
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "level " + std::to_string(i + 1) + "'s ";
+        if (!(list[i] >= lo && list[i] <= hi)) {
+            in.Problem(field, at + Number(static_cast<float>(list[i])) + " is outside " +
+                                  Number(static_cast<float>(lo)) + " to " +
+                                  Number(static_cast<float>(hi)));
+        } else if (i > 0 && better(list[i - 1], list[i])) {
+            in.Problem(field, at + Number(static_cast<float>(list[i])) +
+                                  " is worse than the level below it: an upgrade never takes "
+                                  "anything away");
+        }
+    }
+}
+
+} // namespace
+
+bool AbilityData::HasPower(AbilityType type) {
+    switch (type) {
+    case AbilityType::Tnt:
+    case AbilityType::TntTriple:
+    case AbilityType::Bomb:
+    case AbilityType::Molotov:
+    case AbilityType::Donut:
+    case AbilityType::RunFast:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AbilityData::HasUses(AbilityType type) {
+    return type == AbilityType::Basebat || type == AbilityType::Dodge;
+}
+
+float AbilityData::CooldownAt(int32_t level) const {
+    return At(level_cooldown, level, cooldown);
+}
+
+float AbilityData::PowerAt(int32_t level) const {
+    return At(level_power, level, 1.0f);
+}
+
+int32_t AbilityData::UsesAt(int32_t level, int32_t fallback) const {
+    return At(level_uses, level, fallback);
+}
+
+std::string AbilityData::LevelText(int32_t level) const {
+    std::vector<std::string> parts;
+    const float p1 = PowerAt(1), p = PowerAt(level);
+    if (HasPower(type) && p != p1 && p1 > 0.0f) {
+        const std::string more = Number(std::round((p / p1 - 1.0f) * 100.0f)) + " %";
+        switch (type) {
+        case AbilityType::Molotov:
+            parts.push_back("flames " + more + " wider");
+            break;
+        case AbilityType::Donut:
+            parts.push_back("lures from " + more + " farther");
+            break;
+        case AbilityType::RunFast:
+            parts.push_back("speed +" + Number(kSprintBonus * p) + " instead of +" +
+                            Number(kSprintBonus * p1));
+            break;
+        default:
+            parts.push_back("blast " + more + " wider");
+            break;
+        }
+    }
+    if (HasUses(type)) {
+        const int32_t base = type == AbilityType::Basebat ? kBatSwings : kDodgeTackles;
+        const int32_t u1 = UsesAt(1, base), u = UsesAt(level, base);
+        if (u != u1) {
+            const std::string n = std::to_string(u), was = std::to_string(u1);
+            parts.push_back(type == AbilityType::Basebat
+                                ? n + " swings instead of " + was
+                                : "slips " + n + " tackles instead of " + was);
+        }
+    }
+    const float c1 = CooldownAt(1), c = CooldownAt(level);
+    if (activate_ability && c != c1) {
+        parts.push_back("ready every " + Number(c) + " s instead of " + Number(c1) + " s");
+    }
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
 }
 
 void AbilityData::Parse(AssetParser& in, AbilityData& out) {
     Fields().Parse(in, out);
+    const std::string type = AbilityTypeName(out.type);
+    if (!out.level_cooldown.empty() && in.Has("cooldown")) {
+        in.Problem("cooldown", "is not used: level_cooldown gives every level's");
+    }
+    CheckLevels<float>(
+        in, "level_cooldown", out.level_cooldown, out.level_max, 0.1f, 600.0f,
+        [](float below, float above) { return above > below; }, out.activate_ability,
+        "the ability has no button, so no cooldown");
+    CheckLevels<float>(
+        in, "level_power", out.level_power, out.level_max, 0.1f, 10.0f,
+        [](float below, float above) { return above < below; }, HasPower(out.type),
+        type + " has no reach for it to change");
+    CheckLevels<int32_t>(
+        in, "level_uses", out.level_uses, out.level_max, 0, 99,
+        [](int32_t below, int32_t above) { return above < below; }, HasUses(out.type),
+        type + " has no uses for it to count");
 }
 
 } // namespace game

@@ -229,6 +229,11 @@ std::vector<int32_t> AssetParser::Ints(const char* field) {
         field, [&] { return file_.IntsOr(field); }, std::vector<int32_t>{});
 }
 
+std::vector<float> AssetParser::Floats(const char* field) {
+    return Guard(
+        field, [&] { return file_.FloatsOr(field); }, std::vector<float>{});
+}
+
 std::vector<std::string> AssetParser::Texts(const char* field) {
     return Guard(
         field, [&] { return file_.StringsOr(field); }, std::vector<std::string>{});

@@ -118,6 +118,7 @@ public:
     float Float(const char* field, float fallback);
     bool Bool(const char* field, bool fallback);
     std::vector<int32_t> Ints(const char* field);
+    std::vector<float> Floats(const char* field);
     std::vector<std::string> Texts(const char* field);
     AbilityType Ability(const char* field);
     // An ability type by name; `fallback` when absent.

@@ -96,6 +96,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
         return "list of texts";
     } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
         return "list of whole numbers";
+    } else if constexpr (std::is_same_v<M, std::vector<float>>) {
+        return "list of numbers";
     } else if constexpr (std::is_same_v<M, AbilityType>) {
         return "ability type";
     } else if constexpr (std::is_same_v<M, CameraAngle>) {
@@ -178,6 +180,8 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
             value = in.Texts(name);
         } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
             value = in.Ints(name);
+        } else if constexpr (std::is_same_v<M, std::vector<float>>) {
+            value = in.Floats(name);
         } else if constexpr (std::is_same_v<M, AbilityType>) {
             value = in.AbilityOr(name, value);
         } else if constexpr (std::is_same_v<M, CameraAngle>) {
