@@ -38,7 +38,7 @@ void BigBomb::Explode() {
     }
     Blast::Apply(p, range, kCarReach);
     if (TheCamera* camera = TheCamera::Get()) {
-        camera->Shake(4.0f, 1.0f);
+        camera->Impact(4.0f, 1.0f, 0.1f);
     }
     Vibration::TriggerHeavyImpact();
     world().Destroy(&gameObject());

@@ -62,15 +62,18 @@ const FieldTable<AbilityData>& AbilityData::Fields() {
                  "is given")
             .Add("level_max", &A::level_max, "the panels and the shop stop offering it here")
             .Add("level_cooldown", &A::level_cooldown,
-                 "seconds between uses at each level, from level 1, one entry a level (0.1 to "
-                 "600, never longer at a higher level); empty: `cooldown` at every level")
+                 "seconds between uses at each level, from level 1, one entry a level, never "
+                 "longer at a higher level; empty: `cooldown` at every level",
+                 {.min = 0.1, .max = 600, .units = "seconds"})
             .Add("level_power", &A::level_power,
-                 "factor on its reach at each level, one entry a level (0.1 to 10, never less at "
-                 "a higher level): the blast of Tnt, TntTriple and Bomb, the flames of Molotov, "
-                 "the lure of Donut, the extra speed of RunFast; empty: 1")
+                 "factor on its reach at each level, one entry a level, never less at a higher "
+                 "level: the blast of Tnt, TntTriple and Bomb, the flames of Molotov, the lure of "
+                 "Donut, the extra speed of RunFast; empty: 1",
+                 {.min = 0.1, .max = 10})
             .Add("level_uses", &A::level_uses,
-                 "uses a run at each level, one entry a level (0 to 99, never fewer at a higher "
-                 "level): the swings of Basebat (else 3), the tackles Dodge slips (else 2)");
+                 "uses a run at each level, one entry a level, never fewer at a higher level: the "
+                 "swings of Basebat (else 3), the tackles Dodge slips (else 2)",
+                 {.min = 0, .max = 99});
     return table;
 }
 
@@ -90,11 +93,12 @@ std::string Number(float v) {
     return text;
 }
 
-// One per-level list's entries: one a level, within [lo, hi], and never a
-// step back at a higher level (`better` says which way is forward).
+// One per-level list: one entry a level, and never a step back at a higher
+// level (`worse` says which way is back). The field table has checked each
+// entry's range already.
 template <typename V>
 void CheckLevels(AssetParser& in, const char* field, const std::vector<V>& list, int32_t levels,
-                 V lo, V hi, bool (*better)(V, V), bool meaningful, const std::string& why) {
+                 bool (*worse)(V, V), bool meaningful, const std::string& why) {
     if (list.empty()) {
         return;
     }
@@ -106,14 +110,10 @@ void CheckLevels(AssetParser& in, const char* field, const std::vector<V>& list,
         in.Problem(field, "has " + std::to_string(list.size()) + " entries for the " +
                               std::to_string(levels) + " levels of level_max; give one a level");
     }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "level " + std::to_string(i + 1) + "'s ";
-        if (!(list[i] >= lo && list[i] <= hi)) {
-            in.Problem(field, at + Number(static_cast<float>(list[i])) + " is outside " +
-                                  Number(static_cast<float>(lo)) + " to " +
-                                  Number(static_cast<float>(hi)));
-        } else if (i > 0 && better(list[i - 1], list[i])) {
-            in.Problem(field, at + Number(static_cast<float>(list[i])) +
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (worse(list[i - 1], list[i])) {
+            in.Problem(field, "level " + std::to_string(i + 1) + "'s " +
+                                  Number(static_cast<float>(list[i])) +
                                   " is worse than the level below it: an upgrade never takes "
                                   "anything away");
         }
@@ -201,15 +201,15 @@ void AbilityData::Parse(AssetParser& in, AbilityData& out) {
         in.Problem("cooldown", "is not used: level_cooldown gives every level's");
     }
     CheckLevels<float>(
-        in, "level_cooldown", out.level_cooldown, out.level_max, 0.1f, 600.0f,
+        in, "level_cooldown", out.level_cooldown, out.level_max,
         [](float below, float above) { return above > below; }, out.activate_ability,
         "the ability has no button, so no cooldown");
     CheckLevels<float>(
-        in, "level_power", out.level_power, out.level_max, 0.1f, 10.0f,
+        in, "level_power", out.level_power, out.level_max,
         [](float below, float above) { return above < below; }, HasPower(out.type),
         type + " has no reach for it to change");
     CheckLevels<int32_t>(
-        in, "level_uses", out.level_uses, out.level_max, 0, 99,
+        in, "level_uses", out.level_uses, out.level_max,
         [](int32_t below, int32_t above) { return above < below; }, HasUses(out.type),
         type + " has no uses for it to count");
 }

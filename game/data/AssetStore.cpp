@@ -234,6 +234,56 @@ std::vector<float> AssetParser::Floats(const char* field) {
         field, [&] { return file_.FloatsOr(field); }, std::vector<float>{});
 }
 
+namespace {
+
+constexpr const char* kColourForm = "must be red, green, blue: three whole numbers from 0 to 255";
+
+bool ReadColour(const nlohmann::json& j, std::array<int32_t, 3>& out) {
+    if (!j.is_array() || j.size() != 3) {
+        return false;
+    }
+    std::array<int32_t, 3> read{};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!j[i].is_number_integer() || j[i].get<int64_t>() < 0 || j[i].get<int64_t>() > 255) {
+            return false;
+        }
+        read[i] = j[i].get<int32_t>();
+    }
+    out = read;
+    return true;
+}
+
+} // namespace
+
+std::array<int32_t, 3> AssetParser::Colour(const char* field,
+                                           const std::array<int32_t, 3>& fallback) {
+    std::array<int32_t, 3> out = fallback;
+    if (file_.Has(field) && !ReadColour(file_.root().at(field), out)) {
+        Problem(field, kColourForm);
+    }
+    return out;
+}
+
+std::vector<std::array<int32_t, 3>> AssetParser::Colours(const char* field) {
+    std::vector<std::array<int32_t, 3>> out;
+    if (!file_.Has(field)) {
+        return out;
+    }
+    const auto& list = file_.root().at(field);
+    if (!list.is_array()) {
+        Problem(field, "must be a list of colours");
+        return out;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::array<int32_t, 3> c{128, 128, 128};
+        if (!ReadColour(list[i], c)) {
+            Problem(std::string(field) + "[" + std::to_string(i) + "]", kColourForm);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
 std::vector<std::string> AssetParser::Texts(const char* field) {
     return Guard(
         field, [&] { return file_.StringsOr(field); }, std::vector<std::string>{});

@@ -3,6 +3,7 @@
 #include "game/data/AbilityType.h"
 #include "game/data/CameraAngle.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -119,6 +120,9 @@ public:
     bool Bool(const char* field, bool fallback);
     std::vector<int32_t> Ints(const char* field);
     std::vector<float> Floats(const char* field);
+    // Red, green, blue, each a whole number from 0 to 255.
+    std::array<int32_t, 3> Colour(const char* field, const std::array<int32_t, 3>& fallback);
+    std::vector<std::array<int32_t, 3>> Colours(const char* field);
     std::vector<std::string> Texts(const char* field);
     AbilityType Ability(const char* field);
     // An ability type by name; `fallback` when absent.

@@ -95,7 +95,7 @@ TEST_F(AbilityDataTest, LevelListsThatCannotBePlayedAreReported) {
               std::string::npos);
     EXPECT_NE(Problem("worse", "level_cooldown").find("worse than the level below"),
               std::string::npos);
-    EXPECT_NE(Problem("range", "level_power").find("40 is outside 0.1 to 10"), std::string::npos);
+    EXPECT_NE(Problem("range", "level_power[1]").find("is 40"), std::string::npos);
     EXPECT_NE(Problem("idle", "level_uses").find("does nothing"), std::string::npos);
     EXPECT_NE(Problem("nobutton", "level_cooldown").find("no button"), std::string::npos);
     EXPECT_NE(Problem("twice", "cooldown").find("not used"), std::string::npos);
