@@ -30,21 +30,26 @@
 #include "game/data/SaveSystem.h"
 #include "game/meta/AbilityPicks.h"
 #include "game/services/ClipLibrary.h"
+#include "game/ui/ProfileTroubles.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <random>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -118,10 +123,23 @@ std::filesystem::path DefaultDataFolder() {
     return p;
 }
 
-bool UsableFolder(const std::filesystem::path& p) {
+// Why the game cannot keep its data in `p`, or nothing when it can: the
+// folder is made if need be, and a file is made and removed in it, since only
+// a write tells a read-only device or a folder of another user's.
+std::optional<std::string> FolderProblem(const std::filesystem::path& p) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
-    return std::filesystem::is_directory(p, ec);
+    if (!std::filesystem::is_directory(p, ec)) {
+        return ec ? ec.message() : std::string("it is not a folder");
+    }
+    const std::filesystem::path probe = p / (".write-test." + std::to_string(::getpid()));
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        return std::string(std::strerror(errno));
+    }
+    std::fclose(f);
+    std::filesystem::remove(probe, ec);
+    return std::nullopt;
 }
 
 // A file's bytes, or nothing when there is no such file.
@@ -254,8 +272,10 @@ std::optional<int> App::Start() {
 
     const std::filesystem::path data_dir =
         options_.data_dir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.data_dir);
-    if (!UsableFolder(data_dir)) {
-        err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
+    const std::optional<std::string> folder_problem = FolderProblem(data_dir);
+    if (folder_problem && options_.headless) {
+        err_ << "getaway: cannot use '" << data_dir.string()
+             << "' as the data folder: " << *folder_problem << "\n";
         return fail(2);
     }
     // Before anything is written: a mistyped output path must not cost the
@@ -269,9 +289,13 @@ std::optional<int> App::Start() {
     }
     // One game per data folder: a second would interleave its saves with
     // ours. Held until the run ends; the system lets it go if we are killed.
+    // A folder that takes no writes takes no lock either, and no other game
+    // can save into it meanwhile.
     std::string lock_error;
-    r.folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
-    if (!r.folder_lock) {
+    if (!folder_problem) {
+        r.folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
+    }
+    if (!folder_problem && !r.folder_lock) {
         err_ << "getaway: " << lock_error << ", or give another --data-dir\n";
         return fail(1);
     }
@@ -352,6 +376,21 @@ std::optional<int> App::Start() {
     if (options_.autoplay) {
         bot_.emplace(seed_);
     }
+    // Before the first scene reads the profile: a trouble with it is told
+    // first, and the game holds still until the player says how to go on.
+    game::ProfileTroubles::Reset();
+    if (folder_problem) {
+        err_ << "getaway: the data folder '" << data_dir.string()
+             << "' cannot be written: " << *folder_problem << "; nothing played will be kept\n";
+        game::ProfileTroubles::FolderUnwritable(data_dir, *folder_problem);
+    } else {
+        game::ProfileTroubles::CheckProfile();
+        if (game::SaveSystem::ProfileUnreadable()) {
+            err_ << "getaway: the profile cannot be read (" << game::SaveSystem::LoadProblem()
+                 << "); the game asks whether to start fresh, keeping it as '"
+                 << game::SaveSystem::AsideName().filename().string() << "'\n";
+        }
+    }
     if (level_.empty()) {
         world.LoadScene(scene_);
     } else if (!EnterLevel()) {
@@ -393,7 +432,8 @@ int App::Finish() {
 
     // The run is over: a save that failed gets one more try, and a profile
     // still not on disk is the run's outcome, not a line lost in the log.
-    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::RetrySave()) {
+    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::SavesHeld() &&
+        !game::SaveSystem::RetrySave()) {
         err_ << "getaway: the player's progress could not be saved in '"
              << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
              << "; what was played since the last save is lost\n";
@@ -626,6 +666,9 @@ bool App::BeforeStep(engine::World& world, float& dt) {
 
 bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    if (game::ProfileTroubles::Follow() == game::ProfileTroubles::Next::Quit) {
+        return false; // the player chose to quit over a trouble
+    }
     return !bot_ || !bot_->stuck();
 }
 
@@ -776,7 +819,11 @@ bool App::StepWindowed(engine::World& world) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            return false;
+            // Unless it would lose progress; then the window asks first.
+            if (game::ProfileTroubles::Quitting() == game::ProfileTroubles::Next::Quit) {
+                return false;
+            }
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             s.suspended = true;
             went_away = true;
