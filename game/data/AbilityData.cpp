@@ -59,8 +59,10 @@ const FieldTable<AbilityData>& AbilityData::Fields() {
             .Add("throw_aim", &A::throw_aim, "thrown at the point the player aims at")
             .Add("cooldown", &A::cooldown,
                  "seconds before its button works again, at every level unless level_cooldown "
-                 "is given")
-            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here")
+                 "is given",
+                 {.min = 0.0, .max = 600.0, .units = "seconds"})
+            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here",
+                 {.min = 1, .max = 1000})
             .Add("level_cooldown", &A::level_cooldown,
                  "seconds between uses at each level, from level 1, one entry a level, never "
                  "longer at a higher level; empty: `cooldown` at every level",
