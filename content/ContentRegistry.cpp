@@ -21,6 +21,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
+#include "content/templates/ThreatMarkTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/SaveNoticeTemplate.h"
 #include "content/ui/TroublePanelTemplate.h"
@@ -43,6 +44,7 @@ void RegisterAll(engine::World& world) {
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
     HelicopterTemplates::Register(world);
+    ThreatMarkTemplates::Register(world);
     BodyguardTemplates::Register(world);
     BullTemplates::Register(world);
     JetTemplates::Register(world);

@@ -120,19 +120,22 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
                           }
                       });
 
-    // Ability slots, a column at the thumb's reach on the right.
+    // Ability slots, a column on the right between the top bar and the hero's
+    // depth: there the screen shows pavement and the far road, so the buttons
+    // never stand over the lanes where cars and missiles come at him, nor in
+    // the steering strip at the bottom.
     ui->button_group =
-        UiKit::Node(world, play, "Abilities", UiKit::kBottomRight, {220, 700}, {-140, 620});
+        UiKit::Node(world, play, "Abilities", UiKit::kTopRight, {200, 520}, {-115, -730});
     for (int i = 0; i < RunHudTemplate::kAbilitySlots; ++i) {
         GameObject* slot =
             UiKit::Node(world, ui->button_group, "Slot" + std::to_string(i), {0.5f, 1.0f},
-                        {190, 190}, {0, -110 - static_cast<float>(i) * 230});
+                        {150, 150}, {0, -85 - static_cast<float>(i) * 170});
         slot->AddComponent<engine::Image>("slot");
         auto* button = slot->AddComponent<engine::Button>();
         auto* ab = slot->AddComponent<game::AbilityButtonGame>();
         ab->button = button;
-        ab->icon = UiKit::Sticker(world, slot, "Icon", "", UiKit::kCentre, {160, 160});
-        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", UiKit::kCentre, {170, 170});
+        ab->icon = UiKit::Sticker(world, slot, "Icon", "", UiKit::kCentre, {126, 126});
+        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", UiKit::kCentre, {134, 134});
         ab->fill->fill_method = engine::Image::FillMethod::Radial360;
         ab->fill->fill_origin = engine::Image::FillOrigin::Top;
         UiKit::Label(world, slot, "Key", std::to_string(i + 1), 36, {0.0f, 0.0f}, {50, 50},
