@@ -53,8 +53,10 @@ const FieldTable<AbilityData>& AbilityData::Fields() {
             .Add("selector_ability", &A::selector_ability,
                  "counts toward the choice of three before a run")
             .Add("throw_aim", &A::throw_aim, "thrown at the point the player aims at")
-            .Add("cooldown", &A::cooldown, "seconds before its button works again")
-            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here");
+            .Add("cooldown", &A::cooldown, "seconds before its button works again",
+                 {.min = 0.0, .max = 600.0, .units = "seconds"})
+            .Add("level_max", &A::level_max, "the panels and the shop stop offering it here",
+                 {.min = 1, .max = 1000});
     return table;
 }
 
