@@ -118,8 +118,7 @@ const FieldTable<LevelData>& LevelData::Fields() {
             .Add("star_reward", &L::star_reward, "stars paid for an escape",
                  {.min = 0, .max = 1000, .units = "stars"})
             .Add("loot_multiplier", &L::loot_multiplier,
-                 "cash from loot boxes and the token bonus, times this",
-                 {.min = 0.0, .max = 100.0})
+                 "cash from loot boxes and the token bonus, times this", {.min = 0.0, .max = 100.0})
             .Add("ability_choices", &L::ability_choices, "abilities offered after the level")
             .Add("ability_remove", &L::ability_remove, "abilities taken when the player goes on")
             .Add("level_abilities", &L::level_abilities, "abilities given for this run only")
