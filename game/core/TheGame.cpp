@@ -145,7 +145,7 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     granted_order.push_back(type);
     InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
-        hud->AddAbilityButton(type);
+        hud->AddAbilityButton(type, at);
     }
     added_abilities.insert(type);
 }
@@ -163,18 +163,21 @@ void TheGame::TellAbilities() const {
     world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
 }
 
-void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+void TheGame::InitAbility(AbilityType type, int32_t level) {
     PlayerCharacter* hero = PlayerCharacter::Get();
     const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
+    const AbilityData* adata = AbilityData::Get(type);
     switch (type) {
+    // The level sets how much: a faster sprint, more tackles slipped.
     case AbilityType::RunFast:
-        hero->move_speed += 2.0f;
+        hero->move_speed += AbilityData::kSprintBonus * (adata ? adata->PowerAt(level) : 1.0f);
         break;
     case AbilityType::Dodge:
-        hero->life += 2;
+        hero->life +=
+            adata ? adata->UsesAt(level, AbilityData::kDodgeTackles) : AbilityData::kDodgeTackles;
         break;
     // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:
@@ -364,8 +367,12 @@ void TheGame::SpawnRunner() {
     engine::Random& random = engine::Services::Random();
     const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
     const std::string* prefab = &data->runner_prefab;
-    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
-        prefab = &data->runner2_prefab;
+    // A location may send officers of its own: the ski patrol of the snow.
+    const LevelData* level = TheLevel::GetLevel();
+    const std::string& second =
+        level && !level->runner2_prefab.empty() ? level->runner2_prefab : data->runner2_prefab;
+    if (!second.empty() && random.Value() < 0.5f) {
+        prefab = &second;
     }
     const engine::Vec3 h = hero->transform().position();
     // Officers come from the pavements behind him and catch up.
@@ -435,7 +442,9 @@ void TheGame::AddStar(int32_t value) {
 }
 
 int32_t TheGame::GetZorbelCashBonus() const {
-    return zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const int32_t base = zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const LevelData* level = TheLevel::GetLevel();
+    return level ? level->LootCash(base) : base;
 }
 
 int32_t TheGame::GetZorbelStarBonus() const {
