@@ -190,7 +190,7 @@ void PlayerCharacter::BeginHighJump() {
     }
 }
 
-void PlayerCharacter::TackleTry() {
+void PlayerCharacter::TackleTry(const char* cause) {
     if (InJetView() || death || is_jumping) {
         return;
     }
@@ -205,7 +205,7 @@ void PlayerCharacter::TackleTry() {
     }
     Vibration::TriggerWarning();
     if (tackle_count >= life) {
-        Kill();
+        Kill(cause);
     }
 }
 
