@@ -18,6 +18,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/OutsideText.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
@@ -258,6 +259,11 @@ std::optional<int> App::Start() {
             return 2;
         }
         script_ = std::move(std::get<InputScript>(loaded));
+        if (script_->cutShort()) {
+            err_ << "getaway: " << engine::OutsideText::Escaped(options_.input_file)
+                 << " has no 'end' line: the recording was cut short, and is played as far as "
+                    "it goes\n";
+        }
     }
     SettleStart();
     r.random.emplace(seed_);
@@ -439,6 +445,12 @@ int App::Finish() {
              << "; what was played since the last save is lost\n";
         code = code == 0 ? kExitUnsaved : code;
     }
+    if (script_ && script_->cutShort()) {
+        // What it played is not the whole recorded game: no replay to trust.
+        err_ << "getaway: the replay of " << engine::OutsideText::Escaped(options_.input_file)
+             << " stopped where the recording was cut short\n";
+        code = code == 0 ? 1 : code;
+    }
     if (bot_) {
         err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
         if (bot_->stuck()) {
@@ -475,8 +487,13 @@ InputScript::Event App::ReloadDesign(const InputScript::Event& asked, engine::Wo
              << " and was " << said(done.outcome) << ", so the replay may not follow it\n";
     }
     if (problems.empty()) {
-        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
-             << " restarts\n";
+        // At time 0 no scene is up yet: the first one loads with what was read.
+        if (world.activeSceneName().empty()) {
+            err_ << "getaway: design assets and tuning reloaded before the first scene loads\n";
+        } else {
+            err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+                 << " restarts\n";
+        }
         events_.Notice("reload", "applied");
         return done;
     }

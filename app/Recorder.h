@@ -2,6 +2,7 @@
 
 #include "InputScript.h"
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -33,4 +34,5 @@ private:
     std::string path_;
     InputScript::Event run_; // the frames not yet written, all of one length
     bool acted_ = false;     // something was noted since run_ began
+    uint64_t frames_ = 0;    // every frame recorded
 };

@@ -170,7 +170,7 @@ void GameplayUI::PressSlot(size_t slot) {
     }
 }
 
-void GameplayUI::AddAbilityButton(AbilityType type) {
+void GameplayUI::AddAbilityButton(AbilityType type, int32_t level) {
     if (HasAbilityButton(type)) {
         return;
     }
@@ -180,7 +180,7 @@ void GameplayUI::AddAbilityButton(AbilityType type) {
     }
     if (ability_index < static_cast<int32_t>(ability_btns.size())) {
         if (AbilityButtonGame* b = ability_btns[static_cast<size_t>(ability_index)]) {
-            b->SetAbility(entry);
+            b->SetAbility(entry, level);
         }
         ++ability_index;
     }

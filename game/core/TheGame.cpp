@@ -145,7 +145,7 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     granted_order.push_back(type);
     InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
-        hud->AddAbilityButton(type);
+        hud->AddAbilityButton(type, at);
     }
     added_abilities.insert(type);
 }
@@ -163,18 +163,21 @@ void TheGame::TellAbilities() const {
     world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
 }
 
-void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+void TheGame::InitAbility(AbilityType type, int32_t level) {
     PlayerCharacter* hero = PlayerCharacter::Get();
     const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
+    const AbilityData* adata = AbilityData::Get(type);
     switch (type) {
+    // The level sets how much: a faster sprint, more tackles slipped.
     case AbilityType::RunFast:
-        hero->move_speed += 2.0f;
+        hero->move_speed += AbilityData::kSprintBonus * (adata ? adata->PowerAt(level) : 1.0f);
         break;
     case AbilityType::Dodge:
-        hero->life += 2;
+        hero->life +=
+            adata ? adata->UsesAt(level, AbilityData::kDodgeTackles) : AbilityData::kDodgeTackles;
         break;
     // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:

@@ -27,6 +27,9 @@ std::vector<AssetProblem>& ProblemList() {
 
 std::string AssetProblem::Text() const {
     std::string text = file;
+    if (line > 0) {
+        text += ":" + std::to_string(line);
+    }
     if (!field.empty()) {
         text += ": field '" + field + "'";
     }
@@ -104,14 +107,17 @@ nlohmann::json WithBase(const std::string& name,
     nlohmann::json merged = nlohmann::json::object();
     const std::string file_name = file.path().string();
     if (!base->is_string()) {
-        AssetStore::Report({file_name, "base", "must be the name of another asset"});
+        AssetStore::Report(
+            {file_name, "base", "must be the name of another asset", file.LineOf("base")});
     } else {
         const std::string base_name = base->get<std::string>();
         if (std::find(chain.begin(), chain.end(), base_name) != chain.end()) {
-            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset"});
+            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset",
+                                file.LineOf("base")});
         } else if (!files.contains(base_name)) {
             AssetStore::Report({file_name, "base",
-                                "refers to '" + base_name + "', which is not in " + folder + "/"});
+                                "refers to '" + base_name + "', which is not in " + folder + "/",
+                                file.LineOf("base")});
         } else {
             chain.push_back(base_name);
             merged = WithBase(base_name, files, chain, folder);
@@ -141,7 +147,9 @@ void AssetStore::ParseFolder(const std::filesystem::path& root, const std::strin
     }
     for (const auto& f : files) {
         std::vector<std::string> chain{f.name()};
-        const engine::AssetFile merged(f.path(), WithBase(f.name(), by_name, chain, folder));
+        // Lines are those of the file itself; a field taken from the base has none here.
+        const engine::AssetFile merged(f.path(), WithBase(f.name(), by_name, chain, folder),
+                                       f.keyLines());
         AssetParser parser(merged);
         each(parser, merged.name());
     }
@@ -180,7 +188,7 @@ std::vector<std::string> AssetParser::NameList(const char* field) {
 }
 
 void AssetParser::Problem(const std::string& field, const std::string& message) {
-    AssetStore::Report({file_.path().string(), field, message});
+    AssetStore::Report({file_.path().string(), field, message, file_.LineOf(field)});
 }
 
 template <typename F>

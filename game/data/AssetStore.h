@@ -25,8 +25,9 @@ struct AssetProblem {
     std::string file;
     std::string field; // empty when the whole file is at fault
     std::string message;
+    int line = 0; // where in the file the field is given; 0 when not known
 
-    std::string Text() const; // "file: field 'x': message"
+    std::string Text() const; // "file:12: field 'x': message", without ":12" when not known
 };
 
 // The process-wide store of design assets. Each folder under the root is read

@@ -112,6 +112,21 @@ int32_t ShopPanel::GetNextLevel(const ShopData& item) {
     return now + (IsMaxedOut(item) ? 0 : 1);
 }
 
+std::string ShopPanel::LevelEffect(const AbilityData& ability, int32_t level) {
+    const std::string better = ability.LevelText(level);
+    if (!better.empty()) {
+        return "Level " + std::to_string(level) + ": " + better;
+    }
+    // A first level is the ability itself; say what the next one would bring.
+    if (level < ability.level_max) {
+        const std::string next = ability.LevelText(level + 1);
+        if (!next.empty()) {
+            return "Level " + std::to_string(level + 1) + ": " + next;
+        }
+    }
+    return "";
+}
+
 bool ShopPanel::CanBuy() const {
     const PlayerData* p = PlayerData::Get();
     return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->cost;
@@ -136,6 +151,9 @@ void ShopPanel::RefreshItem() {
     }
     if (level) {
         level->text = it->ability ? "Level " + std::to_string(GetNextLevel(*it)) : "";
+    }
+    if (level_effect) {
+        level_effect->text = it->ability ? LevelEffect(*it->ability, GetNextLevel(*it)) : "";
     }
     const bool maxed = IsMaxedOut(*it);
     if (acquired) {

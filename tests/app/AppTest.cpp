@@ -274,6 +274,7 @@ scene First
 0.263333 frames 2 0.2
 0.463333 up
 0.463333 frames 3 0.016666668
+end 11
 )");
     const auto again = (data_.Path() / "again.rec").string();
     const auto replay_dir = (data_.Path() / "replay").string();
@@ -304,6 +305,15 @@ scene First
     }
     EXPECT_EQ(header.find("other-build"), std::string::npos);
 
+    // Cut short where a line ends, the recording still plays, as far as it
+    // goes, and the replay says so and fails.
+    const std::string whole = Read(played);
+    const auto cut = File("cut.rec", whole.substr(0, whole.find("0.463333 up")));
+    EXPECT_EQ(Run({"--headless", "--input", cut.c_str(), "--data-dir",
+                   (data_.Path() / "cut").string().c_str()}),
+              1);
+    EXPECT_NE(err_.str().find("cut short"), std::string::npos) << err_.str();
+
     // The same seed draws the same numbers as the recorded run did.
     const float drawn = g_seen.randoms[0];
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "99"});
@@ -313,7 +323,7 @@ scene First
 TEST_F(AppRun, ReplaysStartFromTheRecordedFilesAndNeverOverwriteOthers) {
     const auto recording = File("files.rec", "scene First\nfile saved_data.gd QUJD\n"
                                              "file notifications.json -\n"
-                                             "0.000000 frames 2 0.0166666675\n");
+                                             "0.000000 frames 2 0.0166666675\nend 2\n");
     const auto fresh = data_.Path() / "fresh";
     EXPECT_EQ(
         Run({"--headless", "--input", recording.c_str(), "--data-dir", fresh.string().c_str()}), 0)
