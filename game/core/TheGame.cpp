@@ -372,8 +372,12 @@ void TheGame::SpawnRunner() {
     engine::Random& random = engine::Services::Random();
     const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
     const std::string* prefab = &data->runner_prefab;
-    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
-        prefab = &data->runner2_prefab;
+    // A location may send officers of its own: the ski patrol of the snow.
+    const LevelData* level = TheLevel::GetLevel();
+    const std::string& second =
+        level && !level->runner2_prefab.empty() ? level->runner2_prefab : data->runner2_prefab;
+    if (!second.empty() && random.Value() < 0.5f) {
+        prefab = &second;
     }
     const engine::Vec3 h = hero->transform().position();
     // Officers come from the pavements behind him and catch up.
@@ -443,7 +447,9 @@ void TheGame::AddStar(int32_t value) {
 }
 
 int32_t TheGame::GetZorbelCashBonus() const {
-    return zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const int32_t base = zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const LevelData* level = TheLevel::GetLevel();
+    return level ? level->LootCash(base) : base;
 }
 
 int32_t TheGame::GetZorbelStarBonus() const {

@@ -37,6 +37,16 @@ protected:
         return l.toro_appear_percent >= 0.3f || std::ranges::count(l.bubbles, "bubble_bull") > 0;
     }
 
+    // The introduction, then every location's levels, as a player meets them.
+    std::vector<const LevelData*> CampaignOrder() const {
+        std::vector<const LevelData*> order(global->intro_levels.begin(),
+                                            global->intro_levels.end());
+        for (const LocationData* location : locations) {
+            order.insert(order.end(), location->levels.begin(), location->levels.end());
+        }
+        return order;
+    }
+
     test::FreshGame fresh;
     engine::World world;
     const GlobalData* global = nullptr;
@@ -129,7 +139,9 @@ TEST_F(CampaignTest, StarsOpenEachLocationByTheTimeThePreviousIsDone) {
 // level, given for a level's run, or sold in the shop; and what the shop sells
 // costs no more than the campaign's escapes pay while the player is at the
 // level it opens at (by the time he reaches the next one; the shop is on the
-// map, so nothing opens before the introduction is done).
+// map, so nothing opens before the introduction is done). The grandest goods
+// open at player levels past one pass through the campaign: the stars that
+// reach them come from replaying its last level, and so does the cash.
 TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
     std::set<AbilityType> offered;
     for (const LevelData* level : LevelData::GetAll()) {
@@ -167,6 +179,14 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
         const int32_t player_level = global->GetTargetLevel(stars);
         cash_at_level.try_emplace(player_level, cash);
     }
+    const LevelData* last = order.back();
+    ASSERT_GT(last->star_reward, 0) << "replays of the last level must go on paying stars";
+    const auto top = static_cast<int32_t>(global->levels_stars.size());
+    while (global->GetTargetLevel(stars) < top) {
+        cash += last->cash_reward;
+        stars += last->star_reward;
+        cash_at_level.try_emplace(global->GetTargetLevel(stars), cash);
+    }
     for (const ShopData* item : ShopData::GetAll()) {
         SCOPED_TRACE(item->item_id);
         const int32_t opens = std::max(item->level_required, on_the_map);
@@ -175,6 +195,69 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
         const auto next = cash_at_level.upper_bound(opens);
         EXPECT_LE(item->cost, next == cash_at_level.end() ? cash : next->second);
         EXPECT_GT(item->cost, 0);
+    }
+}
+
+// Pay follows the campaign: a level pays at least what every earlier level
+// without a helicopter paid, and one with a helicopter at least what every
+// earlier level paid, so the harder chase is never the poorer one; loot is
+// worth more (never less) as the campaign goes on.
+TEST_F(CampaignTest, LaterAndHarderLevelsPayMore) {
+    int32_t best = 0, best_plain = 0;
+    float loot = 0.0f;
+    for (const LevelData* level : CampaignOrder()) {
+        SCOPED_TRACE(level->level_id);
+        EXPECT_GE(level->cash_reward, level->helicopter_on ? best : best_plain);
+        EXPECT_GE(level->loot_multiplier, loot);
+        best = std::max(best, level->cash_reward);
+        if (!level->helicopter_on) {
+            best_plain = std::max(best_plain, level->cash_reward);
+        }
+        loot = level->loot_multiplier;
+    }
+    EXPECT_GT(loot, 1.0f) << "the last levels' loot is worth more than the first's";
+}
+
+// Something opens at every player level of the table: a location or a shop
+// item (an outfit, a furnishing, an ability); a level-up is never empty.
+TEST_F(CampaignTest, EveryPlayerLevelOpensSomething) {
+    std::set<int32_t> opening;
+    for (const LocationData* location : locations) {
+        opening.insert(location->player_level_required);
+    }
+    for (const ShopData* item : ShopData::GetAll()) {
+        opening.insert(item->level_required);
+    }
+    const auto top = static_cast<int32_t>(global->levels_stars.size());
+    for (int32_t level = global->GetTargetLevel(0) + 1; level <= top; ++level) {
+        EXPECT_TRUE(opening.contains(level)) << "player level " << level << " opens nothing";
+    }
+}
+
+// Stars bought in the shop never come cheaper than stars won: every item's
+// cash per star (its first purchase; later ones cost the same or more) is at
+// least what an escape pays per star when it opens, so the shop cannot
+// outrun the map. And a repeated purchase never gets cheaper.
+TEST_F(CampaignTest, TheShopNeverSellsStarsCheaperThanEscapesWinThem) {
+    std::map<int32_t, float> cash_per_star; // at each player level, first reached
+    int32_t stars = 0;
+    for (const LevelData* level : CampaignOrder()) {
+        const int32_t at = global->GetTargetLevel(stars);
+        if (level->star_reward > 0) {
+            cash_per_star.try_emplace(at, static_cast<float>(level->cash_reward) /
+                                              static_cast<float>(level->star_reward));
+        }
+        stars += level->star_reward;
+    }
+    for (const ShopData* item : ShopData::GetAll()) {
+        SCOPED_TRACE(item->item_id);
+        EXPECT_GE(item->cost_step, 0);
+        if (item->renown <= 0) {
+            continue;
+        }
+        auto pace = cash_per_star.upper_bound(item->level_required);
+        pace = pace == cash_per_star.begin() ? pace : std::prev(pace);
+        EXPECT_GE(static_cast<float>(item->cost) / static_cast<float>(item->renown), pace->second);
     }
 }
 
