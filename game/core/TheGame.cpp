@@ -84,8 +84,8 @@ void TheGame::Start() {
         TellAbilities();
     }
 
-    cash_collected = level->cash_reward;
-    star_collected = level->star_reward;
+    cash_collected = 0;
+    star_collected = 0;
 
     const GameData* data = GameData::Get();
     if (data && !data->music.empty()) {
@@ -305,10 +305,15 @@ void TheGame::CheckEnd() {
     }
     // A hero caught on the very frame he crossed the line has still escaped.
     if (!ended && hero->death) {
-        cash_collected = 0;
+        outcome.cause = hero->death_cause;
+        outcome.loot_cash = cash_collected;
+        outcome.kept_cash = static_cast<int32_t>(static_cast<int64_t>(std::max(0, cash_collected)) *
+                                                 kArrestKeepsPercent / 100);
+        cash_collected = outcome.kept_cash;
         star_collected = 0;
         zorbel_collected = 0;
         EndGame();
+        PayArrest();
         ShowEndGame(false);
         PlayEndSting(false);
     }
@@ -462,7 +467,24 @@ int32_t TheGame::GetStarTotal() const {
     return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
+void TheGame::PayArrest() {
+    if (paid_) {
+        return;
+    }
+    paid_ = true;
+    PlayerData* profile = PlayerData::Get();
+    if (profile && cash_collected > 0 && IsCampaignLevel(TheLevel::GetLevel())) {
+        profile->AddCash(cash_collected);
+        profile->Save();
+    }
+}
+
 void TheGame::EndGame() {
+    if (const PlayerCharacter* hero = PlayerCharacter::Get()) {
+        const LevelData* level = TheLevel::GetLevel();
+        outcome.goal = level ? level->win_distance : 0.0f;
+        outcome.distance = std::clamp(hero->GetDistance(), 0.0f, outcome.goal);
+    }
     // A jet still in flight hands the view back, without its closing bomb.
     if (Jet* jet = Jet::Get()) {
         jet->EndJet();
@@ -525,8 +547,15 @@ engine::Routine TheGame::VictoryRoutine() {
             if (Helico* helico = Helico::Get()) {
                 helico->Kill();
             }
-            cash_collected = Add(cash_collected, GetZorbelCashBonus());
-            star_collected = Add(star_collected, GetZorbelStarBonus());
+            // The pay, line by line, as the end panel shows it.
+            const LevelData* level = TheLevel::GetLevel();
+            outcome.loot_cash = cash_collected;
+            outcome.reward_cash = level ? level->cash_reward : 0;
+            outcome.bonus_cash = GetZorbelCashBonus();
+            outcome.reward_star = level ? level->star_reward : 0;
+            outcome.bonus_star = GetZorbelStarBonus();
+            cash_collected = Add(Add(cash_collected, outcome.reward_cash), outcome.bonus_cash);
+            star_collected = Add(Add(star_collected, outcome.reward_star), outcome.bonus_star);
             ShowEndGame(true);
         }
     }
