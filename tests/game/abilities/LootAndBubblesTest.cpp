@@ -102,7 +102,7 @@ TEST_F(LootAndBubblesTest, LootFliesToTheHeroAndCountsOnceWhenItArrives) {
     EXPECT_TRUE(Made("Loot").empty());
 }
 
-TEST_F(LootAndBubblesTest, LootReachingACaughtHeroCountsForNothing) {
+TEST_F(LootAndBubblesTest, ACaughtHeroKeepsHalfHisLootAndWhatArrivesLaterCountsForNothing) {
     LootBox* box = AddBox(Vec3(0.0f, 0.0f, -10.0f), LootType::Cash, "Loot");
     LootBox* plain = AddBox(Vec3(1.0f, 0.0f, -10.0f), LootType::Cash);
     game->cash_collected = 300;
@@ -110,12 +110,12 @@ TEST_F(LootAndBubblesTest, LootReachingACaughtHeroCountsForNothing) {
     hero->Kill();
     Frames(1);
     ASSERT_TRUE(game->ended);
-    ASSERT_EQ(game->cash_collected, 0) << "a lost run's takings are wiped";
+    ASSERT_EQ(game->cash_collected, 150) << "an arrest keeps half the loot";
     // Loot still in the air, and a box burst by a stick still flying, add nothing.
     plain->Explode();
     Seconds(2.0f);
     EXPECT_TRUE(Made("Loot").empty());
-    EXPECT_EQ(game->cash_collected, 0);
+    EXPECT_EQ(game->cash_collected, 150);
 }
 
 TEST_F(LootAndBubblesTest, BubbleClockStopsWhilePausedAndEndsAfterTwentySecondsOfPlay) {
