@@ -1,6 +1,9 @@
 #include "content/ContentRegistry.h"
+#include "content/checks/CampaignRules.h"
+#include "content/scenes/HeistKinds.h"
 #include "engine/core/World.h"
 #include "game/data/AbilityData.h"
+#include "game/data/AssetStore.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
@@ -79,88 +82,31 @@ TEST_F(CampaignTest, LocationsHaveTheirOwnStreetsAndMixTheirDangers) {
         EXPECT_GE(helicopter, 1) << "no helicopter level";
         EXPECT_GE(bull, 1) << "no bull level";
     }
-    for (const char* kind : {"Puzzle_Art", "Puzzle_Vault", "Puzzle_Jail", "Puzzle_Cliff"}) {
-        EXPECT_GE(heists[kind], 2) << kind;
+    for (const content::HeistKinds::Kind& kind : content::HeistKinds::All()) {
+        EXPECT_GE(heists[kind.scene], 2) << kind.scene;
     }
 }
 
-// Each location opens at a higher player level than the one before, and its
-// chase is harder on average: more officers, more cars, longer streets.
-TEST_F(CampaignTest, TheChaseHardensAsThePlayerRises) {
-    struct Mean {
-        float officers = 0, cars = 0, distance = 0;
-    };
-    std::vector<Mean> means;
-    for (const LocationData* location : locations) {
-        Mean m;
-        for (const LevelData* level : location->levels) {
-            m.officers += level->run_spawn_speed + level->run_spawn_speed_inc;
-            m.cars += level->car_on ? level->car_spawn_speed + level->car_spawn_speed_inc : 0.0f;
-            m.distance += level->win_distance;
-        }
-        means.push_back(m);
+// The rules the content check enforces hold for the shipped campaign: each
+// place opens, in order, harder than the one before, its levels its own, every
+// ability offered, every heist setting one its heist takes, the map clear.
+TEST_F(CampaignTest, KeepsEveryRuleTheContentCheckKnows) {
+    for (const auto& p : content::CampaignRules::RequiredFiles(AssetStore::Root())) {
+        ADD_FAILURE() << p.Text();
     }
-    for (size_t i = 1; i < locations.size(); ++i) {
-        SCOPED_TRACE(locations[i]->location_id);
-        EXPECT_GT(locations[i]->player_level_required, locations[i - 1]->player_level_required);
-        const float n = static_cast<float>(locations[i]->levels.size());
-        const float before = static_cast<float>(locations[i - 1]->levels.size());
-        EXPECT_GT(means[i].officers / n, means[i - 1].officers / before);
-        EXPECT_GT(means[i].cars / n, means[i - 1].cars / before);
-        EXPECT_GT(means[i].distance / n, means[i - 1].distance / before);
+    for (const auto& p :
+         content::CampaignRules::Check(content::CampaignRules::Campaign::Loaded())) {
+        ADD_FAILURE() << p.Text();
     }
 }
 
-// Playing straight through, each location opens by the time the one before it
-// is finished (its stars, and no more, reach the next one's player level), and
-// not before the one before it has been started.
-TEST_F(CampaignTest, StarsOpenEachLocationByTheTimeThePreviousIsDone) {
-    int32_t stars = 0;
-    for (const LevelData* level : global->intro_levels) {
-        stars += level->star_reward;
-    }
-    for (size_t i = 0; i < locations.size(); ++i) {
-        SCOPED_TRACE(locations[i]->location_id);
-        EXPECT_GE(global->GetTargetLevel(stars), locations[i]->player_level_required)
-            << "with " << stars << " stars";
-        int32_t first_level_stars = stars + locations[i]->levels.front()->star_reward;
-        for (const LevelData* level : locations[i]->levels) {
-            stars += level->star_reward;
-        }
-        if (i + 1 < locations.size()) {
-            EXPECT_LT(global->GetTargetLevel(first_level_stars),
-                      locations[i + 1]->player_level_required)
-                << "the next place opens before this one has begun";
-        }
-    }
-}
-
-// Every ability of the catalogue reaches the player somewhere: offered after a
-// level, given for a level's run, or sold in the shop; and what the shop sells
-// costs no more than the campaign's escapes pay while the player is at the
-// level it opens at (by the time he reaches the next one; the shop is on the
-// map, so nothing opens before the introduction is done). The grandest goods
-// open at player levels past one pass through the campaign: the stars that
-// reach them come from replaying its last level, and so does the cash.
-TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
-    std::set<AbilityType> offered;
-    for (const LevelData* level : LevelData::GetAll()) {
-        for (const AbilityData* a : level->ability_choices) {
-            offered.insert(a->type);
-        }
-        for (const AbilityData* a : level->level_abilities) {
-            offered.insert(a->type);
-        }
-    }
-    for (const ShopData* item : ShopData::GetAll()) {
-        if (item->ability) {
-            offered.insert(item->ability->type);
-        }
-    }
-    for (const AbilityData* a : AbilityData::GetAll()) {
-        EXPECT_TRUE(offered.contains(a->type)) << a->title << " is offered nowhere";
-    }
-
+// What the shop sells costs no more than the campaign's escapes pay while
+// the player is at the level it opens at (by the time he reaches the next
+// one; the shop is on the map, so nothing opens before the introduction is
+// done). The grandest goods open at player levels past one pass through the
+// campaign: the stars that reach them come from replaying its last level, and
+// so does the cash.
+TEST_F(CampaignTest, TheShopIsAffordable) {
     // Takings of the escapes alone, as the player levels come.
     std::map<int32_t, int32_t> cash_at_level;
     int32_t cash = 0, stars = 0;

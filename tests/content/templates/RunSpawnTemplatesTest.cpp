@@ -47,8 +47,6 @@ TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
              ASSERT_NE(bull, nullptr);
              EXPECT_TRUE(bull->IsActive()) << "a released bull comes charging";
          }},
-        {RunSpawnTemplates::kBubbleHelicopter, game::BubbleEffect::Helico,
-         [](GameObject& o) { EXPECT_NE(o.GetComponent<game::Helico>(), nullptr); }},
         {RunSpawnTemplates::kBubbleJet, game::BubbleEffect::Jet,
          [&world](GameObject& o) {
              auto* jet = o.GetComponent<game::Jet>();
@@ -72,6 +70,12 @@ TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
         ASSERT_NE(released, nullptr);
         c.check(*released);
     }
+    // The helicopter bubble lets none in: its worth is bringing down the
+    // police helicopter already in the air.
+    GameObject* heli = world.Instantiate(RunSpawnTemplates::kBubbleHelicopter, Vec3(0.0f));
+    ASSERT_NE(heli, nullptr);
+    EXPECT_EQ(heli->GetComponent<game::AbilityBubble>()->effect, game::BubbleEffect::Helico);
+    EXPECT_EQ(heli->GetComponent<game::AbilityBubble>()->ability_prefab, "");
     // The standing bull waits by the road for a tap.
     GameObject* standing = world.Instantiate("bull_standing", Vec3(6.0f, 0.0f, -90.0f));
     ASSERT_NE(standing, nullptr);
