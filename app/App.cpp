@@ -5,6 +5,7 @@
 #include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
+#include "OutputFile.h"
 #include "Platform.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
@@ -18,6 +19,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/OutsideText.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
@@ -28,22 +30,28 @@
 #include "game/data/LocationData.h"
 #include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
+#include "game/meta/AbilityPicks.h"
 #include "game/services/ClipLibrary.h"
+#include "game/ui/ProfileTroubles.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <random>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,9 +71,14 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // Puts the services back to their defaults however the run ends, so nothing
-// keeps pointing at this run's objects.
+// keeps pointing at this run's objects: the level it entered is one of the
+// assets a later run may have dropped.
 struct ServicesGuard {
-    ~ServicesGuard() { engine::Services::Reset(); }
+    ~ServicesGuard() {
+        engine::Services::Reset();
+        game::TheLevel::level_to_load = nullptr;
+        game::TheLevel::location_to_load = nullptr;
+    }
 };
 
 // A window's frames are real time: saves go to disk on a thread of their own
@@ -106,10 +119,23 @@ std::filesystem::path DefaultDataFolder() {
     return p;
 }
 
-bool UsableFolder(const std::filesystem::path& p) {
+// Why the game cannot keep its data in `p`, or nothing when it can: the
+// folder is made if need be, and a file is made and removed in it, since only
+// a write tells a read-only device or a folder of another user's.
+std::optional<std::string> FolderProblem(const std::filesystem::path& p) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
-    return std::filesystem::is_directory(p, ec);
+    if (!std::filesystem::is_directory(p, ec)) {
+        return ec ? ec.message() : std::string("it is not a folder");
+    }
+    const std::filesystem::path probe = p / (".write-test." + std::to_string(::getpid()));
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        return std::string(std::strerror(errno));
+    }
+    std::fclose(f);
+    std::filesystem::remove(probe, ec);
+    return std::nullopt;
 }
 
 // A file's bytes, or nothing when there is no such file.
@@ -243,6 +269,11 @@ std::optional<int> App::Start() {
             return 2;
         }
         script_ = std::move(std::get<InputScript>(loaded));
+        if (script_->cutShort()) {
+            err_ << "getaway: " << engine::OutsideText::Escaped(options_.input_file)
+                 << " has no 'end' line: the recording was cut short, and is played as far as "
+                    "it goes\n";
+        }
     }
     SettleStart();
     r.random.emplace(seed_);
@@ -257,15 +288,30 @@ std::optional<int> App::Start() {
 
     const std::filesystem::path data_dir =
         options_.data_dir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.data_dir);
-    if (!UsableFolder(data_dir)) {
-        err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
+    const std::optional<std::string> folder_problem = FolderProblem(data_dir);
+    if (folder_problem && options_.headless) {
+        err_ << "getaway: cannot use '" << data_dir.string()
+             << "' as the data folder: " << *folder_problem << "\n";
+        return fail(2);
+    }
+    // Before anything is written: a mistyped output path must not cost the
+    // player the profile.
+    if (auto refusal = OutputFile::Refusal(
+            {{"--screenshot", options_.screenshot_file, OutputFile::Kind::Picture},
+             {"--record", options_.record_file, OutputFile::Kind::Recording}},
+            data_dir, {options_.input_file}, options_.overwrite)) {
+        err_ << "getaway: " << *refusal << "\n";
         return fail(2);
     }
     // One game per data folder: a second would interleave its saves with
     // ours. Held until the run ends; the system lets it go if we are killed.
+    // A folder that takes no writes takes no lock either, and no other game
+    // can save into it meanwhile.
     std::string lock_error;
-    r.folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
-    if (!r.folder_lock) {
+    if (!folder_problem) {
+        r.folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
+    }
+    if (!folder_problem && !r.folder_lock) {
         err_ << "getaway: " << lock_error << ", or give another --data-dir\n";
         return fail(1);
     }
@@ -352,6 +398,21 @@ std::optional<int> App::Start() {
     if (options_.autoplay) {
         bot_.emplace(seed_);
     }
+    // Before the first scene reads the profile: a trouble with it is told
+    // first, and the game holds still until the player says how to go on.
+    game::ProfileTroubles::Reset();
+    if (folder_problem) {
+        err_ << "getaway: the data folder '" << data_dir.string()
+             << "' cannot be written: " << *folder_problem << "; nothing played will be kept\n";
+        game::ProfileTroubles::FolderUnwritable(data_dir, *folder_problem);
+    } else {
+        game::ProfileTroubles::CheckProfile();
+        if (game::SaveSystem::ProfileUnreadable()) {
+            err_ << "getaway: the profile cannot be read (" << game::SaveSystem::LoadProblem()
+                 << "); the game asks whether to start fresh, keeping it as '"
+                 << game::SaveSystem::AsideName().filename().string() << "'\n";
+        }
+    }
     if (level_.empty()) {
         world.LoadScene(scene_);
     } else if (!EnterLevel()) {
@@ -391,6 +452,21 @@ int App::Finish() {
     std::signal(SIGINT, r.previous_int);
     std::signal(SIGTERM, r.previous_term);
 
+    // The run is over: a save that failed gets one more try, and a profile
+    // still not on disk is the run's outcome, not a line lost in the log.
+    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::SavesHeld() &&
+        !game::SaveSystem::RetrySave()) {
+        err_ << "getaway: the player's progress could not be saved in '"
+             << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
+             << "; what was played since the last save is lost\n";
+        code = code == 0 ? kExitUnsaved : code;
+    }
+    if (script_ && script_->cutShort()) {
+        // What it played is not the whole recorded game: no replay to trust.
+        err_ << "getaway: the replay of " << engine::OutsideText::Escaped(options_.input_file)
+             << " stopped where the recording was cut short\n";
+        code = code == 0 ? 1 : code;
+    }
     if (bot_) {
         err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
         if (bot_->stuck()) {
@@ -427,8 +503,13 @@ InputScript::Event App::ReloadDesign(const InputScript::Event& asked, engine::Wo
              << " and was " << said(done.outcome) << ", so the replay may not follow it\n";
     }
     if (problems.empty()) {
-        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
-             << " restarts\n";
+        // At time 0 no scene is up yet: the first one loads with what was read.
+        if (world.activeSceneName().empty()) {
+            err_ << "getaway: design assets and tuning reloaded before the first scene loads\n";
+        } else {
+            err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+                 << " restarts\n";
+        }
         events_.Notice("reload", "applied");
         return done;
     }
@@ -540,7 +621,8 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     header.scene = scene_;
     header.level = level_;
     // What the game reads from its data folder when it starts.
-    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
+    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName,
+                             game::AbilityPicks::kFileName}) {
         header.files.emplace_back(name, ReadWhole(dir / name));
     }
     if (auto message = recorder_.Open(options_.record_file, header)) {
@@ -617,6 +699,9 @@ bool App::BeforeStep(engine::World& world, float& dt) {
 
 bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    if (game::ProfileTroubles::Follow() == game::ProfileTroubles::Next::Quit) {
+        return false; // the player chose to quit over a trouble
+    }
     return !bot_ || !bot_->stuck();
 }
 
@@ -766,13 +851,19 @@ bool App::StepWindowed(engine::World& world) {
     // runs none while its page is hidden); the time away is no frame's length.
     bool away = s.suspended;
     SDL_Event e;
+    bool went_away = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            return false;
+            // Unless it would lose progress; then the window asks first.
+            if (game::ProfileTroubles::Quitting() == game::ProfileTroubles::Next::Quit) {
+                return false;
+            }
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             s.suspended = true;
             away = true;
+            went_away = true;
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             s.suspended = false;
@@ -783,6 +874,7 @@ bool App::StepWindowed(engine::World& world) {
             case SDL_WINDOWEVENT_HIDDEN:
                 s.suspended = true;
                 away = true;
+                went_away = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
@@ -790,6 +882,7 @@ bool App::StepWindowed(engine::World& world) {
                 s.suspended = false;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+                went_away = true;
                 s.mapper.ReleaseAll(world.input());
                 break;
             default:
@@ -834,6 +927,12 @@ bool App::StepWindowed(engine::World& world) {
         s.renderer = std::move(fresh);
         s.pacer.Forget();
         away = true;
+    }
+    if (went_away) {
+        // Through Play, so a recording holds the run where the window did.
+        InputScript::Event away_event;
+        away_event.action = InputScript::Action::Away;
+        Play(away_event, world);
     }
     s.audio.SetPaused(s.suspended);
     if (s.suspended || s.drawing_lost) {

@@ -42,9 +42,12 @@ public:
     App& operator=(const App&) = delete;
 
     // The process exit code: 0 when the run ended normally, 1 when it could not
-    // start or finish, 2 when its inputs (script, folders) were unusable.
-    // Start, Step until it says the run is over, Finish.
+    // start or finish, 2 when its inputs (script, folders, output paths) were
+    // unusable, 3 when the bot got stuck, kExitUnsaved when the player's
+    // progress could not be saved. Start, Step until it says the run is over,
+    // Finish.
     int Run();
+    static constexpr int kExitUnsaved = 4;
 
     // Sets the run up: nothing when it is ready to step, else the exit code
     // of a run that could not start (and then there is nothing to finish).

@@ -21,8 +21,10 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
+#include "content/templates/ThreatMarkTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/SaveNoticeTemplate.h"
+#include "content/ui/TroublePanelTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -42,6 +44,7 @@ void RegisterAll(engine::World& world) {
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
     HelicopterTemplates::Register(world);
+    ThreatMarkTemplates::Register(world);
     BodyguardTemplates::Register(world);
     BullTemplates::Register(world);
     JetTemplates::Register(world);
@@ -58,6 +61,7 @@ void RegisterAll(engine::World& world) {
     CliffSceneBuilder::Register(world);
     ArtSceneBuilder::Register(world);
     SaveNoticeTemplate::Register(world);
+    TroublePanelTemplate::Register(world);
 }
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "game/opponents/BodyGuard.h"
 
 #include <cmath>
@@ -38,6 +39,7 @@ GameObject* Guard(engine::World& world, GameObject* group, float x, const Bodygu
         ->SetTrigger(true);
     GameObject* model = world.CreateObject("Model", root);
     model->transform().SetLocalScale(Vec3(BodyguardTemplates::kFigureScale));
+    model->AddComponent<engine::BlobShadow>(0.65f * BodyguardTemplates::kFigureScale);
     GameObject* legs[2];
     GameObject* arms[2];
     for (int i = 0; i < 2; ++i) {

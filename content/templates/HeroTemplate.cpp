@@ -1,4 +1,5 @@
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/EffectTemplates.h"
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/fx/SpawnFX.h"
 
@@ -201,6 +203,8 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* root = w.CreateObject(kName);
     root->SetTag("Player");
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
+    root->AddComponent<engine::BlobShadow>(0.6f);
+    EffectTemplates::AddFootDust(w, *root);
 
     Rig rig;
     GameObject* body = AddBody(w, *root, rig);

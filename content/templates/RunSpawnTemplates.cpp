@@ -2,6 +2,7 @@
 
 #include "content/opponents/PoliceTemplates.h"
 #include "content/templates/AbilityTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "content/tuning/BubbleTuning.h"
 #include "content/tuning/TemplateTuning.h"
@@ -33,6 +34,7 @@ engine::GameObject* LootBox(engine::World& world, const char* name, const Vec4& 
     auto* box = root->AddComponent<game::LootBox>();
     box->type = type;
     box->explode_fx = PoliceTemplates::kExplosionSilent;
+    box->explode_fx2 = EffectTemplates::kLootBurst;
     box->collect_fx = flying_loot;
     return root;
 }

@@ -101,10 +101,12 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
         UiKit::Sticker(world, detail, "Acquired", "check", UiKit::kCentre, {130, 130}, {170, 480});
     panel->title =
         UiKit::Label(world, detail, "Title", "", 72, UiKit::kCentre, {900, 110}, {0, 60});
-    panel->level = UiKit::Label(world, detail, "Level", "", 56, UiKit::kCentre, {900, 90}, {0, -40},
+    panel->level = UiKit::Label(world, detail, "Level", "", 56, UiKit::kCentre, {900, 80}, {0, -25},
                                 UiKit::kGold);
+    panel->level_effect =
+        UiKit::Label(world, detail, "LevelEffect", "", 40, UiKit::kCentre, {900, 110}, {0, -115});
     panel->description =
-        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 200}, {0, -170});
+        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 120}, {0, -225});
     panel->cost =
         UiKit::Label(world, detail, "Cost", "", 80, UiKit::kCentre, {600, 110}, {0, -310}, kPrice);
     panel->buy_button =

@@ -94,6 +94,11 @@ void GameplayUI::Update() {
         zorbel_bar->value = game->GetZorbelCollected();
         zorbel_bar->max_value = kZorbelMax;
     }
+    if (countdown_txt) {
+        const int32_t count = game->CountShown();
+        countdown_txt->gameObject().SetActive(count > 0);
+        countdown_txt->text = std::to_string(count);
+    }
     const bool jet = game->IsJetMode();
     if (jet_title) {
         jet_title->gameObject().SetActive(jet);
@@ -160,12 +165,16 @@ void GameplayUI::ShowLives(const PlayerCharacter* hero, float dt) {
 
 void GameplayUI::PressSlot(size_t slot) {
     // Keys skip the button's own refusal: a key fires even while cooling down.
+    // A held run takes nothing, though: the hands are on the menu or the count.
+    if (const TheGame* game = TheGame::Get(); game && game->IsPaused()) {
+        return;
+    }
     if (slot < ability_btns.size() && ability_btns[slot] && ability_btns[slot]->ability) {
         ability_btns[slot]->OnClick();
     }
 }
 
-void GameplayUI::AddAbilityButton(AbilityType type) {
+void GameplayUI::AddAbilityButton(AbilityType type, int32_t level) {
     if (HasAbilityButton(type)) {
         return;
     }
@@ -175,7 +184,7 @@ void GameplayUI::AddAbilityButton(AbilityType type) {
     }
     if (ability_index < static_cast<int32_t>(ability_btns.size())) {
         if (AbilityButtonGame* b = ability_btns[static_cast<size_t>(ability_index)]) {
-            b->SetAbility(entry);
+            b->SetAbility(entry, level);
         }
         ++ability_index;
     }

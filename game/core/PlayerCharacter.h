@@ -89,13 +89,18 @@ public:
     void DoAbility(AbilityType ability, const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowToward(const engine::math::Ray& ray);
     void ThrowAt(const engine::GameObject* target);
-    void ThrowTNT(const engine::Vec3& throw_dir, bool auto_aim);
+    // `reach` widens the blast; 0 takes dynamite's own at its level in this run.
+    void ThrowTNT(const engine::Vec3& throw_dir, bool auto_aim, float reach = 0.0f);
     void ThrowMolotov(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
-    void ThrowExtraTNT(bool auto_aim);
+    void ThrowExtraTNT(bool auto_aim, float reach = 0.0f);
+    // `reach` multiplies what the thrown object reaches: a blast, a lure.
     engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim,
-                             std::optional<engine::Vec3> aimed = std::nullopt);
+                             std::optional<engine::Vec3> aimed = std::nullopt, float reach = 1.0f);
+    // The factor an ability's level in this run puts on its reach; 1 when the
+    // run does not have it.
+    static float ReachOf(AbilityType type);
     bool HasAbilityReady(AbilityType type) const;
     bool HasThrowReady() const;
     float GetNextAbilityCooldown() const;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/abilities/Jet.h"
@@ -24,8 +25,10 @@
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 #include "game/ui/BlackPanel.h"
+#include "game/ui/GameMenuPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -63,11 +66,7 @@ void TheGame::Start() {
     current_runner_spawn_speed = level->run_spawn_speed;
     current_car_spawn_speed = level->car_spawn_speed;
 
-    if (level->special_level) {
-        StartGameplay();
-    } else {
-        GrantProfileAbilities();
-    }
+    const bool choosing = !level->special_level && GrantProfileAbilities();
     // The level's own abilities come even on special levels, whatever it bans.
     for (const AbilityData* entry : level->level_abilities) {
         if (entry) {
@@ -76,6 +75,12 @@ void TheGame::Start() {
     }
     if (const TheLevel* context = TheLevel::Get(); context && context->test_ability) {
         AddAbility(context->test_ability->type, 1);
+    }
+    if (choosing) {
+        Pause();
+    } else {
+        StartGameplay();
+        TellAbilities();
     }
 
     cash_collected = level->cash_reward;
@@ -98,7 +103,7 @@ void TheGame::Start() {
     Analytics::RegisterGameStart(level->level_id);
 }
 
-void TheGame::GrantProfileAbilities() {
+bool TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
     // More than three selector abilities is too many to take at once: the
@@ -114,14 +119,12 @@ void TheGame::GrantProfileAbilities() {
     }
     if (choose) {
         picker->ShowPanel();
-        paused = true;
-    } else {
-        StartGameplay();
     }
+    return choose;
 }
 
 void TheGame::StartGameplay() {
-    paused = false;
+    Unpause();
     // The intro shot plays over a run that has already begun.
     TheCamera* camera = TheCamera::Get();
     const LevelData* level = TheLevel::GetLevel();
@@ -136,25 +139,45 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     if (HasAbility(type)) {
         return;
     }
-    InitAbility(type, level);
+    // A level below 1 (an old or edited profile) plays as the first.
+    const int32_t at = std::max(level, 1);
+    ability_levels[type] = at;
+    granted_order.push_back(type);
+    InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
-        hud->AddAbilityButton(type);
+        hud->AddAbilityButton(type, at);
     }
     added_abilities.insert(type);
 }
 
-void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+int32_t TheGame::GetAbilityLevel(AbilityType type) const {
+    const auto it = ability_levels.find(type);
+    return it == ability_levels.end() ? 0 : it->second;
+}
+
+void TheGame::TellAbilities() const {
+    std::string names;
+    for (const AbilityType type : granted_order) {
+        names += (names.empty() ? "" : ",") + AbilityData::AssetName(type);
+    }
+    world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
+}
+
+void TheGame::InitAbility(AbilityType type, int32_t level) {
     PlayerCharacter* hero = PlayerCharacter::Get();
     const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
+    const AbilityData* adata = AbilityData::Get(type);
     switch (type) {
+    // The level sets how much: a faster sprint, more tackles slipped.
     case AbilityType::RunFast:
-        hero->move_speed += 2.0f;
+        hero->move_speed += AbilityData::kSprintBonus * (adata ? adata->PowerAt(level) : 1.0f);
         break;
     case AbilityType::Dodge:
-        hero->life += 2;
+        hero->life +=
+            adata ? adata->UsesAt(level, AbilityData::kDodgeTackles) : AbilityData::kDodgeTackles;
         break;
     // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:
@@ -185,7 +208,82 @@ void TheGame::SpawnVehicle(const std::string& prefab) {
     }
 }
 
+void TheGame::Pause() {
+    if (!time_frozen_) {
+        held_scale_ = world().time().timeScale();
+        world().time().SetTimeScale(0.0f);
+        time_frozen_ = true;
+    }
+    paused = true;
+}
+
+void TheGame::Unpause() {
+    if (time_frozen_) {
+        world().time().SetTimeScale(held_scale_);
+        time_frozen_ = false;
+    }
+    paused = false;
+    resume_left_ = 0.0f;
+}
+
+void TheGame::SetRunTimeScale(float scale) {
+    if (time_frozen_) {
+        held_scale_ = scale;
+    } else {
+        world().time().SetTimeScale(scale);
+    }
+}
+
+void TheGame::OpenMenu() {
+    GameMenuPanel* menu = GameMenuPanel::Get();
+    if (ended || !menu) {
+        return;
+    }
+    resume_left_ = 0.0f;
+    Pause();
+    if (!menu->IsVisible()) {
+        menu->Show(false);
+    }
+}
+
+void TheGame::ResumeFromMenu() {
+    if (paused && !ended) {
+        resume_left_ = static_cast<float>(kResumeCount) * kResumeStep;
+    }
+}
+
+int32_t TheGame::CountShown() const {
+    if (resume_left_ <= 0.0f) {
+        return 0;
+    }
+    return std::clamp(static_cast<int32_t>(std::ceil(resume_left_ / kResumeStep)), 1, kResumeCount);
+}
+
+void TheGame::FollowPauseControls() {
+    if (resume_left_ > 0.0f) {
+        resume_left_ -= world().time().unscaledDeltaTime();
+        if (resume_left_ <= 0.0f) {
+            Unpause();
+        }
+    }
+    const GameMenuPanel* menu = GameMenuPanel::Get();
+    const bool menu_open = menu && menu->IsVisible();
+    // Paused with neither the menu nor the count on show is the picker's wait:
+    // its own panel has the screen, and the run is held already.
+    const bool picking = paused && !menu_open && !IsCountingDown();
+    if (ended || menu_open || picking) {
+        return;
+    }
+    // The back key is taken before anything else reads it, so the menu that
+    // opens now does not also close on it in this same frame.
+    const bool back = UIPanel::TakeBack(world());
+    if (back || world().input().wentAway()) {
+        OpenMenu();
+    }
+}
+
 void TheGame::Update() {
+    FollowPauseControls();
     if (ended || paused) {
         return;
     }
@@ -349,12 +447,12 @@ int32_t TheGame::GetZorbelStarBonus() const {
 
 int32_t TheGame::GetCashTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->cash : 0, cash_collected);
+    return Add(profile ? profile->cash : 0, cash_collected - paid_cash_);
 }
 
 int32_t TheGame::GetStarTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->star : 0, star_collected);
+    return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
 void TheGame::EndGame() {
@@ -375,7 +473,7 @@ engine::Routine TheGame::VictoryRoutine() {
             static_cast<float>(won_at + seconds_after_win - world().time().time())};
     };
 
-    world().time().SetTimeScale(0.5f);
+    SetRunTimeScale(0.5f);
     if (TheCamera* camera = TheCamera::Get()) {
         camera->ZoomIn();
     }
@@ -429,6 +527,9 @@ engine::Routine TheGame::VictoryRoutine() {
 
 void TheGame::ShowEndGame(bool win) {
     won_game = win;
+    if (win) {
+        PayRun();
+    }
     const std::string id = GetLevelTag();
     Analytics::RegisterGameEnd(id, win ? 1 : 0);
     Analytics::RegisterEvent((win ? "level_completed_" : "level_failed_") + id);
@@ -451,29 +552,44 @@ void TheGame::AfterEndGame() {
     }
 }
 
-void TheGame::GoToNextLevel() {
-    // The panels may call this twice before the next scene arrives; the run is
-    // paid once.
-    if (paid_) {
-        return;
-    }
-    paid_ = true;
+void TheGame::PayRun() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    if (profile && IsCampaignLevel(level)) {
-        profile->AddCash(cash_collected);
-        profile->AddStars(star_collected);
-        profile->cash = std::max(0, profile->cash);
-        profile->star = std::max(0, profile->star);
+    if (!profile || !IsCampaignLevel(level)) {
+        return;
+    }
+    const int32_t cash = cash_collected - paid_cash_;
+    const int32_t star = star_collected - paid_star_;
+    if (paid_ && cash == 0 && star == 0) {
+        return;
+    }
+    profile->AddCash(cash);
+    profile->AddStars(star);
+    profile->cash = std::max(0, profile->cash);
+    profile->star = std::max(0, profile->star);
+    paid_cash_ = cash_collected;
+    paid_star_ = star_collected;
+    if (!paid_) {
+        paid_ = true;
         profile->SetLevelScore(level->level_id, zorbel_collected);
         profile->level = Add(profile->level, 1);
         if (const LocationData* location = TheLevel::GetLocation()) {
             profile->SetLocationProgress(location->location_id,
                                          location->GetLevelIndex(level->level_id) + 1);
         }
-        profile->CheckLevelUp();
-        profile->Save();
     }
+    profile->CheckLevelUp();
+    profile->Save();
+}
+
+void TheGame::GoToNextLevel() {
+    // The panels may call this twice before the next scene arrives; the run is
+    // paid once.
+    if (travelled_) {
+        return;
+    }
+    travelled_ = true;
+    PayRun();
     if (BlackPanel* curtain = BlackPanel::Get()) {
         curtain->Show(false);
     }

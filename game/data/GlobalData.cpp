@@ -50,7 +50,7 @@ const FieldTable<GlobalData>& GlobalData::Fields() {
                  {.required = true})
             .Add("levels_stars", &G::levels_stars,
                  "entry i: the stars at which player level i+1 is reached, ascending",
-                 {.required = true});
+                 {.required = true, .min = 0, .max = 1000000, .units = "stars"});
     return table;
 }
 

@@ -30,12 +30,14 @@ const FieldTable<ShopData>& ShopData::Fields() {
             .Add("icon", &S::icon, "its picture in the shop", {.names = NameKind::Sprite})
             .Add("title", &S::title, "its name in the shop", {.required = true})
             .Add("desc", &S::desc, "what the shop says of it")
-            .Add("cost", &S::cost, "price in cash")
-            .Add("level_required", &S::level_required, "the player level at which it is sold")
+            .Add("cost", &S::cost, "price in cash", {.min = 0, .max = 100000000, .units = "cash"})
+            .Add("level_required", &S::level_required, "the player level at which it is sold",
+                 {.min = 0, .max = 1000})
             .Add("level_max", &S::level_max,
-                 "without an ability: purchases that show it as acquired")
+                 "without an ability: purchases that show it as acquired", {.min = 1, .max = 1000})
             .Add("ability", &S::ability, "the ability one purchase raises by a level")
-            .Add("renown", &S::renown, "stars each purchase pays");
+            .Add("renown", &S::renown, "stars each purchase pays",
+                 {.min = 0, .max = 1000, .units = "stars"});
     return table;
 }
 

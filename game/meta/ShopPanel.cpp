@@ -52,6 +52,14 @@ void ShopPanel::RefreshPanel() {
 
 void ShopPanel::Update() {
     UIPanel::Update();
+    // Back steps out as the buttons do: from an item to the list, then out.
+    if (visible && TakeBack(world())) {
+        if (item_panel && item_panel->IsVisible()) {
+            OnClickBack();
+        } else {
+            OnClickClose();
+        }
+    }
     if (arrow && scroll) {
         arrow->SetEnabled(scroll->verticalPosition() > kArrowAbove);
     }
@@ -104,6 +112,21 @@ int32_t ShopPanel::GetNextLevel(const ShopData& item) {
     return now + (IsMaxedOut(item) ? 0 : 1);
 }
 
+std::string ShopPanel::LevelEffect(const AbilityData& ability, int32_t level) {
+    const std::string better = ability.LevelText(level);
+    if (!better.empty()) {
+        return "Level " + std::to_string(level) + ": " + better;
+    }
+    // A first level is the ability itself; say what the next one would bring.
+    if (level < ability.level_max) {
+        const std::string next = ability.LevelText(level + 1);
+        if (!next.empty()) {
+            return "Level " + std::to_string(level + 1) + ": " + next;
+        }
+    }
+    return "";
+}
+
 bool ShopPanel::CanBuy() const {
     const PlayerData* p = PlayerData::Get();
     return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->cost;
@@ -128,6 +151,9 @@ void ShopPanel::RefreshItem() {
     }
     if (level) {
         level->text = it->ability ? "Level " + std::to_string(GetNextLevel(*it)) : "";
+    }
+    if (level_effect) {
+        level_effect->text = it->ability ? LevelEffect(*it->ability, GetNextLevel(*it)) : "";
     }
     const bool maxed = IsMaxedOut(*it);
     if (acquired) {

@@ -214,13 +214,21 @@ TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCu
     EnterMap(Player(1));
     TapPlace("Location_cityTop");
     MapLocationUI* panel = MapLocationUI::Get();
-    engine::Button* start = panel->button;
-    EXPECT_FALSE(start->IsInteractable());
-    TapOn(*start);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->button, nullptr);
+    EXPECT_FALSE(panel->button->IsInteractable());
+    TapOn(*panel->button);
+    // A tap let through too early would have left the map, and the panel with
+    // it: nothing below may touch the map's objects then.
+    ASSERT_EQ(world->activeSceneName(), "Map");
+    ASSERT_NE(BlackPanel::Get(), nullptr);
     EXPECT_FALSE(BlackPanel::Get()->IsVisible()) << "a tap in the first half second is ignored";
 
     in->Seconds(0.5f);
-    TapOn(*start);
+    ASSERT_EQ(world->activeSceneName(), "Map");
+    ASSERT_EQ(MapLocationUI::Get(), panel);
+    TapOn(*panel->button);
+    ASSERT_NE(BlackPanel::Get(), nullptr);
     EXPECT_TRUE(BlackPanel::Get()->IsVisible());
     EXPECT_EQ(world->activeSceneName(), "Map");
     in->Seconds(0.6f);

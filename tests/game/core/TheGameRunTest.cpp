@@ -391,8 +391,11 @@ TEST_F(RunScene, AGrantChangesTheHeroOnceHoweverOftenItComes) {
         run->AddAbility(AbilityType::RunFast, 1);
         run->AddAbility(AbilityType::Dodge, 3);
     }
-    EXPECT_FLOAT_EQ(hero->move_speed, speed + 2.0f);
-    EXPECT_EQ(hero->life, life + 2);
+    // Each at the level it first came with, once.
+    const AbilityData* dodge = AbilityData::Get(AbilityType::Dodge);
+    ASSERT_NE(dodge, nullptr);
+    EXPECT_FLOAT_EQ(hero->move_speed, speed + AbilityData::kSprintBonus);
+    EXPECT_EQ(hero->life, life + dodge->UsesAt(3, AbilityData::kDodgeTackles));
 }
 
 TEST_F(RunScene, TheFirstVehicleGrantedTakesTheHerosPlaceAndNoSecondComes) {
