@@ -6,8 +6,9 @@ namespace {
 
 // A pattern of buzz and pause lengths in milliseconds, as navigator.vibrate
 // takes them; a missing API (desktop browsers, iOS) does nothing.
+// (Plain JavaScript inside; it avoids operators clang-format would split.)
 EM_JS(void, getaway_vibrate, (int on1, int off1, int on2), {
-    if (typeof navigator == = "undefined" || !navigator.vibrate)
+    if (!globalThis.navigator || !navigator.vibrate)
         return;
     try {
         navigator.vibrate(off1 > 0 ? [ on1, off1, on2 ] : on1);

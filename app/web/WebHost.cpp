@@ -17,6 +17,12 @@ EM_JS(void, getaway_profile_changed, (), {
         Module.getawayProfileChanged();
 });
 
+// The page's measure of load to first frame (bench/web reads it).
+EM_JS(void, getaway_first_frame, (), {
+    if (Module.getawayFirstFrame)
+        Module.getawayFirstFrame();
+});
+
 EM_JS(void, getaway_run_ended, (int code), {
     if (Module.getawayRunEnded)
         Module.getawayRunEnded(code);
@@ -67,6 +73,10 @@ void WebHost::OneFrame() {
         return;
     }
     const bool more = app_->Step();
+    if (!first_frame_told_) {
+        first_frame_told_ = true;
+        getaway_first_frame();
+    }
     if (ProfileChanged()) {
         getaway_profile_changed();
     }

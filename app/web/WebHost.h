@@ -34,4 +34,5 @@ private:
     std::unique_ptr<App> app_;
     WebHaptics haptics_;
     std::vector<Watched> watched_;
+    bool first_frame_told_ = false;
 };

@@ -239,6 +239,9 @@
       startGame();
     },
     getawayProfileChanged: () => profile.sync(),
+    getawayFirstFrame: () => {
+      window.getawayFirstFrameAt = performance.now();
+    },
     getawayRunEnded: (code) => {
       profile.sync(() => console.log("getaway: the run ended with exit code " + code +
         "; the profile is in IndexedDB"));
