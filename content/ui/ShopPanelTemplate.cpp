@@ -13,6 +13,8 @@
 #include "game/meta/ShopPanel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -48,8 +50,7 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
     tile->acquired_icon =
         UiKit::Sticker(world, o, "Acquired", "check", UiKit::kTopRight, {90, 90}, {-55, -55});
-    const std::string price = item ? "$" + std::to_string(item->cost) : "";
-    UiKit::Label(world, o, "Price", price, 36, UiKit::kTop, {400, 56}, {0, -46}, kPrice);
+    tile->price = UiKit::Label(world, o, "Price", "", 36, UiKit::kTop, {400, 56}, {0, -46}, kPrice);
 }
 
 } // namespace
@@ -76,7 +77,14 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     content_rect->anchor_max = {1.0f, 1.0f};
     content_rect->pivot = {0.5f, 1.0f};
     // From the asset store, which is ready before the scene's creation hooks.
-    const auto& items = game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
+    // In the order the campaign opens them (then by price), so what is new
+    // sits below what came before instead of among the files' names.
+    std::vector<const game::ShopData*> items =
+        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
+    std::stable_sort(
+        items.begin(), items.end(), [](const game::ShopData* a, const game::ShopData* b) {
+            return std::pair(a->level_required, a->cost) < std::pair(b->level_required, b->cost);
+        });
     const int rows = static_cast<int>(items.size() + 1) / 2;
     content_rect->size_delta = {0.0f, 40.0f + static_cast<float>(rows) * (kTileHeight + kRowGap)};
     scroll->SetContent(content_rect);

@@ -192,7 +192,7 @@ void PlayerCharacter::BeginHighJump() {
     }
 }
 
-void PlayerCharacter::TackleTry() {
+void PlayerCharacter::TackleTry(const char* cause) {
     if (InJetView() || death || is_jumping) {
         return;
     }
@@ -207,7 +207,7 @@ void PlayerCharacter::TackleTry() {
     }
     Vibration::TriggerWarning();
     if (tackle_count >= life) {
-        Kill();
+        Kill(cause);
     }
 }
 

@@ -73,11 +73,13 @@ public:
     // What the rest of the run asks of him.
     float GetDistance() const;
     bool IsDead() const { return death; }
-    void TackleTry();
+    // A blow that takes a life; the last one brings him down for `cause`.
+    void TackleTry(const char* cause = kKilledByTackle);
     // What brings him down, as the game reports it to whoever watches.
     static constexpr const char* kKilledByTackle = "tackle";
     static constexpr const char* kKilledByCar = "car";
     static constexpr const char* kKilledByMissile = "missile";
+    static constexpr const char* kKilledByBull = "bull";
     void Kill(const char* cause = kKilledByTackle);
     void JumpEnding();
 

@@ -83,8 +83,8 @@ void TheGame::Start() {
         TellAbilities();
     }
 
-    cash_collected = level->cash_reward;
-    star_collected = level->star_reward;
+    cash_collected = 0;
+    star_collected = 0;
 
     const GameData* data = GameData::Get();
     if (data && !data->music.empty()) {
@@ -304,10 +304,15 @@ void TheGame::CheckEnd() {
     }
     // A hero caught on the very frame he crossed the line has still escaped.
     if (!ended && hero->death) {
-        cash_collected = 0;
+        outcome.cause = hero->death_cause;
+        outcome.loot_cash = cash_collected;
+        outcome.kept_cash = static_cast<int32_t>(static_cast<int64_t>(std::max(0, cash_collected)) *
+                                                 kArrestKeepsPercent / 100);
+        cash_collected = outcome.kept_cash;
         star_collected = 0;
         zorbel_collected = 0;
         EndGame();
+        PayArrest();
         ShowEndGame(false);
         PlayEndSting(false);
     }
@@ -367,8 +372,12 @@ void TheGame::SpawnRunner() {
     engine::Random& random = engine::Services::Random();
     const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
     const std::string* prefab = &data->runner_prefab;
-    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
-        prefab = &data->runner2_prefab;
+    // A location may send officers of its own: the ski patrol of the snow.
+    const LevelData* level = TheLevel::GetLevel();
+    const std::string& second =
+        level && !level->runner2_prefab.empty() ? level->runner2_prefab : data->runner2_prefab;
+    if (!second.empty() && random.Value() < 0.5f) {
+        prefab = &second;
     }
     const engine::Vec3 h = hero->transform().position();
     // Officers come from the pavements behind him and catch up.
@@ -438,7 +447,9 @@ void TheGame::AddStar(int32_t value) {
 }
 
 int32_t TheGame::GetZorbelCashBonus() const {
-    return zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const int32_t base = zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const LevelData* level = TheLevel::GetLevel();
+    return level ? level->LootCash(base) : base;
 }
 
 int32_t TheGame::GetZorbelStarBonus() const {
@@ -455,7 +466,24 @@ int32_t TheGame::GetStarTotal() const {
     return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
+void TheGame::PayArrest() {
+    if (paid_) {
+        return;
+    }
+    paid_ = true;
+    PlayerData* profile = PlayerData::Get();
+    if (profile && cash_collected > 0 && IsCampaignLevel(TheLevel::GetLevel())) {
+        profile->AddCash(cash_collected);
+        profile->Save();
+    }
+}
+
 void TheGame::EndGame() {
+    if (const PlayerCharacter* hero = PlayerCharacter::Get()) {
+        const LevelData* level = TheLevel::GetLevel();
+        outcome.goal = level ? level->win_distance : 0.0f;
+        outcome.distance = std::clamp(hero->GetDistance(), 0.0f, outcome.goal);
+    }
     // A jet still in flight hands the view back, without its closing bomb.
     if (Jet* jet = Jet::Get()) {
         jet->EndJet();
@@ -518,8 +546,15 @@ engine::Routine TheGame::VictoryRoutine() {
             if (Helico* helico = Helico::Get()) {
                 helico->Kill();
             }
-            cash_collected = Add(cash_collected, GetZorbelCashBonus());
-            star_collected = Add(star_collected, GetZorbelStarBonus());
+            // The pay, line by line, as the end panel shows it.
+            const LevelData* level = TheLevel::GetLevel();
+            outcome.loot_cash = cash_collected;
+            outcome.reward_cash = level ? level->cash_reward : 0;
+            outcome.bonus_cash = GetZorbelCashBonus();
+            outcome.reward_star = level ? level->star_reward : 0;
+            outcome.bonus_star = GetZorbelStarBonus();
+            cash_collected = Add(Add(cash_collected, outcome.reward_cash), outcome.bonus_cash);
+            star_collected = Add(Add(star_collected, outcome.reward_star), outcome.bonus_star);
             ShowEndGame(true);
         }
     }

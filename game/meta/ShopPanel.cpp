@@ -129,7 +129,20 @@ std::string ShopPanel::LevelEffect(const AbilityData& ability, int32_t level) {
 
 bool ShopPanel::CanBuy() const {
     const PlayerData* p = PlayerData::Get();
-    return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->cost;
+    return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->PriceFor(p);
+}
+
+std::string ShopPanel::LevelText(const ShopData& item) {
+    if (item.ability) {
+        return "Level " + std::to_string(GetNextLevel(item));
+    }
+    // A pile bought again and again says how far it has grown.
+    const PlayerData* p = PlayerData::Get();
+    if (item.level_max > 1 && p) {
+        return "Owned " + std::to_string(p->GetPurchaseLevel(item.item_id)) + " of " +
+               std::to_string(item.level_max);
+    }
+    return "";
 }
 
 void ShopPanel::RefreshItem() {
@@ -142,15 +155,16 @@ void ShopPanel::RefreshItem() {
     }
     if (icon) {
         icon->sprite = it->icon;
+        icon->colour = ShopItem::IconColour(*it);
     }
     if (description) {
         description->text = it->desc;
     }
     if (cost) {
-        cost->text = "$" + std::to_string(it->cost);
+        cost->text = "$" + std::to_string(it->PriceFor(PlayerData::Get()));
     }
     if (level) {
-        level->text = it->ability ? "Level " + std::to_string(GetNextLevel(*it)) : "";
+        level->text = LevelText(*it);
     }
     if (level_effect) {
         level_effect->text = it->ability ? LevelEffect(*it->ability, GetNextLevel(*it)) : "";
@@ -177,7 +191,7 @@ void ShopPanel::OnClickBuy() {
     if (buy_button) {
         buy_button->interactable = false;
     }
-    p->AddCash(-it->cost);
+    p->AddCash(-it->PriceFor(p));
     p->AddStars(it->renown);
     p->CheckLevelUp();
     p->AddPurchase(it->item_id);

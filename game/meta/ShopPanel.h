@@ -35,7 +35,7 @@ public:
     engine::Image* arrow = nullptr; // more tiles lie below
     engine::Text* title = nullptr;
     engine::Image* icon = nullptr;
-    engine::Text* level = nullptr;        // ability items only
+    engine::Text* level = nullptr;        // LevelText of the item
     engine::Text* level_effect = nullptr; // optional: what that level does better in a run
     engine::Image* acquired = nullptr;
     engine::Text* description = nullptr;
@@ -59,6 +59,9 @@ public:
     // "Level 2: blast 20 % wider": what `level` does better than the first, or
     // at the first level what the second will; empty when levels change nothing.
     static std::string LevelEffect(const AbilityData& ability, int32_t level);
+    // The detail page's level line: the next level of an ability, how many of
+    // a pile are owned, or nothing.
+    static std::string LevelText(const ShopData& item);
 
     void OnClickDown(const engine::Vec2& screen_point);
     void OnClickUp(const engine::Vec2& screen_point);

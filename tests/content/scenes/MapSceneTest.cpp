@@ -72,10 +72,13 @@ TEST_F(MapSceneTest, TheTopBarShowsCashStarsAndTheWayToTheNextLevel) {
     struct Case {
         int32_t level, extra_stars;
         float value, max;
+        std::string caption; // the bar's label; empty: its numbers
     };
+    // The top level has nothing ahead: a full bar that says so, never a count
+    // toward the table's sentinel.
     const Case cases[] = {
-        {2, 2, 2.0f, static_cast<float>(StarsFor(3) - StarsFor(2))},
-        {last, 1, 1.0f, static_cast<float>(GlobalData::kBeyondTable - StarsFor(last))},
+        {2, 2, 2.0f, static_cast<float>(StarsFor(3) - StarsFor(2)), ""},
+        {last, 1, 1.0f, 1.0f, MapUI::kTopLevelCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -88,6 +91,11 @@ TEST_F(MapSceneTest, TheTopBarShowsCashStarsAndTheWayToTheNextLevel) {
         EXPECT_EQ(bar->level->text, "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(bar->level_bar->value, c.value);
         EXPECT_EQ(bar->level_bar->value_max, c.max);
+        EXPECT_EQ(bar->level_bar->caption, c.caption);
+        if (bar->level_bar->amount) {
+            EXPECT_EQ(bar->level_bar->amount->text,
+                      c.caption.empty() ? ProgressBar::Label(c.value, c.max) : c.caption);
+        }
     }
     EXPECT_TRUE(TheAudio::Get()->IsPlaying(TheAudio::kMusicChannel)) << "the map has its music";
 }
