@@ -47,8 +47,8 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
     // The invitation to play stands aside while a dialog is up.
     engine::Image* hint =
         UiKit::Sticker(world, canvas, "TitleBar", "", UiKit::kBottom, {900, 110}, {0, 90}, kShade);
-    UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, UiKit::kCentre,
-                 {880, 100});
+    ui->title_text = UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50,
+                                  UiKit::kCentre, {880, 100});
     ui->title_bar = hint;
     return ui;
 }
@@ -86,6 +86,15 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
                                       {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
     UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {120, 120}, {-70, -70},
                       [panel] { panel->OnClickClose(); });
+    // Either side of the level's name: back through the levels already won.
+    panel->previous_button =
+        &UiKit::ButtonWith(world, box, "Previous", "button_blue", "<", UiKit::kTop, {100, 110},
+                           {-385, -180}, [panel] { panel->OnClickPrevious(); })
+             ->gameObject();
+    panel->next_button =
+        &UiKit::ButtonWith(world, box, "Next", "button_blue", ">", UiKit::kTop, {100, 110},
+                           {385, -180}, [panel] { panel->OnClickNext(); })
+             ->gameObject();
     return panel;
 }
 

@@ -196,8 +196,9 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
     };
     const int n = static_cast<int>(AssetStore::Find<LocationData>("city")->levels.size());
     const std::string last = "Level " + std::to_string(n);
-    for (const Case c :
-         {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1}, Case{n, last.c_str(), n - 1}}) {
+    const std::string last_won = last + ", " + MapLocationUI::kReplay;
+    for (const Case c : {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1},
+                         Case{n, last_won.c_str(), n - 1}}) {
         SCOPED_TRACE(c.progress);
         PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
         p.locations_progress.emplace().Set("city", c.progress);
@@ -216,6 +217,42 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
         EXPECT_EQ(panel->cash->text, "$" + std::to_string(offered->cash_reward));
         EXPECT_EQ(panel->difficulty->value, offered->difficulty);
     }
+}
+
+// A player who cannot beat a location's current level goes back to the ones he
+// won, for their pay and stars; a locked place says when it opens.
+TEST_F(MapSceneTest, TheArrowsOfferTheLevelsAlreadyWonAndALockedPlaceSaysWhenItOpens) {
+    PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
+    p.locations_progress.emplace().Set("city", 2);
+    EnterMap(p);
+    TapPlace("Location_desertTop");
+    EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
+    EXPECT_EQ(MapUI::Get()->title_text->text, MapUI::OpensAt(4));
+    in->Seconds(MapUI::kNoticeSeconds + 0.1f);
+    EXPECT_EQ(MapUI::Get()->title_text->text, MapUI::Get()->invitation);
+
+    TapPlace("Location_cityTop");
+    MapLocationUI* panel = MapLocationUI::Get();
+    ASSERT_TRUE(panel->IsVisible());
+    const LocationData* city = AssetStore::Find<LocationData>("city");
+    EXPECT_EQ(panel->level->text, "Level 3");
+    EXPECT_TRUE(panel->previous_button->activeSelf());
+    EXPECT_FALSE(panel->next_button->activeSelf()) << "nothing opens beyond the current level";
+    for (const int k : {1, 0}) {
+        panel->OnClickPrevious();
+        EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(k));
+        EXPECT_EQ(panel->level->text,
+                  "Level " + std::to_string(k + 1) + ", " + MapLocationUI::kReplay);
+        EXPECT_EQ(panel->level_title->text, city->GetLevel(k)->title);
+    }
+    EXPECT_FALSE(panel->previous_button->activeSelf());
+    panel->OnClickPrevious(); // past the first: stays there
+    EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(0));
+    panel->OnClickNext();
+    panel->OnClickNext();
+    panel->OnClickNext();
+    EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(2));
+    EXPECT_EQ(panel->level->text, "Level 3");
 }
 
 TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCurtain) {
