@@ -150,7 +150,7 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->joystick_center = knob->gameObject().GetComponent<engine::RectTransform>();
 
     ui->jet_title =
-        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -430});
+        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -590});
     UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, UiKit::kCentre,
                  {740, 110});
 
