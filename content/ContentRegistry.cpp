@@ -5,14 +5,11 @@
 #include "content/opponents/BullTemplates.h"
 #include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
-#include "content/scenes/ArtSceneBuilder.h"
-#include "content/scenes/CliffSceneBuilder.h"
-#include "content/scenes/JailSceneBuilder.h"
+#include "content/scenes/HeistKinds.h"
 #include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
-#include "content/scenes/VaultSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
 #include "content/templates/AbilityTemplates.h"
@@ -56,10 +53,7 @@ void RegisterAll(engine::World& world) {
     MapSceneBuilder::Register(world);
     MansionSceneBuilder::Register(world);
     HeistTemplates::Register(world);
-    VaultSceneBuilder::Register(world);
-    JailSceneBuilder::Register(world);
-    CliffSceneBuilder::Register(world);
-    ArtSceneBuilder::Register(world);
+    HeistKinds::Register(world);
     SaveNoticeTemplate::Register(world);
     TroublePanelTemplate::Register(world);
 }

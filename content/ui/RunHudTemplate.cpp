@@ -150,7 +150,7 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->joystick_center = knob->gameObject().GetComponent<engine::RectTransform>();
 
     ui->jet_title =
-        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -430});
+        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -590});
     UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, UiKit::kCentre,
                  {740, 110});
 
@@ -195,17 +195,25 @@ void BuildEndPanel(World& world, GameObject* canvas) {
     root->AddComponent<engine::Image>("", UiKit::kDim);
     end->win_box = "panel_win";
     end->fail_box = "panel_fail";
-    end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1100});
+    end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1250});
     GameObject* box = &end->box->gameObject();
     end->title = UiKit::Label(world, box, "Title", "", 110, UiKit::kTop, {840, 160}, {0, -130},
                               UiKit::kGold);
-    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-200, 250});
+    end->reason = UiKit::Label(world, box, "Reason", "", 42, UiKit::kTop, {840, 170}, {0, -300});
+    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {110, 110}, {-200, 190});
     end->cash_gain =
-        UiKit::Label(world, box, "Cash", "0", 76, UiKit::kCentre, {400, 120}, {80, 250});
-    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {120, 120}, {-200, 100});
+        UiKit::Label(world, box, "Cash", "0", 70, UiKit::kCentre, {400, 110}, {80, 190});
+    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {100, 100}, {-200, 75});
     end->star_gain =
-        UiKit::Label(world, box, "Stars", "0", 76, UiKit::kCentre, {400, 120}, {80, 100});
-    end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -60}, 120);
+        UiKit::Label(world, box, "Stars", "0", 70, UiKit::kCentre, {400, 110}, {80, 75});
+    end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -30}, 90);
+    // An escape's pay, line by line: names on the left, figures on the right.
+    end->pay_labels =
+        UiKit::Label(world, box, "PayLabels", "", 38, UiKit::kCentre, {340, 230}, {-150, -200});
+    end->pay_labels->alignment = engine::Text::Alignment::MiddleLeft;
+    end->pay_values = UiKit::Label(world, box, "PayValues", "", 38, UiKit::kCentre, {300, 230},
+                                   {170, -200}, UiKit::kGold);
+    end->pay_values->alignment = engine::Text::Alignment::MiddleRight;
     end->next_button =
         &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", UiKit::kBottom,
                            {560, 150}, {0, 140}, [end] { end->OnClickContinue(); })

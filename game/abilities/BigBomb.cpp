@@ -30,8 +30,11 @@ void BigBomb::Explode() {
     }
     const Vec3 p = transform().position();
     if (!explode_prefab.empty()) {
-        world().Instantiate(explode_prefab, p + Vec3(0.0f, 2.0f, 0.0f),
-                            engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        if (engine::GameObject* fx = world().Instantiate(explode_prefab, p + Vec3(0.0f, 2.0f, 0.0f),
+                                                         engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+            fx && effect_scale != 1.0f) {
+            fx->transform().SetLocalScale(fx->transform().localScale() * effect_scale);
+        }
     }
     Blast::Apply(p, range, kCarReach);
     if (TheCamera* camera = TheCamera::Get()) {

@@ -95,7 +95,11 @@ void TNT::Explode() {
     const Vec3 p = transform().position();
     world().Destroy(&gameObject());
     if (!explosion.empty()) {
-        world().Instantiate(explosion, p + Vec3(0.0f, 1.0f, 0.0f), kNoRotation);
+        if (engine::GameObject* fx =
+                world().Instantiate(explosion, p + Vec3(0.0f, 1.0f, 0.0f), kNoRotation);
+            fx && effect_scale != 1.0f) {
+            fx->transform().SetLocalScale(fx->transform().localScale() * effect_scale);
+        }
     }
     Blast::Apply(p, explode_range, kCarReach);
     if (TheCamera* camera = TheCamera::Get()) {

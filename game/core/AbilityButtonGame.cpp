@@ -27,7 +27,7 @@ void AbilityButtonGame::OnCreate() {
     gameObject().SetActive(false);
 }
 
-void AbilityButtonGame::SetAbility(const AbilityData* adata) {
+void AbilityButtonGame::SetAbility(const AbilityData* adata, int32_t level) {
     if (!adata) {
         return;
     }
@@ -35,7 +35,7 @@ void AbilityButtonGame::SetAbility(const AbilityData* adata) {
     if (icon) {
         icon->sprite = adata->icon;
     }
-    cooldown = adata->cooldown;
+    cooldown = adata->CooldownAt(level);
     gameObject().SetActive(true);
 }
 

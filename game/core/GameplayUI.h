@@ -56,7 +56,7 @@ public:
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
 
-    void AddAbilityButton(AbilityType type);
+    void AddAbilityButton(AbilityType type, int32_t level = 1);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
     AbilityButtonGame* GetAbilityButton(AbilityType type) const;
 

@@ -18,6 +18,7 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -83,8 +84,8 @@ void TheGame::Start() {
         TellAbilities();
     }
 
-    cash_collected = level->cash_reward;
-    star_collected = level->star_reward;
+    cash_collected = 0;
+    star_collected = 0;
 
     const GameData* data = GameData::Get();
     if (data && !data->music.empty()) {
@@ -145,7 +146,7 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     granted_order.push_back(type);
     InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
-        hud->AddAbilityButton(type);
+        hud->AddAbilityButton(type, at);
     }
     added_abilities.insert(type);
 }
@@ -163,18 +164,21 @@ void TheGame::TellAbilities() const {
     world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
 }
 
-void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+void TheGame::InitAbility(AbilityType type, int32_t level) {
     PlayerCharacter* hero = PlayerCharacter::Get();
     const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
+    const AbilityData* adata = AbilityData::Get(type);
     switch (type) {
+    // The level sets how much: a faster sprint, more tackles slipped.
     case AbilityType::RunFast:
-        hero->move_speed += 2.0f;
+        hero->move_speed += AbilityData::kSprintBonus * (adata ? adata->PowerAt(level) : 1.0f);
         break;
     case AbilityType::Dodge:
-        hero->life += 2;
+        hero->life +=
+            adata ? adata->UsesAt(level, AbilityData::kDodgeTackles) : AbilityData::kDodgeTackles;
         break;
     // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:
@@ -301,10 +305,15 @@ void TheGame::CheckEnd() {
     }
     // A hero caught on the very frame he crossed the line has still escaped.
     if (!ended && hero->death) {
-        cash_collected = 0;
+        outcome.cause = hero->death_cause;
+        outcome.loot_cash = cash_collected;
+        outcome.kept_cash = static_cast<int32_t>(static_cast<int64_t>(std::max(0, cash_collected)) *
+                                                 kArrestKeepsPercent / 100);
+        cash_collected = outcome.kept_cash;
         star_collected = 0;
         zorbel_collected = 0;
         EndGame();
+        PayArrest();
         ShowEndGame(false);
         PlayEndSting(false);
     }
@@ -364,8 +373,12 @@ void TheGame::SpawnRunner() {
     engine::Random& random = engine::Services::Random();
     const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
     const std::string* prefab = &data->runner_prefab;
-    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
-        prefab = &data->runner2_prefab;
+    // A location may send officers of its own: the ski patrol of the snow.
+    const LevelData* level = TheLevel::GetLevel();
+    const std::string& second =
+        level && !level->runner2_prefab.empty() ? level->runner2_prefab : data->runner2_prefab;
+    if (!second.empty() && random.Value() < 0.5f) {
+        prefab = &second;
     }
     const engine::Vec3 h = hero->transform().position();
     // Officers come from the pavements behind him and catch up.
@@ -435,7 +448,9 @@ void TheGame::AddStar(int32_t value) {
 }
 
 int32_t TheGame::GetZorbelCashBonus() const {
-    return zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const int32_t base = zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const LevelData* level = TheLevel::GetLevel();
+    return level ? level->LootCash(base) : base;
 }
 
 int32_t TheGame::GetZorbelStarBonus() const {
@@ -452,7 +467,24 @@ int32_t TheGame::GetStarTotal() const {
     return Add(profile ? profile->star : 0, star_collected - paid_star_);
 }
 
+void TheGame::PayArrest() {
+    if (paid_) {
+        return;
+    }
+    paid_ = true;
+    PlayerData* profile = PlayerData::Get();
+    if (profile && cash_collected > 0 && IsCampaignLevel(TheLevel::GetLevel())) {
+        profile->AddCash(cash_collected);
+        profile->Save();
+    }
+}
+
 void TheGame::EndGame() {
+    if (const PlayerCharacter* hero = PlayerCharacter::Get()) {
+        const LevelData* level = TheLevel::GetLevel();
+        outcome.goal = level ? level->win_distance : 0.0f;
+        outcome.distance = std::clamp(hero->GetDistance(), 0.0f, outcome.goal);
+    }
     // A jet still in flight hands the view back, without its closing bomb.
     if (Jet* jet = Jet::Get()) {
         jet->EndJet();
@@ -515,8 +547,15 @@ engine::Routine TheGame::VictoryRoutine() {
             if (Helico* helico = Helico::Get()) {
                 helico->Kill();
             }
-            cash_collected = Add(cash_collected, GetZorbelCashBonus());
-            star_collected = Add(star_collected, GetZorbelStarBonus());
+            // The pay, line by line, as the end panel shows it.
+            const LevelData* level = TheLevel::GetLevel();
+            outcome.loot_cash = cash_collected;
+            outcome.reward_cash = level ? level->cash_reward : 0;
+            outcome.bonus_cash = GetZorbelCashBonus();
+            outcome.reward_star = level ? level->star_reward : 0;
+            outcome.bonus_star = GetZorbelStarBonus();
+            cash_collected = Add(Add(cash_collected, outcome.reward_cash), outcome.bonus_cash);
+            star_collected = Add(Add(star_collected, outcome.reward_star), outcome.bonus_star);
             ShowEndGame(true);
         }
     }
@@ -560,6 +599,8 @@ void TheGame::PayRun() {
     if (paid_ && cash == 0 && star == 0) {
         return;
     }
+    // The map after this run celebrates any level the pay brings.
+    LevelUpPanel::NoteLevelBefore(profile->player_level);
     profile->AddCash(cash);
     profile->AddStars(star);
     profile->cash = std::max(0, profile->cash);

@@ -24,6 +24,11 @@ class LevelData;
 // bubbles on four accumulators; it plays the victory sequence, counts the run's
 // loot and, when the player goes on, pays it into the profile and moves on.
 //
+// The counters hold what the run has taken so far: loot picked up, nothing
+// promised. An escape adds the level's reward and the token bonus on top; an
+// arrest keeps a share of the loot, paid at once, so that even a lost run
+// moves a stuck player on.
+//
 // Pausing freezes the world's scaled time, so everything that runs on it
 // (motion, physics, timed calls, routines, spawns, cooldowns) stands still
 // while the interface animates on unscaled time; `paused` is raised too, for
@@ -54,7 +59,8 @@ public:
     static constexpr int kVictoryReportStep = 30;
     // The count between the menu's Resume (or the picker's Go) and play.
     static constexpr int kResumeCount = 3;
-    static constexpr float kResumeStep = 0.5f; // unscaled seconds per number
+    static constexpr float kResumeStep = 0.5f;         // unscaled seconds per number
+    static constexpr int32_t kArrestKeepsPercent = 50; // of the loot's cash
 
     GameState state = GameState::Normal;
     bool ended = false; // never cleared
@@ -71,6 +77,19 @@ public:
     int32_t star_collected = 0;
     int32_t zorbel_collected = 0;
     std::set<AbilityType> added_abilities;
+    int32_t takedowns = 0; // officers and cars put out of the chase before the end
+    // How the run ended, for the end panel: filled as it ends.
+    struct Outcome {
+        std::string cause;     // what brought the hero down; empty on an escape
+        float distance = 0.0f; // how far he got, up to the level's distance
+        float goal = 0.0f;
+        int32_t loot_cash = 0; // picked up on the way
+        int32_t reward_cash = 0;
+        int32_t bonus_cash = 0; // for the tokens
+        int32_t reward_star = 0;
+        int32_t bonus_star = 0;
+        int32_t kept_cash = 0; // of the loot, after an arrest
+    } outcome;
     // Each granted ability's level (1 and up), and the order they came in.
     std::map<AbilityType, int32_t> ability_levels;
     std::vector<AbilityType> granted_order;
@@ -108,6 +127,8 @@ public:
 
     // The end of the run.
     void EndGame();
+    // What an arrest leaves the player: a share of the loot, paid at once.
+    void PayArrest();
     // Slow motion, fireworks over the chasers, the end report, then the panel.
     engine::Routine VictoryRoutine();
     void ShowEndGame(bool win);

@@ -18,6 +18,13 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
+// Each file's keys and their lines, as last read, so that a problem found
+// after reading (a rule of the campaign, a name no code knows) names the line.
+std::map<std::string, std::map<std::string, int>>& KeyLines() {
+    static std::map<std::string, std::map<std::string, int>> lines;
+    return lines;
+}
+
 std::vector<AssetProblem>& ProblemList() {
     static std::vector<AssetProblem> problems;
     return problems;
@@ -27,8 +34,9 @@ std::vector<AssetProblem>& ProblemList() {
 
 std::string AssetProblem::Text() const {
     std::string text = file;
-    if (line > 0) {
-        text += ":" + std::to_string(line);
+    const int at = line > 0 ? line : AssetStore::LineOf(file, field);
+    if (at > 0) {
+        text += ":" + std::to_string(at);
     }
     if (!field.empty()) {
         text += ": field '" + field + "'";
@@ -42,6 +50,18 @@ void AssetStore::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& AssetStore::Root() {
     return RootPath();
+}
+
+int AssetStore::LineOf(const std::string& file, const std::string& field) {
+    if (field.empty()) {
+        return 0;
+    }
+    const auto it = KeyLines().find(file);
+    if (it == KeyLines().end()) {
+        return 0;
+    }
+    const auto key = it->second.find(field.substr(0, field.find_first_of("[.")));
+    return key == it->second.end() ? 0 : key->second;
 }
 
 const std::vector<AssetProblem>& AssetStore::Problems() {
@@ -144,6 +164,7 @@ void AssetStore::ParseFolder(const std::filesystem::path& root, const std::strin
     std::map<std::string, const engine::AssetFile*> by_name;
     for (const auto& f : files) {
         by_name.emplace(f.name(), &f);
+        KeyLines()[f.path().string()] = f.keyLines();
     }
     for (const auto& f : files) {
         std::vector<std::string> chain{f.name()};

@@ -63,6 +63,9 @@ public:
     static const T* FindAt(const std::filesystem::path& root, const std::string& name);
 
     static const std::vector<AssetProblem>& Problems();
+    // The line of `file` where `field` (or the key it lies under) was given
+    // when the file was last read; 0 when it was not.
+    static int LineOf(const std::string& file, const std::string& field);
     static void Report(AssetProblem problem);
 
     // Drops every asset (so every catalogue must be reloaded) and every

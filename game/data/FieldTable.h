@@ -92,6 +92,9 @@ private:
 
 inline std::string FieldSpec::RangeText() const {
     const auto number = [](double v) {
+        if (v == std::floor(v) && std::abs(v) < 1e15) {
+            return std::to_string(static_cast<long long>(v)); // 100000000, not 1e+08
+        }
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, v).ptr;
         return std::string(text, end);

@@ -4,6 +4,10 @@
 #include "game/data/AssetStore.h"
 #include "game/data/FieldTable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace game {
 
 std::vector<const LevelData*> LevelData::levels;
@@ -28,6 +32,17 @@ bool LevelData::IsBanned(AbilityType type) const {
         }
     }
     return false;
+}
+
+int32_t LevelData::LootCash(int32_t base) const {
+    // A hand-edited multiplier (negative, huge, not a number) must not pay a
+    // negative or wrapped amount.
+    const double scaled = std::round(static_cast<double>(base) * loot_multiplier);
+    if (!(scaled > 0.0)) {
+        return 0;
+    }
+    return static_cast<int32_t>(
+        std::min(scaled, static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 const FieldTable<LevelData>& LevelData::Fields() {
@@ -93,12 +108,17 @@ const FieldTable<LevelData>& LevelData::Fields() {
                  {.min = 0.0, .max = 1000.0, .units = "hundredths a second"})
             .Add("bubbles", &L::bubbles, "the bubble templates; each bubble picks one",
                  {.names = NameKind::Template})
+            .Add("runner2_prefab", &L::runner2_prefab,
+                 "the second officer of this level in place of the run's own; empty: the run's",
+                 {.names = NameKind::Template})
             .Add("difficulty", &L::difficulty, "marks on the map, 0 to 5",
                  {.min = 0, .max = 5, .units = "marks"})
             .Add("cash_reward", &L::cash_reward, "cash paid for an escape",
                  {.min = 0, .max = 10000000, .units = "cash"})
             .Add("star_reward", &L::star_reward, "stars paid for an escape",
                  {.min = 0, .max = 1000, .units = "stars"})
+            .Add("loot_multiplier", &L::loot_multiplier,
+                 "cash from loot boxes and the token bonus, times this", {.min = 0.0, .max = 100.0})
             .Add("ability_choices", &L::ability_choices, "abilities offered after the level")
             .Add("ability_remove", &L::ability_remove, "abilities taken when the player goes on")
             .Add("level_abilities", &L::level_abilities, "abilities given for this run only")

@@ -5,6 +5,9 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
+#include <cstdint>
+#include <string>
+
 namespace engine {
 class Button;
 class Canvas;
@@ -16,6 +19,7 @@ class Text;
 
 namespace game {
 
+class AbilityData;
 class ShopData;
 
 // The shop: a scrolling list of item tiles and a detail page with the chosen
@@ -31,11 +35,13 @@ public:
     engine::Image* arrow = nullptr; // more tiles lie below
     engine::Text* title = nullptr;
     engine::Image* icon = nullptr;
-    engine::Text* level = nullptr; // ability items only
+    engine::Text* level = nullptr;        // LevelText of the item
+    engine::Text* level_effect = nullptr; // optional: what that level does better in a run
     engine::Image* acquired = nullptr;
     engine::Text* description = nullptr;
     engine::Text* cost = nullptr;
     engine::Button* buy_button = nullptr;
+    engine::Text* refusal = nullptr;  // over the buy button: why it is asleep
     engine::Canvas* canvas = nullptr; // found when created
     const ShopData* current_item = nullptr;
     engine::Vec2 click_pos{0.0f}; // where the present press on the list began
@@ -49,8 +55,17 @@ public:
     // Whether a purchase can go through now: an item on the page, not at its
     // maximum, and cash enough.
     bool CanBuy() const;
+    // Why the item on the page cannot be bought now, or nothing when it can
+    // (or when it is all owned, which its tick says).
+    std::string RefusalText() const;
     static bool IsMaxedOut(const ShopData& item);
     static int32_t GetNextLevel(const ShopData& item);
+    // "Level 2: blast 20 % wider": what `level` does better than the first, or
+    // at the first level what the second will; empty when levels change nothing.
+    static std::string LevelEffect(const AbilityData& ability, int32_t level);
+    // The detail page's level line: the next level of an ability, how many of
+    // a pile are owned, or nothing.
+    static std::string LevelText(const ShopData& item);
 
     void OnClickDown(const engine::Vec2& screen_point);
     void OnClickUp(const engine::Vec2& screen_point);

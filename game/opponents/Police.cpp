@@ -219,6 +219,9 @@ void Police::Kill() {
     if (death) {
         return;
     }
+    if (TheGame* game = TheGame::Get(); game && !game->ended) {
+        ++game->takedowns;
+    }
     if (animator) {
         animator->SetTrigger("Death");
     }

@@ -134,6 +134,9 @@ void PoliceCar::Explode() {
         return;
     }
     exploded = true;
+    if (TheGame* game = TheGame::Get(); game && !game->ended) {
+        ++game->takedowns;
+    }
     SwitchOffRider();
     if (animator) {
         animator->SetTrigger("Explode");

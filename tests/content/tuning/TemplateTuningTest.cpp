@@ -207,7 +207,7 @@ TEST_F(TemplateTuningTest, ANameNoCodeRegistersIsReportedRefusedAndFallsBack) {
           R"({"base": "police_car", "drops": "police_runner_fst"})");
     const auto problems = content::DesignReload::Run(world);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].Text().find("PoliceCars/police_car_typo.json: field 'drops': names "
+    EXPECT_NE(problems[0].Text().find("PoliceCars/police_car_typo.json:1: field 'drops': names "
                                       "template 'police_runner_fst'"),
               std::string::npos)
         << problems[0].Text();

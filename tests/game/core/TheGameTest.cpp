@@ -67,10 +67,10 @@ protected:
     engine::World world;
 };
 
-TEST_F(RunControllerTest, TheRunStartsWithTheLevelRewardAndReportsItsStart) {
+TEST_F(RunControllerTest, TheRunStartsWithNothingTakenAndReportsItsStart) {
     TheGame& run = Play();
-    EXPECT_EQ(run.cash_collected, 600);
-    EXPECT_EQ(run.star_collected, 2);
+    EXPECT_EQ(run.cash_collected, 0) << "the reward is not the player's until he escapes";
+    EXPECT_EQ(run.star_collected, 0);
     EXPECT_FALSE(run.paused);
     ASSERT_EQ(game.services.analytics.events.size(), 1u);
     EXPECT_EQ(game.services.analytics.events[0].kind, Kind::ProgressionStart);
