@@ -266,7 +266,7 @@ int App::Run() {
         Play(size, world);
     }
     if (options_.autoplay) {
-        bot_.emplace(seed_);
+        bot_.emplace(seed_, autoplay::ParseSkill(options_.skill).value_or(autoplay::Skill::Expert));
     }
     if (level_.empty()) {
         world.LoadScene(scene_);

@@ -203,7 +203,7 @@ TEST(Autoplay, SaysWhereItIsStuckWhenNothingMovesOn) {
     engine::World world;
     world.RegisterScene("Nowhere", [](engine::World&) {});
     world.LoadScene("Nowhere");
-    Autoplay bot(1, 2.0);
+    Autoplay bot(1, autoplay::Skill::Expert, 2.0);
     EXPECT_FALSE(Play(world, bot, 10.0, [] { return false; }));
     ASSERT_TRUE(bot.stuck());
     EXPECT_LT(world.time().unscaledTime(), 2.5);
