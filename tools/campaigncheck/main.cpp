@@ -151,11 +151,18 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) * 0.5;
 }
 
+constexpr const char* kUsage =
+    "usage: campaigncheck [--skills novice,casual,expert,idle] [--seeds N] [--levels ID,...]\n"
+    "                     [--journeys N] [--jobs N] [--content DIR]\n"
+    "  --skills   the skills to play each level at (default all four)\n"
+    "  --seeds    games a level and skill, seeds 1 to N (default 10)\n"
+    "  --levels   only these campaign levels (default every one)\n"
+    "  --journeys games from a first launch a skill, casual and novice (default 3)\n"
+    "  --jobs     games at a time, each in a process of its own (default 4)\n"
+    "  --content  the folder holding assets/ (default the source tree's content/)\n";
+
 int Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "campaigncheck: %s\nusage: campaigncheck [--skills novice,casual,expert,idle] "
-                 "[--seeds N] [--levels ID,...] [--journeys N] [--jobs N] [--content DIR]\n",
-                 why.c_str());
+    std::fprintf(stderr, "campaigncheck: %s\n%s", why.c_str(), kUsage);
     return 2;
 }
 
@@ -168,6 +175,10 @@ int main(int argc, char** argv) {
     std::string content = GETAWAY_CONTENT_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
         if (i + 1 >= argc) {
             return Usage(flag + " needs a value");
         }
