@@ -150,13 +150,14 @@ float RunPilot::SafeLane(const engine::World& world, float hero_x, float radius)
         return StepAside(lanes, hero_x, radius);
     }
     if (lanes.empty()) {
-        return std::clamp(hero_x, -radius, radius) * 0.5f; // drift back towards the middle
+        // Drift back towards the middle, or stay.
+        return limits_.centres ? std::clamp(hero_x, -radius, radius) * 0.5f : hero_x;
     }
     // The x in the corridor furthest from every lane, the nearest of equals;
-    // two units clear of them all is clear enough.
+    // the margin clear of them all is clear enough.
     float best = hero_x, best_gap = -1e9f;
     for (float x = -radius; x <= radius + 1e-3f; x += 0.25f) {
-        float gap = 2.0f;
+        float gap = limits_.lane_margin;
         for (const Lane& lane : lanes) {
             gap = std::min(gap, std::abs(x - lane.x) - lane.half_width);
         }

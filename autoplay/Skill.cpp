@@ -15,6 +15,8 @@ Limits Limits::Of(Skill skill) {
         l.action_gap = 0.25;
         l.aim_error = 0.004f;
         l.screen_only = true;
+        l.lane_margin = 0.25f;
+        l.centres = false;
         l.wobble = 0.02f;
         break;
     case Skill::Novice:
@@ -23,6 +25,7 @@ Limits Limits::Of(Skill skill) {
         l.aim_error = 0.007f;
         l.screen_only = true;
         l.plans_lanes = false;
+        l.centres = false;
         l.wobble = 0.04f;
         break;
     }

@@ -25,6 +25,11 @@ struct Limits {
     bool screen_only = false;
     // Looks for the lane clear of every threat seen, not only the nearest.
     bool plans_lanes = true;
+    // A planned lane this far clear of every threat is clear enough: the
+    // nearest such one is taken.
+    float lane_margin = 2.0f;
+    // With no threat in sight, drifts back towards the middle of the road.
+    bool centres = true;
     // A puzzle move drifts by up to this share of the screen off the hand's aim.
     float wobble = 0.0f;
     // Plays the run at all.

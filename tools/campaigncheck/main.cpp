@@ -34,7 +34,7 @@ constexpr double kFairShare = 0.3;
 constexpr double kCasualHours = 2.0;
 constexpr double kNoviceHours = 3.0;
 constexpr size_t kNoviceLocations = 3;
-// The reference player whose profiles the levels are played with.
+// The reference player whose profiles the levels are played with, by default.
 constexpr double kReferenceHours = 5.0;
 
 struct Job {
@@ -159,7 +159,9 @@ constexpr const char* kUsage =
     "  --levels   only these campaign levels (default every one)\n"
     "  --journeys games from a first launch a skill, casual and novice (default 3)\n"
     "  --jobs     games at a time, each in a process of its own (default 4)\n"
-    "  --content  the folder holding assets/ (default the source tree's content/)\n";
+    "  --content  the folder holding assets/ (default the source tree's content/)\n"
+    "  --reference H  hours the reference player plays for the profiles (default 5;\n"
+    "                 0: every profile made up from a first launch's)\n";
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "campaigncheck: %s\n%s", why.c_str(), kUsage);
@@ -171,6 +173,7 @@ int Usage(const std::string& why) {
 int main(int argc, char** argv) {
     std::vector<Skill> skills{Skill::Novice, Skill::Casual, Skill::Expert, Skill::Idle};
     int seeds = 10, journeys = 3, workers = 4;
+    double reference_hours = kReferenceHours;
     std::vector<std::string> only;
     std::string content = GETAWAY_CONTENT_DIR;
     for (int i = 1; i < argc; ++i) {
@@ -215,6 +218,12 @@ int main(int argc, char** argv) {
             }
         } else if (flag == "--levels") {
             only = Split(value);
+        } else if (flag == "--reference") {
+            char* end = nullptr;
+            reference_hours = std::strtod(value.c_str(), &end);
+            if (!end || *end || !(reference_hours >= 0.0 && reference_hours <= 100.0)) {
+                return Usage("--reference wants 0 to 100 hours, not '" + value + "'");
+            }
         } else if (flag == "--content") {
             content = value;
         } else {
@@ -236,10 +245,12 @@ int main(int argc, char** argv) {
 
     // The profiles a player has on reaching each level: the expert's, who
     // reaches the most of them, from a first launch.
-    std::printf("reference player: expert, seed 1, %.0f h from a first launch\n", kReferenceHours);
+    std::printf("reference player: expert, seed 1, %g h from a first launch\n", reference_hours);
     std::fflush(stdout);
     const auto reference =
-        CampaignCheck::PlayFromFirstLaunch(Skill::Expert, 1, kReferenceHours * 3600.0);
+        reference_hours > 0.0
+            ? CampaignCheck::PlayFromFirstLaunch(Skill::Expert, 1, reference_hours * 3600.0)
+            : CampaignCheck::Journey{};
     std::printf("it entered %zu of the %zu levels in %s of game time (%d escapes, %d arrests)\n",
                 reference.profiles.size(), stages.size(), Clock(reference.seconds).c_str(),
                 reference.escapes, reference.arrests);
