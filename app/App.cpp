@@ -5,6 +5,7 @@
 #include "FramePacer.h"
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
+#include "OutputFile.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -17,6 +18,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/OutsideText.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/services/StoredNotifications.h"
@@ -27,22 +29,28 @@
 #include "game/data/LocationData.h"
 #include "game/data/SaveFolderLock.h"
 #include "game/data/SaveSystem.h"
+#include "game/meta/AbilityPicks.h"
 #include "game/services/ClipLibrary.h"
+#include "game/ui/ProfileTroubles.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <random>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,13 +70,25 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // Puts the services back to their defaults however the run ends, so nothing
-// keeps pointing at this run's objects.
+// keeps pointing at this run's objects: the level it entered is one of the
+// assets a later run may have dropped.
 struct ServicesGuard {
-    ~ServicesGuard() { engine::Services::Reset(); }
+    ~ServicesGuard() {
+        engine::Services::Reset();
+        game::TheLevel::level_to_load = nullptr;
+        game::TheLevel::location_to_load = nullptr;
+    }
 };
 
 // A window's frames are real time: saves go to disk on a thread of their own
 // while it runs, and every one asked for is on disk before the run ends.
+// A page without threads (a browser's that is not cross-origin isolated)
+// writes them on the main thread, between frames, as headless runs do.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kSaveThread = false;
+#else
+constexpr bool kSaveThread = true;
+#endif
 struct BackgroundSaves {
     BackgroundSaves() { game::SaveSystem::WriteInBackground(true); }
     ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
@@ -104,10 +124,23 @@ std::filesystem::path DefaultDataFolder() {
     return p;
 }
 
-bool UsableFolder(const std::filesystem::path& p) {
+// Why the game cannot keep its data in `p`, or nothing when it can: the
+// folder is made if need be, and a file is made and removed in it, since only
+// a write tells a read-only device or a folder of another user's.
+std::optional<std::string> FolderProblem(const std::filesystem::path& p) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
-    return std::filesystem::is_directory(p, ec);
+    if (!std::filesystem::is_directory(p, ec)) {
+        return ec ? ec.message() : std::string("it is not a folder");
+    }
+    const std::filesystem::path probe = p / (".write-test." + std::to_string(::getpid()));
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        return std::string(std::strerror(errno));
+    }
+    std::fclose(f);
+    std::filesystem::remove(probe, ec);
+    return std::nullopt;
 }
 
 // A file's bytes, or nothing when there is no such file.
@@ -157,56 +190,137 @@ void App::RequestStop() {
     g_stop = true;
 }
 
-int App::Run() {
-    g_stop = false;
+// What a started run holds until it finishes, in the order it was set up
+// (and so is taken down in reverse): the services point at these.
+struct App::Running {
     ServicesGuard services_guard;
-
     engine::StdErrLog log;
-    engine::Services::SetLog(&log);
+    std::optional<engine::SeededRandom> random;
+    std::unique_ptr<game::SaveFolderLock> folder_lock;
+    std::optional<engine::FixedDataFolder> folder;
+    std::optional<GameClock> clock;
+    engine::JsonLinesAnalytics analytics;
+    engine::StoredNotifications notifications;
+    std::optional<engine::World> world;
+    void (*previous_int)(int) = SIG_DFL;
+    void (*previous_term)(int) = SIG_DFL;
+    Clock::time_point run_start;
+};
+
+// A window's run: the window, what draws into it and plays its sound, and the
+// frame timing that carries from one step to the next.
+struct App::Screen {
+    SdlVideo video;
+    SdlWindow window;
+    GlesRenderer renderer;
+    MixerAudio audio;
+    SdlInputMapper mapper;
+    FramePacer pacer;
+    std::optional<BackgroundSaves> saves;
+    bool suspended = false;
+    Clock::time_point last;
+    double dt = kHeadlessStep;
+    int w = 0;
+    int h = 0;
+};
+
+App::~App() = default;
+
+int App::Run() {
+    if (auto code = Start()) {
+        return *code;
+    }
+    while (Step()) {
+        if (Suspended()) {
+            // Nothing to draw: sleep until the window says it is back.
+            SDL_WaitEventTimeout(nullptr, 100);
+        }
+    }
+    return Finish();
+}
+
+bool App::Suspended() const {
+    return screen_ && screen_->suspended;
+}
+
+std::optional<int> App::Start() {
+    g_stop = false;
+    screen_.reset();
+    running_.reset();
+    running_ = std::make_unique<Running>();
+    Running& r = *running_;
+    engine::Services::SetLog(&r.log);
 
     if (!options_.input_file.empty()) {
         auto loaded = InputScript::Load(options_.input_file);
         if (auto* message = std::get_if<std::string>(&loaded)) {
             err_ << "getaway: " << *message << "\n";
+            running_.reset();
             return 2;
         }
         script_ = std::move(std::get<InputScript>(loaded));
+        if (script_->cutShort()) {
+            err_ << "getaway: " << engine::OutsideText::Escaped(options_.input_file)
+                 << " has no 'end' line: the recording was cut short, and is played as far as "
+                    "it goes\n";
+        }
     }
     SettleStart();
-    engine::SeededRandom random(seed_);
-    engine::Services::SetRandom(&random);
+    r.random.emplace(seed_);
+    engine::Services::SetRandom(&*r.random);
+
+    // Whatever stops the start from here leaves nothing running behind it.
+    const auto fail = [this](int code) -> std::optional<int> {
+        clock_ = nullptr;
+        running_.reset();
+        return code;
+    };
 
     const std::filesystem::path data_dir =
         options_.data_dir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.data_dir);
-    if (!UsableFolder(data_dir)) {
-        err_ << "getaway: cannot use '" << data_dir.string() << "' as the data folder\n";
-        return 2;
+    const std::optional<std::string> folder_problem = FolderProblem(data_dir);
+    if (folder_problem && options_.headless) {
+        err_ << "getaway: cannot use '" << data_dir.string()
+             << "' as the data folder: " << *folder_problem << "\n";
+        return fail(2);
+    }
+    // Before anything is written: a mistyped output path must not cost the
+    // player the profile.
+    if (auto refusal = OutputFile::Refusal(
+            {{"--screenshot", options_.screenshot_file, OutputFile::Kind::Picture},
+             {"--record", options_.record_file, OutputFile::Kind::Recording}},
+            data_dir, {options_.input_file}, options_.overwrite)) {
+        err_ << "getaway: " << *refusal << "\n";
+        return fail(2);
     }
     // One game per data folder: a second would interleave its saves with
     // ours. Held until the run ends; the system lets it go if we are killed.
+    // A folder that takes no writes takes no lock either, and no other game
+    // can save into it meanwhile.
     std::string lock_error;
-    const auto folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
-    if (!folder_lock) {
+    if (!folder_problem) {
+        r.folder_lock = game::SaveFolderLock::Acquire(data_dir, &lock_error);
+    }
+    if (!folder_problem && !r.folder_lock) {
         err_ << "getaway: " << lock_error << ", or give another --data-dir\n";
-        return 1;
+        return fail(1);
     }
     if (!PrepareDataFolder(data_dir)) {
-        return 2;
+        return fail(2);
     }
-    engine::FixedDataFolder folder(data_dir);
-    engine::Services::SetDataFolder(&folder);
-    GameClock clock(start_clock_);
+    r.folder.emplace(data_dir);
+    engine::Services::SetDataFolder(&*r.folder);
+    GameClock& clock = r.clock.emplace(start_clock_);
     clock_ = &clock;
     engine::Services::SetClock(&clock);
     // A desktop has no analytics service and shows no reminders: events go to
     // a file in the data folder, reminders are kept there, and --events hears
     // both.
-    engine::JsonLinesAnalytics analytics;
-    analytics.OnEvent([this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
-    engine::Services::SetAnalytics(&analytics);
-    engine::StoredNotifications notifications;
-    notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
-    engine::Services::SetNotifications(&notifications);
+    r.analytics.OnEvent(
+        [this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
+    engine::Services::SetAnalytics(&r.analytics);
+    r.notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
+    engine::Services::SetNotifications(&r.notifications);
 
     // SDL knows where the program lives without needing to be started.
     std::filesystem::path program_dir;
@@ -218,11 +332,11 @@ int App::Run() {
     if (auto* message = std::get_if<std::string>(&content_dir)) {
         err_ << "getaway: " << (options_.content_dir.empty() ? "" : "--content: ") << *message
              << "\n";
-        return options_.content_dir.empty() ? 1 : 2;
+        return fail(options_.content_dir.empty() ? 1 : 2);
     }
     content::ContentFolder::Use(std::get<std::filesystem::path>(content_dir));
 
-    engine::World world;
+    engine::World& world = r.world.emplace();
     clock.Follow(&world.time());
     if (registrar_) {
         registrar_(world);
@@ -245,12 +359,12 @@ int App::Run() {
                  << "', is not part of this build yet.\n"
                  << "Start another scene with --scene NAME (this build has 'Showcase').\n";
         }
-        return 1;
+        return fail(1);
     }
     WarnOnOtherBuild();
     if (auto message = StartRecording(data_dir)) {
         err_ << "getaway: " << *message << "\n";
-        return 2;
+        return fail(2);
     }
     world.OnSceneLoaded([this](const std::string& name) { events_.SceneLoaded(name); });
     world.OnNotice(
@@ -268,20 +382,75 @@ int App::Run() {
     if (options_.autoplay) {
         bot_.emplace(seed_, autoplay::ParseSkill(options_.skill).value_or(autoplay::Skill::Expert));
     }
+    // Before the first scene reads the profile: a trouble with it is told
+    // first, and the game holds still until the player says how to go on.
+    game::ProfileTroubles::Reset();
+    if (folder_problem) {
+        err_ << "getaway: the data folder '" << data_dir.string()
+             << "' cannot be written: " << *folder_problem << "; nothing played will be kept\n";
+        game::ProfileTroubles::FolderUnwritable(data_dir, *folder_problem);
+    } else {
+        game::ProfileTroubles::CheckProfile();
+        if (game::SaveSystem::ProfileUnreadable()) {
+            err_ << "getaway: the profile cannot be read (" << game::SaveSystem::LoadProblem()
+                 << "); the game asks whether to start fresh, keeping it as '"
+                 << game::SaveSystem::AsideName().filename().string() << "'\n";
+        }
+    }
     if (level_.empty()) {
         world.LoadScene(scene_);
     } else if (!EnterLevel()) {
-        return 2;
+        return fail(2);
+    }
+    if (!options_.headless && !OpenScreen()) {
+        return fail(1);
     }
 
-    const auto previous_int = std::signal(SIGINT, OnSignal);
-    const auto previous_term = std::signal(SIGTERM, OnSignal);
-    const auto run_start = Clock::now();
-    int code = options_.headless ? RunHeadless(world) : RunWindowed(world);
-    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(run_start));
-    std::signal(SIGINT, previous_int);
-    std::signal(SIGTERM, previous_term);
+    r.previous_int = std::signal(SIGINT, OnSignal);
+    r.previous_term = std::signal(SIGTERM, OnSignal);
+    r.run_start = Clock::now();
+    return std::nullopt;
+}
 
+bool App::Step() {
+    if (!running_) {
+        return false;
+    }
+    engine::World& world = *running_->world;
+    return screen_ ? StepWindowed(world) : StepHeadless(world);
+}
+
+int App::Finish() {
+    if (!running_) {
+        return 1;
+    }
+    Running& r = *running_;
+    engine::World& world = *r.world;
+    int code = 0;
+    if (screen_) {
+        code = CloseScreen(world);
+    } else if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
+        code = 1;
+    }
+    stats_.SetRunTime(world.time().unscaledTime(), SecondsSince(r.run_start));
+    std::signal(SIGINT, r.previous_int);
+    std::signal(SIGTERM, r.previous_term);
+
+    // The run is over: a save that failed gets one more try, and a profile
+    // still not on disk is the run's outcome, not a line lost in the log.
+    if (game::SaveSystem::HasUnsavedChanges() && !game::SaveSystem::SavesHeld() &&
+        !game::SaveSystem::RetrySave()) {
+        err_ << "getaway: the player's progress could not be saved in '"
+             << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
+             << "; what was played since the last save is lost\n";
+        code = code == 0 ? kExitUnsaved : code;
+    }
+    if (script_ && script_->cutShort()) {
+        // What it played is not the whole recorded game: no replay to trust.
+        err_ << "getaway: the replay of " << engine::OutsideText::Escaped(options_.input_file)
+             << " stopped where the recording was cut short\n";
+        code = code == 0 ? 1 : code;
+    }
     if (bot_) {
         err_ << "getaway: autoplay: " << bot_->Summary() << "\n";
         if (bot_->stuck()) {
@@ -297,6 +466,7 @@ int App::Run() {
     if (options_.stats) {
         out_ << stats_.Report() << std::flush;
     }
+    running_.reset();
     return code;
 }
 
@@ -317,8 +487,13 @@ InputScript::Event App::ReloadDesign(const InputScript::Event& asked, engine::Wo
              << " and was " << said(done.outcome) << ", so the replay may not follow it\n";
     }
     if (problems.empty()) {
-        err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
-             << " restarts\n";
+        // At time 0 no scene is up yet: the first one loads with what was read.
+        if (world.activeSceneName().empty()) {
+            err_ << "getaway: design assets and tuning reloaded before the first scene loads\n";
+        } else {
+            err_ << "getaway: design assets and tuning reloaded; " << world.activeSceneName()
+                 << " restarts\n";
+        }
         events_.Notice("reload", "applied");
         return done;
     }
@@ -430,7 +605,8 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     header.scene = scene_;
     header.level = level_;
     // What the game reads from its data folder when it starts.
-    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName}) {
+    for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName,
+                             game::AbilityPicks::kFileName}) {
         header.files.emplace_back(name, ReadWhole(dir / name));
     }
     if (auto message = recorder_.Open(options_.record_file, header)) {
@@ -507,6 +683,9 @@ bool App::BeforeStep(engine::World& world, float& dt) {
 
 bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    if (game::ProfileTroubles::Follow() == game::ProfileTroubles::Next::Quit) {
+        return false; // the player chose to quit over a trouble
+    }
     return !bot_ || !bot_->stuck();
 }
 
@@ -532,26 +711,20 @@ void App::Play(const InputScript::Event& e, engine::World& world) {
     }
 }
 
-int App::RunHeadless(engine::World& world) {
-    while (!Finished(world)) {
-        const auto start = Clock::now();
-        const uint64_t allocations = AllocationCounter::ThisThread();
-        const double started = world.time().unscaledTime();
-        float dt = static_cast<float>(kHeadlessStep);
-        if (!BeforeStep(world, dt)) {
-            break;
-        }
-        world.Step(dt);
-        stats_.AddFrame(SecondsSince(start), false, 0,
-                        AllocationCounter::ThisThread() - allocations);
-        if (!AfterStep(started, dt)) {
-            break;
-        }
+bool App::StepHeadless(engine::World& world) {
+    if (Finished(world)) {
+        return false;
     }
-    if (!options_.screenshot_file.empty() && !OffscreenScreenshot(world)) {
-        return 1;
+    const auto start = Clock::now();
+    const uint64_t allocations = AllocationCounter::ThisThread();
+    const double started = world.time().unscaledTime();
+    float dt = static_cast<float>(kHeadlessStep);
+    if (!BeforeStep(world, dt)) {
+        return false;
     }
-    return 0;
+    world.Step(dt);
+    stats_.AddFrame(SecondsSince(start), false, 0, AllocationCounter::ThisThread() - allocations);
+    return AfterStep(started, dt);
 }
 
 bool App::OffscreenScreenshot(const engine::World& world) {
@@ -590,18 +763,23 @@ bool App::WriteScreenshot(int width, int height) {
     return true;
 }
 
-int App::RunWindowed(engine::World& world) {
+bool App::OpenScreen() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // The mouse is already the finger (MouseFinger); SDL's own copy of it as a
     // touch would be a second finger.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SdlVideo video;
+    screen_ = std::make_unique<Screen>();
+    Screen& s = *screen_;
+    const auto fail = [this] {
+        screen_.reset();
+        return false;
+    };
     const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         err_ << "getaway: cannot start the display: " << SDL_GetError() << "\n";
-        return 1;
+        return fail();
     }
-    video.up = true;
+    s.video.up = true;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
         // SDL falls back to drawing nowhere when there is no display; a player
@@ -612,155 +790,171 @@ int App::RunWindowed(engine::World& world) {
              << "or draw a picture without a display:\n"
              << "  SDL_VIDEODRIVER=offscreen " << options_.program
              << " --seconds 3 --screenshot shot.png\n";
-        return 1;
+        return fail();
     }
     KeepGlDriverLoaded();
 
     std::string error;
-    SdlWindow window;
-    GlesRenderer renderer;
     std::string warning;
-    if (!window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
-        !renderer.Init(error, warning)) {
+    if (!s.window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
+        !s.renderer.Init(error, warning)) {
         err_ << "getaway: " << error << "\n";
-        return 1;
+        return fail();
     }
     if (!warning.empty()) {
         err_ << "getaway: " << warning << "\n";
     }
-    MixerAudio audio;
-    if (!audio.Open(error)) {
+    if (!s.audio.Open(error)) {
         err_ << "getaway: " << error << "; playing silent\n";
     } else {
-        audio.Prepare(game::ClipLibrary::All());
+        s.audio.Prepare(game::ClipLibrary::All());
     }
+    s.mapper.SetHands(&hands_);
+    if (kSaveThread) {
+        s.saves.emplace();
+    }
+    s.last = Clock::now();
+    s.w = options_.width;
+    s.h = options_.height;
+    return true;
+}
 
-    SdlInputMapper mapper;
-    mapper.SetHands(&hands_);
-    FramePacer pacer;
-    BackgroundSaves saves;
-    bool suspended = false;
-    bool quit = false;
-    auto last = Clock::now();
-    double dt = kHeadlessStep;
-    int w = options_.width, h = options_.height;
-    while (!quit && !Finished(world)) {
-        const auto frame_start = Clock::now();
-        // What the window hands in now comes before the frame about to start.
-        clock_time_ = world.time().unscaledTime();
-        int ww = 0, wh = 0;
-        window.WindowSize(ww, wh);
-        window.DrawableSize(w, h);
-        mapper.SetWindowSize(ww, wh, w, h);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT:
-                quit = true;
+bool App::StepWindowed(engine::World& world) {
+    Screen& s = *screen_;
+    if (Finished(world)) {
+        return false;
+    }
+    const auto frame_start = Clock::now();
+    // What the window hands in now comes before the frame about to start.
+    clock_time_ = world.time().unscaledTime();
+    int ww = 0, wh = 0;
+    s.window.WindowSize(ww, wh);
+    s.window.DrawableSize(s.w, s.h);
+    s.mapper.SetWindowSize(ww, wh, s.w, s.h);
+    SDL_Event e;
+    bool went_away = false;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            // Unless it would lose progress; then the window asks first.
+            if (game::ProfileTroubles::Quitting() == game::ProfileTroubles::Next::Quit) {
+                return false;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            s.suspended = true;
+            went_away = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            s.suspended = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                s.suspended = true;
+                went_away = true;
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                suspended = true;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                s.suspended = false;
                 break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                suspended = false;
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    suspended = true;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    suspended = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    mapper.ReleaseAll(world.input());
-                    break;
-                default:
-                    break;
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F5) {
-                    if (e.key.repeat == 0) {
-                        InputScript::Event reload;
-                        reload.action = InputScript::Action::Reload;
-                        Play(reload, world);
-                    }
-                    break;
-                }
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
-                    if (e.key.repeat == 0) {
-                        window.ToggleFullscreen();
-                    }
-                    break;
-                }
-                mapper.Handle(e, world.input());
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                went_away = true;
+                s.mapper.ReleaseAll(world.input());
                 break;
             default:
-                mapper.Handle(e, world.input());
                 break;
             }
-        }
-        if (quit) {
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F5) {
+                if (e.key.repeat == 0) {
+                    InputScript::Event reload;
+                    reload.action = InputScript::Action::Reload;
+                    Play(reload, world);
+                }
+                break;
+            }
+            if (e.key.keysym.sym == SDLK_F11 ||
+                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {
+                if (e.key.repeat == 0) {
+                    s.window.ToggleFullscreen();
+                }
+                break;
+            }
+            s.mapper.Handle(e, world.input());
+            break;
+        default:
+            s.mapper.Handle(e, world.input());
             break;
         }
-        audio.SetPaused(suspended);
-        if (suspended) {
-            // In the background the game holds still, as a phone suspends it.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = Clock::now();
-            continue;
-        }
-        const auto now = Clock::now();
-        if (world.time().frameCount() > 0) {
-            dt = std::chrono::duration<double>(now - last).count();
-        }
-        last = now;
-
-        const uint64_t allocations = AllocationCounter::ThisThread();
-        const double started = world.time().unscaledTime();
-        // A replay keeps the screen it was recorded on, and its clock.
-        const bool replaying = script_ && script_->followsFrames();
-        if (!replaying && (w != world.input().screenWidth() || h != world.input().screenHeight())) {
-            InputScript::Event size;
-            size.action = InputScript::Action::Size;
-            size.width = w;
-            size.height = h;
-            Play(size, world);
-        }
-        if (!replaying) {
-            KeepClockTrue(world);
-        }
-        float step = static_cast<float>(dt);
-        if (!BeforeStep(world, step)) {
-            break;
-        }
-        world.Step(step);
-        if (!AfterStep(started, step)) {
-            break;
-        }
-        audio.Sync();
-        pacer.BeforeDraw();
-        renderer.DrawFrame(world, w, h);
-        window.Swap();
-        pacer.AfterSubmit();
-        stats_.AddFrame(SecondsSince(frame_start), true, renderer.drawCalls(),
-                        AllocationCounter::ThisThread() - allocations);
     }
-    pacer.Drain();
-    stats_.SetFramesDrawn(pacer.framesDrawn());
+    if (went_away) {
+        // Through Play, so a recording holds the run where the window did.
+        InputScript::Event away;
+        away.action = InputScript::Action::Away;
+        Play(away, world);
+    }
+    s.audio.SetPaused(s.suspended);
+    if (s.suspended) {
+        // In the background the game holds still, as a phone suspends it; the
+        // time away is no frame's length.
+        s.last = Clock::now();
+        return true;
+    }
+    const auto now = Clock::now();
+    if (world.time().frameCount() > 0) {
+        s.dt = std::chrono::duration<double>(now - s.last).count();
+    }
+    s.last = now;
 
+    const uint64_t allocations = AllocationCounter::ThisThread();
+    const double started = world.time().unscaledTime();
+    // A replay keeps the screen it was recorded on, and its clock.
+    const bool replaying = script_ && script_->followsFrames();
+    if (!replaying && (s.w != world.input().screenWidth() || s.h != world.input().screenHeight())) {
+        InputScript::Event size;
+        size.action = InputScript::Action::Size;
+        size.width = s.w;
+        size.height = s.h;
+        Play(size, world);
+    }
+    if (!replaying) {
+        KeepClockTrue(world);
+    }
+    float step = static_cast<float>(s.dt);
+    if (!BeforeStep(world, step)) {
+        return false;
+    }
+    world.Step(step);
+    if (!AfterStep(started, step)) {
+        return false;
+    }
+    s.audio.Sync();
+    s.pacer.BeforeDraw();
+    s.renderer.DrawFrame(world, s.w, s.h);
+    s.window.Swap();
+    s.pacer.AfterSubmit();
+    stats_.AddFrame(SecondsSince(frame_start), true, s.renderer.drawCalls(),
+                    AllocationCounter::ThisThread() - allocations);
+    return true;
+}
+
+int App::CloseScreen(engine::World& world) {
+    Screen& s = *screen_;
+    s.pacer.Drain();
+    stats_.SetFramesDrawn(s.pacer.framesDrawn());
+    int code = 0;
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that
         // frame's picture, read before it is shown so the buffer is defined.
-        renderer.DrawFrame(world, w, h);
-        if (!WriteScreenshot(w, h)) {
-            return 1;
+        s.renderer.DrawFrame(world, s.w, s.h);
+        if (!WriteScreenshot(s.w, s.h)) {
+            code = 1;
         }
     }
-    return 0;
+    screen_.reset();
+    return code;
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,24 +26,55 @@ class World;
 class GlesRenderer;
 
 // One run of the game: sets up the services, the world and its content, then
-// runs the frame loop in a window or headless until it is told to stop.
+// runs frames in a window or headless until it is told to stop.
+//
+// A frame is one call to Step, so whoever owns the loop can drive it: Run's
+// own loop on a desktop, or a browser's frame callback, which must return to
+// the page after every frame for it to draw and hand in touches.
 class App {
 public:
     using Registrar = std::function<void(engine::World&)>;
 
     // `registrar` adds the scenes and templates the world can load.
     App(AppOptions options, Registrar registrar, std::ostream& out, std::ostream& err);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     // The process exit code: 0 when the run ended normally, 1 when it could not
-    // start or finish, 2 when its inputs (script, folders) were unusable.
+    // start or finish, 2 when its inputs (script, folders, output paths) were
+    // unusable, 3 when the bot got stuck, kExitUnsaved when the player's
+    // progress could not be saved. Start, Step until it says the run is over,
+    // Finish.
     int Run();
+    static constexpr int kExitUnsaved = 4;
+
+    // Sets the run up: nothing when it is ready to step, else the exit code
+    // of a run that could not start (and then there is nothing to finish).
+    std::optional<int> Start();
+    // Plays one frame (or, in the background, none); false once the run is
+    // over. Headless, every call is a frame of fixed length.
+    bool Step();
+    // Ends a started run, closing its window, sound and files, and gives the
+    // exit code.
+    int Finish();
+    // The window is away (minimised, hidden, the page in the background):
+    // steps play no frames until it is back.
+    bool Suspended() const;
 
     // Asks a running loop to stop after the frame in progress (signal-safe).
     static void RequestStop();
 
 private:
-    int RunHeadless(engine::World& world);
-    int RunWindowed(engine::World& world);
+    struct Running;
+    struct Screen;
+
+    bool StepHeadless(engine::World& world);
+    // Opens the window, its renderer and sound; false with a message when
+    // there is no display.
+    bool OpenScreen();
+    bool StepWindowed(engine::World& world);
+    int CloseScreen(engine::World& world);
     bool Finished(const engine::World& world) const;
     // F5, or a script's reload: the design assets and tuning afresh from disk,
     // or a report of why not. Gives the reload as it went, for a recording;
@@ -91,4 +123,7 @@ private:
     std::vector<autoplay::Hand> bot_hands_;
     GameClock* clock_ = nullptr; // the run's, while it runs
     double clock_time_ = 0.0;    // game time at the start of the frame being played
+    // Declared last: what a run holds points at the members above.
+    std::unique_ptr<Running> running_;
+    std::unique_ptr<Screen> screen_; // the window's, while there is one
 };

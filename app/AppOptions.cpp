@@ -82,6 +82,8 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
                 return "--clock wants a local time like 2026-12-24T09:45:25, not '" +
                        std::string(value) + "'";
             }
+        } else if (flag == "--overwrite") {
+            o.overwrite = true;
         } else if (flag == "--no-vsync") {
             o.vsync = false;
         } else if (flag == "--seconds") {
@@ -180,6 +182,9 @@ Options:
   --clock WHEN        the wall clock at the start, like 2026-12-24T09:45:25;
                       it runs on with game time
   --screenshot FILE   write the last frame to FILE as a PNG
+  --overwrite         let --screenshot and --record replace a file that is not
+                      a picture or recording of the game's (never one of the
+                      data folder's)
   --events            print each scene load, analytics event and reminder change
                       on stdout
   --stats             print frame counts, frame times and draw calls at exit

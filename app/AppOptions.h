@@ -28,6 +28,7 @@ struct AppOptions {
     std::string screenshot_file;
     std::string data_dir;
     std::string record_file;               // write what is played here
+    bool overwrite = false;                // output flags may replace any file but the data's
     std::optional<engine::DateTime> clock; // the wall clock at the start
     bool autoplay = false;                 // the bot plays
     std::string skill = "expert";          // how well: novice, casual, expert or idle

@@ -25,17 +25,21 @@ constexpr GLuint kSizeSlot = 6;
     "uniform vec4 u_post;\n" /* saturation, contrast, vignette intensity, smoothness */            \
     "uniform vec3 u_filter;\n"                                                                     \
     "uniform vec2 u_screen;\n"                                                                     \
+    /* The grade works on the display values, as a colourist's does: pivoting */                 \
+    /* the contrast at linear 0.5 (a light grey on screen) pushed every dark */                    \
+    /* colour below zero, and near trees came out pure black. */                                   \
     "vec3 finish(vec3 c) {\n"                                                                      \
-    "    float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));\n"                                      \
-    "    c = mix(vec3(lum), c, u_post.x);\n"                                                       \
-    "    c = (c - 0.5) * u_post.y + 0.5;\n"                                                        \
     "    c *= u_filter;\n"                                                                         \
     "    if (u_post.z > 0.0) {\n"                                                                  \
     "        float d = length(gl_FragCoord.xy / u_screen - 0.5) * 1.41421;\n"                      \
     "        float inner = clamp(1.0 - u_post.w, 0.0, 0.99);\n"                                    \
     "        c *= 1.0 - u_post.z * smoothstep(inner, 1.0, d);\n"                                   \
     "    }\n"                                                                                      \
-    "    return encode_gamma(c);\n"                                                                \
+    "    vec3 e = encode_gamma(c);\n"                                                              \
+    "    float lum = dot(e, vec3(0.2126, 0.7152, 0.0722));\n"                                      \
+    "    e = mix(vec3(lum), e, u_post.x);\n"                                                       \
+    "    e = (e - 0.5) * u_post.y + 0.5;\n"                                                        \
+    "    return clamp(e, 0.0, 1.0);\n"                                                             \
     "}\n"
 
 const char* kShapeVertex = R"(#version 300 es
@@ -83,7 +87,11 @@ void main() {
         n = -n;
     }
     float diffuse = max(dot(n, -u_light_dir), 0.0);
-    vec3 c = v_colour.rgb * (u_ambient + u_light_colour * diffuse);
+    // A soft fill from the eye's side. The sun comes from behind the far end
+    // of the course, so the faces a player sees of a tree or a wall close by
+    // would get the ambient alone and a dark green would read as a black hole.
+    float fill = 0.2 * max(dot(n, normalize(to_eye)), 0.0);
+    vec3 c = v_colour.rgb * (u_ambient + u_light_colour * (diffuse + fill));
     if (u_fog.z > 0.5) {
         float f = clamp((length(to_eye) - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
         c = mix(c, u_fog_colour, f);

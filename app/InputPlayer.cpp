@@ -58,6 +58,9 @@ void InputPlayer::Play(const InputScript::Event& e, engine::Input& input) {
     case Action::FingerUp:
         input.TouchEnded(e.finger, e.position);
         break;
+    case Action::Away:
+        input.SetAway();
+        break;
     case Action::Size:
     case Action::Clock:
     case Action::Frames:

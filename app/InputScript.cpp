@@ -5,6 +5,8 @@
 #include "InputPlayer.h"
 
 #include "engine/input/Input.h"
+#include "engine/services/BoundedFile.h"
+#include "engine/services/OutsideText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,14 +57,14 @@ std::string ShortFloat(float v) {
     return text;
 }
 
-enum class HeaderLine { Build, Content, Seed, Clock, Scene, Level, File };
+enum class HeaderLine { Build, Content, Seed, Clock, Scene, Level, File, End };
 
 std::optional<HeaderLine> HeaderKey(const std::string& word) {
     static const std::pair<const char*, HeaderLine> kKeys[] = {
         {"build", HeaderLine::Build}, {"content", HeaderLine::Content},
         {"seed", HeaderLine::Seed},   {"clock", HeaderLine::Clock},
         {"scene", HeaderLine::Scene}, {"level", HeaderLine::Level},
-        {"file", HeaderLine::File},
+        {"file", HeaderLine::File},   {"end", HeaderLine::End},
     };
     for (const auto& [label, key] : kKeys) {
         if (word == label) {
@@ -105,6 +107,8 @@ std::optional<std::string> ReadHeader(HeaderLine key, const std::vector<std::str
         header.clock = *when;
         return std::nullopt;
     }
+    case HeaderLine::End:
+        return std::nullopt; // read by Parse: it closes the script
     case HeaderLine::File: {
         // A file of the data folder, by plain name only: a recording never
         // writes outside the folder it is replayed into.
@@ -239,6 +243,8 @@ std::string InputScript::Format(const Event& e) {
         }
         return at + " reload " + e.content +
                (e.outcome == Outcome::Applied ? " applied" : " refused");
+    case Action::Away:
+        return at + " away";
     }
     return at;
 }
@@ -264,6 +270,21 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
         }
         if (words.empty()) {
             continue;
+        }
+        if (script.end_frames_) {
+            return fail("a line after 'end', which closes a recording");
+        }
+        if (words[0] == "end") {
+            uint64_t frames = 0;
+            if (words.size() != 2 || !ParseInteger(words[1], frames)) {
+                return fail("'end' wants the number of frames the recording played");
+            }
+            script.end_frames_ = frames;
+            continue;
+        }
+        if (script.events_.size() >= kMaxActions) {
+            return fail("more than " + std::to_string(kMaxActions) +
+                        " actions, more than any script or recording holds");
         }
         Event e;
         if (const auto header = HeaderKey(words[0])) {
@@ -373,12 +394,40 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 e.content = words[2];
                 e.outcome = outcome == "applied" ? Outcome::Applied : Outcome::Refused;
             }
+        } else if (action == "away") {
+            if (args != 0) {
+                return fail("'away' wants nothing");
+            }
+            e.action = Action::Away;
         } else {
             return fail("unknown action '" + words[1] +
                         "' (down, move, up, key, keydown, keyup, finger, size, clock, frames, "
-                        "reload)");
+                        "reload, away)");
         }
         script.events_.push_back(e);
+    }
+    // A recording names the build that made it; cut before its first frames
+    // line, it is still one, with no frames left to play.
+    if (!script.header_.build.empty()) {
+        script.follows_frames_ = true;
+    }
+    // A recording's last line says how many frames it played: without it the
+    // file was cut short, and with another count lines were lost.
+    if (script.end_frames_ && !script.follows_frames_ && *script.end_frames_ != 0) {
+        return std::string(name) + ": 'end' closes a recording, and this script has no frames";
+    }
+    if (script.follows_frames_) {
+        uint64_t frames = 0;
+        for (const Event& e : script.events_) {
+            if (e.action == Action::Frames) {
+                frames += e.frames;
+            }
+        }
+        if (script.end_frames_ && *script.end_frames_ != frames) {
+            return std::string(name) + ": the recording is damaged: it says it played " +
+                   std::to_string(*script.end_frames_) + " frames but holds " +
+                   std::to_string(frames);
+        }
     }
     // Lines need not be in time order; actions at the same time keep theirs. A
     // recording is already in order, and its frames decide, not its times.
@@ -390,18 +439,16 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
 }
 
 std::variant<InputScript, std::string> InputScript::Load(const std::string& path) {
-    // A folder opens as a file here and reads as an empty script.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return "'" + path + "' is a folder, not an input script";
+    auto read = engine::BoundedFile::Read(path, kMaxFileSize, "input script");
+    if (!read.bytes) {
+        return engine::OutsideText::Escaped(read.error);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return "cannot read the input script '" + path + "'";
+    auto parsed = Parse(*read.bytes, path);
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        // The words quoted back come from the file, which may be anything.
+        *message = engine::OutsideText::Escaped(*message);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return parsed;
 }
 
 void InputScript::Apply(double now, engine::Input& input, InputPlayer& player) {

@@ -42,6 +42,10 @@ class InputPlayer;
 //   build ID  content ID  seed N  clock WHEN  scene NAME  level ID
 //   file NAME BASE64     (or '-' for no such file, '.' for an empty one)
 //
+// A recording's last line is `end N`, the number of frames it played: one
+// without it was cut short (cutShort()), and one whose frames add up to
+// another number lost lines and is refused.
+//
 // A recording (--record) is such a script: its `frames` lines say how long
 // each frame was, and a script that has them is played frame by frame, each
 // action before the frame it was recorded in, rather than by time.
@@ -64,6 +68,7 @@ public:
         Clock,
         Frames,
         Reload,
+        Away, // the window went away (minimised, hidden, lost focus)
     };
     // What became of a reload, when a recording says.
     enum class Outcome { Unsaid, Applied, Refused };
@@ -96,7 +101,12 @@ public:
     // The script, or "<name>:<line>: what is wrong".
     static std::variant<InputScript, std::string> Parse(std::string_view text,
                                                         std::string_view name);
+    // Reads the file first, bounded: only a regular file of at most
+    // kMaxFileSize bytes (a recording of hours in a window).
     static std::variant<InputScript, std::string> Load(const std::string& path);
+    static constexpr size_t kMaxFileSize = 32u << 20;
+    // Lines are small and actions are not: a bound on them bounds the memory.
+    static constexpr size_t kMaxActions = 1'000'000;
 
     // Key names as written in scripts ("a", "space", "escape", "1"...).
     static std::optional<engine::Key> KeyByName(std::string_view name);
@@ -116,6 +126,8 @@ public:
     template <typename Play> std::optional<float> NextFrame(Play&& play);
 
     bool followsFrames() const { return follows_frames_; }
+    // A recording without its closing `end` line: played as far as it goes.
+    bool cutShort() const { return follows_frames_ && !end_frames_; }
     const Header& header() const { return header_; }
     const std::vector<Event>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size() && frames_left_ == 0; }
@@ -126,6 +138,7 @@ private:
     std::vector<Event> events_;
     Header header_;
     bool follows_frames_ = false;
+    std::optional<uint64_t> end_frames_;
     size_t next_ = 0;
     uint64_t frames_left_ = 0; // of the `frames` line being played
     float frame_seconds_ = 0.0f;

@@ -10,7 +10,8 @@ std::optional<std::string> Recorder::Open(const std::string& path,
         return "cannot write the recording '" + path + "'";
     }
     path_ = path;
-    out_ << "# A recording of a game of getaway. Replay it with\n"
+    frames_ = 0;
+    out_ << kFirstLine << " Replay it with\n"
          << "#   getaway --headless --input THIS_FILE --data-dir EMPTY_FOLDER --events\n"
          << "# (or in a window, without --headless). The lines below name the build and\n"
          << "# content it was made with, its seed, the wall clock at its start, its first\n"
@@ -52,6 +53,7 @@ void Recorder::EndFrame(double now, float seconds) {
     if (!out_.is_open()) {
         return;
     }
+    ++frames_;
     if (run_.frames > 0 && !acted_ && run_.frame_seconds == seconds) {
         ++run_.frames;
         return;
@@ -76,6 +78,8 @@ std::optional<std::string> Recorder::Close() {
         return std::nullopt;
     }
     FlushFrames();
+    // The last line: a replay tells a whole recording from one cut short.
+    out_ << "end " << frames_ << "\n";
     out_.flush();
     const bool good = out_.good();
     out_.close();

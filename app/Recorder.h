@@ -2,6 +2,7 @@
 
 #include "InputScript.h"
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 // share a line, so a headless hour stays small.
 class Recorder {
 public:
+    // How every recording begins, so that the game knows its own.
+    static constexpr const char* kFirstLine = "# A recording of a game of getaway.";
+
     // Creates the file and writes the header; a message when it cannot.
     std::optional<std::string> Open(const std::string& path, const InputScript::Header& header);
     bool isOpen() const { return out_.is_open(); }
@@ -30,4 +34,5 @@ private:
     std::string path_;
     InputScript::Event run_; // the frames not yet written, all of one length
     bool acted_ = false;     // something was noted since run_ began
+    uint64_t frames_ = 0;    // every frame recorded
 };

@@ -47,7 +47,7 @@ const Sight::Target* Named(const std::vector<Sight::Target>& buttons, const std:
 bool Affordable(const game::ShopItem& tile) {
     const game::PlayerData* profile = game::PlayerData::Get();
     return tile.item && profile && !tile.IsLocked() && !game::ShopItem::IsMaxedOut(*tile.item) &&
-           profile->cash >= tile.item->cost;
+           profile->cash >= tile.item->PriceFor(profile);
 }
 
 bool AnythingAffordable() {

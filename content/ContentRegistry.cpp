@@ -5,14 +5,11 @@
 #include "content/opponents/BullTemplates.h"
 #include "content/opponents/HelicopterTemplates.h"
 #include "content/opponents/PoliceTemplates.h"
-#include "content/scenes/ArtSceneBuilder.h"
-#include "content/scenes/CliffSceneBuilder.h"
-#include "content/scenes/JailSceneBuilder.h"
+#include "content/scenes/HeistKinds.h"
 #include "content/scenes/MansionSceneBuilder.h"
 #include "content/scenes/MapSceneBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "content/scenes/StartSceneBuilder.h"
-#include "content/scenes/VaultSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sprites/SpriteFactory.h"
 #include "content/templates/AbilityTemplates.h"
@@ -21,8 +18,10 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/JetTemplates.h"
 #include "content/templates/RunSpawnTemplates.h"
+#include "content/templates/ThreatMarkTemplates.h"
 #include "content/templates/VehicleTemplates.h"
 #include "content/ui/SaveNoticeTemplate.h"
+#include "content/ui/TroublePanelTemplate.h"
 #include "content/ui/WorldTextTemplate.h"
 #include "engine/core/World.h"
 #include "game/data/AssetStore.h"
@@ -42,6 +41,7 @@ void RegisterAll(engine::World& world) {
     VehicleTemplates::Register(world);
     PoliceTemplates::Register(world);
     HelicopterTemplates::Register(world);
+    ThreatMarkTemplates::Register(world);
     BodyguardTemplates::Register(world);
     BullTemplates::Register(world);
     JetTemplates::Register(world);
@@ -53,11 +53,9 @@ void RegisterAll(engine::World& world) {
     MapSceneBuilder::Register(world);
     MansionSceneBuilder::Register(world);
     HeistTemplates::Register(world);
-    VaultSceneBuilder::Register(world);
-    JailSceneBuilder::Register(world);
-    CliffSceneBuilder::Register(world);
-    ArtSceneBuilder::Register(world);
+    HeistKinds::Register(world);
     SaveNoticeTemplate::Register(world);
+    TroublePanelTemplate::Register(world);
 }
 
 } // namespace content

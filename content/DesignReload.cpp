@@ -7,10 +7,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
+#include "game/data/FurnishingData.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ModelData.h"
 #include "game/data/ShopData.h"
 #include "game/puzzles/ThePuzzleLevel.h"
 
@@ -59,6 +61,8 @@ std::vector<game::AssetProblem> DesignReload::Run(engine::World& world) {
         LoadCatalogues();
         AssetStore::Folder<game::GameData>(game::GameData::kFolder);
         AssetStore::Folder<game::GlobalData>(game::GlobalData::kFolder);
+        AssetStore::Folder<game::ModelData>(game::ModelData::kFolder);
+        AssetStore::Folder<game::FurnishingData>(game::FurnishingData::kFolder);
         TemplateTuning::LoadAll();
         // A name the game lacks (a misspelt scene, or a template a variant
         // spawns) refuses the files like any other fault, before anything

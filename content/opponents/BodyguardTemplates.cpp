@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "game/opponents/BodyGuard.h"
 
 #include <cmath>
@@ -30,7 +31,8 @@ const Vec4 kShirt = FigureParts::Colour(240, 240, 240);
 const Vec4 kSkin = FigureParts::Colour(196, 140, 105);
 
 // He faces +z, the way he turns to run.
-GameObject* Guard(engine::World& world, GameObject* group, float x, const BodyguardTuning& tuning) {
+GameObject* Guard(engine::World& world, GameObject* group, int slot, float x,
+                  const BodyguardTuning& tuning) {
     GameObject* root = world.CreateObject("Bodyguard", group);
     root->transform().SetLocalPosition({x, 0.0f, 0.0f});
     root->AddComponent<engine::CapsuleCollider>(0.55f, 2.2f, engine::CapsuleCollider::Axis::Y,
@@ -38,6 +40,7 @@ GameObject* Guard(engine::World& world, GameObject* group, float x, const Bodygu
         ->SetTrigger(true);
     GameObject* model = world.CreateObject("Model", root);
     model->transform().SetLocalScale(Vec3(BodyguardTemplates::kFigureScale));
+    model->AddComponent<engine::BlobShadow>(0.65f * BodyguardTemplates::kFigureScale);
     GameObject* legs[2];
     GameObject* arms[2];
     for (int i = 0; i < 2; ++i) {
@@ -86,6 +89,7 @@ GameObject* Guard(engine::World& world, GameObject* group, float x, const Bodygu
     guard->move_speed = tuning.move_speed;
     guard->escort_side = tuning.escort_side;
     guard->escort_back = tuning.escort_back;
+    guard->escort_slot = slot;
     guard->kick_audio = GameSounds::kPunch;
     return root;
 }
@@ -94,7 +98,8 @@ GameObject* Group(engine::World& world, const std::string& name, const Bodyguard
     GameObject* root = world.CreateObject(name);
     const float half = static_cast<float>(tuning.guards - 1) * 0.5f;
     for (int i = 0; i < tuning.guards; ++i) {
-        Guard(world, root, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing, tuning);
+        Guard(world, root, i, (static_cast<float>(i) - half) * BodyguardTemplates::kSpacing,
+              tuning);
     }
     // The guards see themselves out; the empty group goes after them.
     world.Destroy(root, game::BodyGuard::kLifeSeconds + 1.0f);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Missile.h"
@@ -105,6 +106,10 @@ GameObject* Helicopter(engine::World& world, const std::string& name,
         ->SetTrigger(true);
 
     GameObject* body = world.CreateObject("Body", root);
+    // High up, its shadow is what tells the player which lane it hangs over.
+    auto* shadow = body->AddComponent<engine::BlobShadow>(2.2f);
+    shadow->stretch = 1.8f;
+    shadow->fade_height = 45.0f;
     // The nose points along the run (-z); the tail trails back toward the camera's side.
     FigureParts::Add(world, body, "Cabin", Shape::Sphere, kNavy, {2.0f, 1.8f, 3.2f}, Vec3(0.0f));
     FigureParts::Add(world, body, "Stripe", Shape::Box, kWhite, {2.02f, 0.35f, 2.2f},

@@ -1,6 +1,7 @@
 #include "content/opponents/PoliceTemplates.h"
 
 #include "content/sounds/GameSounds.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "content/tuning/OfficerTuning.h"
 #include "content/tuning/PoliceCarTuning.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/opponents/Police.h"
@@ -154,6 +156,7 @@ GameObject* Officer(engine::World& world, const std::string& name, const Officer
 
     GameObject* model = world.CreateObject("Model", root);
     const float g = look.girth;
+    model->AddComponent<engine::BlobShadow>(0.6f * g);
     const Vec4 uniform = Rgb(look.uniform);
     const Vec4 vest = Rgb(look.vest);
     GameObject* leg_l = world.CreateObject("HipL", model);
@@ -194,6 +197,7 @@ GameObject* Officer(engine::World& world, const std::string& name, const Officer
     p->follow_distance = look.follow_distance;
     p->anim_speed = look.anim_speed;
     p->dust_prefab = PoliceTemplates::kDust;
+    p->tackle_fx = EffectTemplates::kTackle;
     p->center_bone = WeakTransform(centre);
     Heads(world, model, p, 1.8f);
     p->death_audio = GameSounds::Cries(look.cries);
@@ -269,6 +273,11 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
                                             Vec3(0.0f, (size.y + 0.9f) / 2.0f, 0.0f))
         ->SetTrigger(true);
     GameObject* body = world.CreateObject("Body", root);
+    // On the body, so a car the ramp flings takes its shadow along and it fades as it climbs.
+    auto* shadow = body->AddComponent<engine::BlobShadow>(0.7f * size.x);
+    shadow->stretch = size.z / std::max(size.x, 0.1f);
+    shadow->opacity = 0.45f;
+    EffectTemplates::AddTyreSmoke(world, *body, size.x, size.z);
     const Vec4 white = FigureParts::Colour(240, 240, 245);
     const float base = 0.35f + size.y / 2;
     FigureParts::Add(world, body, "Chassis", Shape::Box, white, size, {0.0f, base, 0.0f});
@@ -304,35 +313,6 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
     return root;
 }
 
-// A puff or a blast: spheres that swell and thin out, then the object goes.
-GameObject* Burst(engine::World& world, const char* name, const std::vector<Vec4>& colours,
-                  float size, float seconds) {
-    GameObject* root = world.CreateObject(name);
-    std::vector<engine::Transform*> parts;
-    std::vector<engine::ShapeRenderer*> shapes;
-    for (size_t i = 0; i < colours.size(); ++i) {
-        GameObject* puff = FigureParts::Add(world, root, "Puff", Shape::Sphere, colours[i],
-                                            Vec3(size * 0.5f), Vec3(0.0f));
-        parts.push_back(&puff->transform());
-        shapes.push_back(puff->GetComponent<engine::ShapeRenderer>());
-    }
-    auto* a = root->AddComponent<engine::Animator>();
-    const size_t n = colours.size();
-    a->AddState("Burst", AnimationClip("Burst", seconds, false, [=](float, float k) {
-                    for (size_t i = 0; i < n; ++i) {
-                        const float angle =
-                            static_cast<float>(i) * 2.0f * kPi / static_cast<float>(n);
-                        const float reach = size * 0.6f * std::sqrt(k);
-                        parts[i]->SetLocalPosition({std::cos(angle) * reach, size * 0.3f * k + 0.2f,
-                                                    std::sin(angle) * reach});
-                        parts[i]->SetLocalScale(Vec3(1.0f + 1.5f * k));
-                        shapes[i]->colour.a = colours[i].a * (1.0f - k);
-                    }
-                }));
-    world.Destroy(root, seconds);
-    return root;
-}
-
 } // namespace
 
 std::vector<std::string> PoliceTemplates::OfficerTemplates() {
@@ -344,20 +324,8 @@ void PoliceTemplates::Register(engine::World& world) {
     game::PhysicsLayers::Configure(world.physics());
     TemplateTuning::RegisterEach<OfficerTuning>(world, OfficerTemplates(), Officer);
     TemplateTuning::RegisterEach<PoliceCarTuning>(world, {kCar, kTruck}, Vehicle);
-    const Vec4 dust = FigureParts::Colour(190, 175, 150, 0.8f);
-    world.RegisterTemplate(kDust, [dust](engine::World& w) {
-        return Burst(w, kDust, {dust, dust, dust, dust, dust}, 0.7f, 0.8f);
-    });
-    const std::vector<Vec4> fire = {
-        FigureParts::Colour(255, 150, 40, 0.95f), FigureParts::Colour(255, 220, 120, 0.95f),
-        FigureParts::Colour(240, 90, 30, 0.9f),   FigureParts::Colour(60, 55, 50, 0.8f),
-        FigureParts::Colour(255, 180, 60, 0.95f), FigureParts::Colour(70, 65, 60, 0.8f),
-    };
-    world.RegisterTemplate(
-        kExplosion, [fire](engine::World& w) { return Burst(w, kExplosion, fire, 3.0f, 1.0f); });
-    world.RegisterTemplate(kExplosionSilent, [fire](engine::World& w) {
-        return Burst(w, kExplosionSilent, fire, 2.0f, 0.8f);
-    });
+    // The dust and blasts they raise.
+    EffectTemplates::Register(world);
 }
 
 } // namespace content

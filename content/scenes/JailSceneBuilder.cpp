@@ -1,10 +1,12 @@
 #include "content/scenes/JailSceneBuilder.h"
 
 #include "content/scenes/PuzzleSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/puzzles/JailPuzzle.h"
 
 namespace content {
@@ -83,8 +85,18 @@ void JailSceneBuilder::Build(World& world) {
     }
 
     auto* puzzle = world.CreateObject("JailPuzzle")->AddComponent<game::JailPuzzle>();
-    puzzle->bar_speed = kBarSpeed;
     puzzle->bar_max = kBarMax;
+    puzzle->click_sound = GameSounds::kDialClick;
+    puzzle->lamp_colour = FigureParts::Colour(90, 30, 25);
+    puzzle->lamp_lit_colour = FigureParts::Colour(90, 255, 120);
+    // A lamp on each post says when that side's bars are in line.
+    for (int side = -1; side <= 1; side += 2) {
+        GameObject* lamp = FigureParts::Add(
+            world, cell, side < 0 ? "LampLeft" : "LampRight", Shape::Sphere, puzzle->lamp_colour,
+            Vec3(0.42f), {static_cast<float>(side) * (half + 0.15f), kBarTop + 0.75f, -0.25f});
+        (side < 0 ? puzzle->lamp_left : puzzle->lamp_right) =
+            lamp->GetComponent<engine::ShapeRenderer>();
+    }
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < kBarsPerSide; ++i) {
             const float x =

@@ -14,9 +14,6 @@ class JailSceneBuilder {
 public:
     static constexpr const char* kName = "Puzzle_Jail";
     static constexpr const char* kTestLevel = "desert_1";
-    // A steady drag moves a side from one end to the other in a little over
-    // two seconds; a still finger stops it within a fifth of a second.
-    static constexpr float kBarSpeed = 6.0f;
     // How far out of line a side's bars stand at either end of its gear.
     static constexpr float kBarMax = 1.2f;
     static constexpr float kDragMax = 0.15f;

@@ -3,7 +3,7 @@
 #include "content/scenes/MansionSceneBuilder.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
-#include "content/templates/PlaceModels.h"
+#include "content/templates/ModelBuilder.h"
 #include "content/ui/MapHudTemplate.h"
 #include "content/ui/PanelTemplates.h"
 #include "content/ui/ShopPanelTemplate.h"
@@ -18,8 +18,10 @@
 #include "game/data/AssetStore.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ModelData.h"
 #include "game/data/TheData.h"
 #include "game/meta/MapArrow.h"
+#include "game/meta/MapLayout.h"
 #include "game/meta/MapLocation.h"
 #include "game/meta/MapScene.h"
 #include "game/meta/ShopLocation.h"
@@ -52,14 +54,25 @@ struct Place {
     GameObject* veil; // a locked place stands in a grey haze
 };
 
-template <typename Model>
-Place BuildPlace(World& world, const std::string& name, Vec3 at, Model model) {
+// A place without a model of its own: a small town.
+constexpr const char* kGenericModel = "place_town";
+
+Place BuildPlace(World& world, const std::string& name, Vec3 at, const game::ModelData* model) {
     GameObject* root = world.CreateObject(name);
     root->transform().SetPosition(at);
-    const float height = model(root);
+    if (!model) {
+        model = game::ModelData::Get(kGenericModel);
+    }
+    float height = 0.0f;
+    if (model) {
+        ModelBuilder::Build(world, *root, *model);
+        height = model->Height();
+    }
+    // Even with no model at all the place keeps a target the finger can find.
+    height = std::max(height, 1.0f);
     GameObject* top = world.CreateObject(name + "Top", root);
     top->transform().SetLocalPosition({0.0f, height, 0.0f});
-    const float side = 2.0f * PlaceModels::kBaseHalf;
+    const float side = 2.0f * game::MapLayout::kBaseHalf;
     top->AddComponent<engine::BoxCollider>(Vec3(side, height, side),
                                            Vec3(0.0f, -height / 2.0f, 0.0f));
     GameObject* veil =
@@ -68,7 +81,7 @@ Place BuildPlace(World& world, const std::string& name, Vec3 at, Model model) {
     return {top, height, veil};
 }
 
-void BuildLand(World& world) {
+void BuildLand(World& world, const std::vector<Vec3>& places) {
     GameObject* land = world.CreateObject("Land");
     FigureParts::Add(world, land, "Grass", Shape::Box, FigureParts::Colour(110, 175, 85),
                      {200.0f, 0.2f, 120.0f}, {0.0f, -0.1f, -20.0f});
@@ -87,10 +100,9 @@ void BuildLand(World& world) {
                      {0.0f, 0.03f, -12.0f});
     FigureParts::Add(world, land, "Bridge", Shape::Box, FigureParts::Colour(150, 110, 70),
                      {2.4f, 0.3f, 3.6f}, {0.0f, 0.15f, MapSceneBuilder::kRiverZ});
-    std::vector<Vec3> spots(std::begin(MapSceneBuilder::kLocationSpots),
-                            std::end(MapSceneBuilder::kLocationSpots));
-    spots.push_back(MapSceneBuilder::kShopSpot);
-    spots.push_back(MapSceneBuilder::kMansionSpot);
+    std::vector<Vec3> spots = places;
+    spots.push_back(game::MapLayout::kShopSpot);
+    spots.push_back(game::MapLayout::kMansionSpot);
     for (const Vec3& s : spots) {
         const float half = std::abs(s.x) / 2.0f;
         FigureParts::Add(world, land, "Street", Shape::Box, asphalt, {std::abs(s.x), 0.06f, 1.0f},
@@ -104,11 +116,12 @@ void BuildLand(World& world) {
         const float z = 12.0f - static_cast<float>((h >> 4) % 4600) / 100.0f;
         bool clear = std::abs(x) > 1.6f;
         for (const Vec3& s : spots) {
-            clear = clear && (std::abs(x - s.x) > PlaceModels::kBaseHalf + 0.6f ||
-                              std::abs(z - s.z) > PlaceModels::kBaseHalf + 0.6f);
+            clear = clear && (std::abs(x - s.x) > game::MapLayout::kBaseHalf + 0.6f ||
+                              std::abs(z - s.z) > game::MapLayout::kBaseHalf + 0.6f);
         }
         if (clear && std::abs(z - MapSceneBuilder::kRiverZ) > 2.0f) {
-            PlaceModels::Tree(world, land, x, z, 0.8f + static_cast<float>(h % 5) * 0.12f);
+            GameObject* tree = FigureParts::Group(world, *land, "Tree", {x, 0.0f, z});
+            ModelBuilder::Build(world, *tree, "tree", 0.8f + static_cast<float>(h % 5) * 0.12f);
         }
     }
 }
@@ -154,39 +167,21 @@ void MapSceneBuilder::Build(World& world) {
     camera->background = {kSky.x, kSky.y, kSky.z, 1.0f};
     camera->field_of_view = 55.0f;
 
-    BuildLand(world);
-    BuildArrow(world);
-
-    GameObject* canvas = UiKit::Canvas(world, "MapCanvas", 0);
-
     // Straight from the asset store: the catalogue's own list fills only when
     // the scene's creation hooks run, after this build.
     const auto& locations =
         game::AssetStore::Folder<game::LocationData>(game::LocationData::kFolder);
+    const std::vector<Vec3> spots = game::MapLayout::Place(locations);
+
+    BuildLand(world, spots);
+    BuildArrow(world);
+
+    GameObject* canvas = UiKit::Canvas(world, "MapCanvas", 0);
+
     for (size_t i = 0; i < locations.size(); ++i) {
         const game::LocationData* data = locations[i];
-        const size_t spot = std::min(i, std::size(kLocationSpots) - 1);
-        Vec3 at = kLocationSpots[spot];
-        at.z -= kRowStep * static_cast<float>(i - spot);
         const Place place =
-            BuildPlace(world, "Location_" + data->location_id, at, [&](GameObject* root) {
-                if (data->location_id == "city") {
-                    return PlaceModels::Downtown(world, root);
-                }
-                if (data->location_id == "desert") {
-                    return PlaceModels::Canyon(world, root);
-                }
-                if (data->location_id == "docks") {
-                    return PlaceModels::Harbour(world, root);
-                }
-                if (data->location_id == "forest") {
-                    return PlaceModels::Woods(world, root);
-                }
-                if (data->location_id == "snow") {
-                    return PlaceModels::Snow(world, root);
-                }
-                return PlaceModels::Town(world, root, static_cast<uint32_t>(i));
-            });
+            BuildPlace(world, "Location_" + data->location_id, spots[i], data->model);
         const MapHudTemplate::Plate plate = MapHudTemplate::BuildPlate(
             world, canvas, *place.top, place.height, data->player_level_required, true);
         auto* where = place.top->AddComponent<game::MapLocation>();
@@ -197,8 +192,8 @@ void MapSceneBuilder::Build(World& world) {
         where->locked_look = place.veil;
     }
 
-    const Place shop = BuildPlace(world, "Shop", kShopSpot,
-                                  [&](GameObject* root) { return PlaceModels::Shop(world, root); });
+    const Place shop =
+        BuildPlace(world, "Shop", game::MapLayout::kShopSpot, game::ModelData::Get(kShopModel));
     const MapHudTemplate::Plate shop_plate =
         MapHudTemplate::BuildPlate(world, canvas, *shop.top, shop.height, kShopLevel, false);
     shop_plate.title->text = "Shop";
@@ -208,9 +203,8 @@ void MapSceneBuilder::Build(World& world) {
     store->locked_img = shop_plate.lock;
     store->locked_look = shop.veil;
 
-    const Place home = BuildPlace(world, "Mansion", kMansionSpot, [&](GameObject* root) {
-        return PlaceModels::Mansion(world, root);
-    });
+    const Place home = BuildPlace(world, "Mansion", game::MapLayout::kMansionSpot,
+                                  game::ModelData::Get(kMansionModel));
     const MapHudTemplate::Plate home_plate =
         MapHudTemplate::BuildPlate(world, canvas, *home.top, home.height, kMansionLevel, false);
     home_plate.title->text = "Mansion";

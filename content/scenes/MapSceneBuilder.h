@@ -19,15 +19,10 @@ public:
 
     static constexpr engine::Vec3 kCameraAt{0.0f, 37.0f, 13.0f};
     static constexpr engine::Vec3 kCameraLooksAt{0.0f, 0.0f, -7.5f};
-    // Where the catalogue's locations go, in catalogue order, rows of two
-    // winding away from the camera; a longer catalogue goes on further back.
-    static constexpr engine::Vec3 kLocationSpots[] = {
-        {-4.3f, 0.0f, 4.5f},  {4.3f, 0.0f, -4.5f},   {-4.3f, 0.0f, -13.5f}, {4.3f, 0.0f, -13.5f},
-        {0.0f, 0.0f, -22.5f}, {-6.5f, 0.0f, -22.5f}, {6.5f, 0.0f, -22.5f}};
-    static constexpr float kRowStep = 9.0f;
-    static constexpr engine::Vec3 kShopSpot{4.3f, 0.0f, 4.5f};
-    static constexpr engine::Vec3 kMansionSpot{-4.3f, 0.0f, -4.5f};
     static constexpr float kRiverZ = -9.0f;
+    // The looks of the shop and the mansion, among the design's models.
+    static constexpr const char* kShopModel = "place_shop";
+    static constexpr const char* kMansionModel = "place_mansion";
     // The shop opens with the first level after the introduction; the
     // mansion keeps the default of its kind.
     static constexpr int32_t kShopLevel = 2;

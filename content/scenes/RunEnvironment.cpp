@@ -1,111 +1,95 @@
 #include "content/scenes/RunEnvironment.h"
 
+#include "content/tuning/TemplateTuning.h"
+#include "game/data/FieldTable.h"
+#include "game/data/LevelData.h"
+
 namespace content {
 
 namespace {
 
 using D = RunEnvironment::Dressing;
 
-const RunEnvironment kEnvironments[] = {
-    {
-        .scene = "Run_City",
-        .test_level = "intro_1",
-        .story = "Robber on the run downtown!",
-        .sky = {150, 200, 235},
-        .ground = {120, 120, 115},
-        .verge = {120, 120, 115},
-        .road = {55, 55, 60},
-        .kerb = {200, 200, 190},
-        .edge_line = {235, 235, 235},
-        .centre_dash = {245, 200, 40},
-        .dressing = D::Buildings,
-        .palette =
-            {{{170, 90, 70}, {200, 180, 140}, {110, 130, 150}, {150, 150, 150}, {190, 120, 80}}},
-    },
-    {
-        // A sun-bleached highway through red rock: warm haze, pale sand.
-        .scene = "Run_Desert",
-        .test_level = "desert_1",
-        .story = "Robber speeding across the canyon!",
-        .sky = {245, 205, 150},
-        .ground = {222, 184, 128},
-        .verge = {200, 160, 108},
-        .road = {92, 80, 72},
-        .kerb = {170, 140, 100},
-        .edge_line = {230, 220, 200},
-        .centre_dash = {235, 235, 225},
-        .dressing = D::Mesas,
-        .palette = {{{176, 84, 50}, {196, 110, 64}, {150, 70, 48}, {74, 130, 66}, {160, 140, 110}}},
-        .fog_start = 60.0f,
-        .fog_end = 260.0f,
-    },
-    {
-        // The harbour quay: concrete, container stacks, cranes and the sea.
-        .scene = "Run_Docks",
-        .test_level = "docks_1",
-        .story = "Robber loose on the docks!",
-        .sky = {168, 188, 206},
-        .ground = {132, 134, 132},
-        .verge = {150, 150, 146},
-        .road = {64, 66, 72},
-        .kerb = {230, 190, 40},
-        .edge_line = {240, 240, 240},
-        .centre_dash = {240, 240, 240},
-        .dressing = D::Containers,
-        .palette = {{{190, 60, 45}, {40, 90, 160}, {60, 140, 90}, {225, 140, 40}, {40, 70, 110}}},
-        .fog_start = 50.0f,
-        .fog_end = 220.0f,
-    },
-    {
-        // A mountain road through pine woods in summer.
-        .scene = "Run_Forest",
-        .test_level = "forest_1",
-        .story = "Robber fleeing through the woods!",
-        .sky = {140, 196, 228},
-        .ground = {84, 132, 62},
-        .verge = {126, 104, 74},
-        .road = {70, 70, 66},
-        .kerb = {160, 150, 130},
-        .edge_line = {230, 230, 220},
-        .centre_dash = {240, 210, 60},
-        .dressing = D::Pines,
-        .palette = {{{34, 92, 50}, {46, 110, 58}, {28, 78, 44}, {120, 118, 112}, {96, 108, 128}}},
-        .fog_start = 80.0f,
-        .fog_end = 380.0f,
-    },
-    {
-        // The same woods under snow: white ground, capped pines, a pale sky.
-        .scene = "Run_Snow",
-        .test_level = "snow_1",
-        .story = "Robber racing down the pass!",
-        .sky = {196, 212, 228},
-        .ground = {236, 240, 246},
-        .verge = {210, 218, 228},
-        .road = {86, 92, 104},
-        .kerb = {250, 250, 252},
-        .edge_line = {250, 250, 250},
-        .centre_dash = {230, 80, 60},
-        .dressing = D::Pines,
-        .palette = {{{30, 70, 56}, {38, 84, 64}, {26, 60, 50}, {130, 136, 146}, {150, 160, 180}}},
-        .snow = true,
-        .fog_start = 60.0f,
-        .fog_end = 320.0f,
-    },
+struct DressingName {
+    const char* name;
+    D dressing;
 };
+constexpr DressingName kDressings[] = {{"buildings", D::Buildings},
+                                       {"mesas", D::Mesas},
+                                       {"containers", D::Containers},
+                                       {"pines", D::Pines}};
 
 } // namespace
 
-std::span<const RunEnvironment> RunEnvironment::All() {
-    return kEnvironments;
+const std::vector<const RunEnvironment*>& RunEnvironment::All() {
+    return game::AssetStore::FolderAt<RunEnvironment>(TemplateTuning::Root(), kFolder);
 }
 
 const RunEnvironment* RunEnvironment::Find(std::string_view scene) {
-    for (const RunEnvironment& e : kEnvironments) {
-        if (scene == e.scene) {
-            return &e;
+    for (const RunEnvironment* e : All()) {
+        if (scene == e->scene) {
+            return e;
         }
     }
     return nullptr;
+}
+
+const game::FieldTable<RunEnvironment>& RunEnvironment::Fields() {
+    using E = RunEnvironment;
+    static const auto table =
+        game::FieldTable<E>()
+            .Add("scene", &E::scene, "the run scene's name, as levels name it", {.required = true})
+            .Add("test_level", &E::test_level,
+                 "the level (a Levels asset) played when the scene is opened directly",
+                 {.required = true})
+            .Add("story", &E::story, "the news banner's line as the run opens")
+            .Add("sky", &E::sky, "the sky, and the haze the far course fades into")
+            .Add("ground", &E::ground, "everything beyond the road")
+            .Add("verge", &E::verge, "the strips the officers run up")
+            .Add("road", &E::road, "the road")
+            .Add("kerb", &E::kerb, "the kerbs")
+            .Add("edge_line", &E::edge_line, "the lines along the road's edges")
+            .Add("centre_dash", &E::centre_dash, "the dashes down the middle")
+            .Add("dressing", &E::dressing_name,
+                 "what lines the course: buildings, mesas, containers or pines")
+            .Add("palette", &E::palette,
+                 "the dressing's five colours (buildings: any five; mesas: three rocks, the "
+                 "cactus, the boulder; containers: four boxes, the crane; pines: three greens, "
+                 "the boulder, the mountains)",
+                 {.required = true})
+            .Add("snow", &E::snow, "white caps on the dressing")
+            .Add("fog_start", &E::fog_start, "where the haze begins",
+                 {.min = 0.0, .max = 2000.0, .units = "units ahead"})
+            .Add("fog_end", &E::fog_end, "where the haze hides all; 0: no haze",
+                 {.min = 0.0, .max = 2000.0, .units = "units ahead"});
+    return table;
+}
+
+void RunEnvironment::Parse(game::AssetParser& in, RunEnvironment& out) {
+    Fields().Parse(in, out);
+    bool known = false;
+    for (const DressingName& d : kDressings) {
+        if (out.dressing_name == d.name) {
+            out.dressing = d.dressing;
+            known = true;
+        }
+    }
+    if (!known) {
+        in.Problem("dressing", "'" + out.dressing_name +
+                                   "' is not a dressing (buildings, mesas, containers, pines)");
+    }
+    if (out.palette.size() != kPaletteSize) {
+        in.Problem("palette", "has " + std::to_string(out.palette.size()) +
+                                  " colours; the dressing picks from exactly 5");
+        out.palette.resize(kPaletteSize, Rgb{128, 128, 128});
+    }
+    if (out.fog_end > 0.0f && out.fog_start >= out.fog_end) {
+        in.Problem("fog_start", "is not before fog_end: the haze would start where it ends");
+    }
+    if (!out.test_level.empty() && !game::AssetStore::Find<game::LevelData>(out.test_level)) {
+        in.Problem("test_level", "refers to '" + out.test_level + "', which is not in " +
+                                     game::LevelData::kFolder + "/");
+    }
 }
 
 } // namespace content

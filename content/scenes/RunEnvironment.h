@@ -1,45 +1,60 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace game {
+class AssetParser;
+template <typename T> class FieldTable;
+} // namespace game
 
 namespace content {
 
-// One place a run can happen: the run scene's name and the look of its course.
-// Every environment shares the course's shape (a two-lane road down the middle,
-// verges where the officers come from at x = +-10, dressing beyond them), so the
-// run plays the same everywhere and only what the player sees changes.
-// Colours are 0-255 display values.
+// One street a run can happen on: the run scene's name and the look of its
+// course, one file each in "Streets". Every street shares the course's shape
+// (a two-lane road down the middle, verges where the officers come from at
+// x = +-10, dressing beyond them), so the run plays the same everywhere and
+// only what the player sees changes. Colours are 0-255 display values.
 struct RunEnvironment {
-    using Rgb = std::array<int, 3>;
+    static constexpr const char* kFolder = "Streets";
+    using Rgb = std::array<int32_t, 3>;
 
-    // What lines the course beyond the verges.
+    // What lines the course beyond the verges; each is a way of building, so
+    // a new one needs code, while any street may use any of them.
     enum class Dressing {
         Buildings,  // city blocks of varied height
         Mesas,      // red rock buttes, boulders and cacti on sand
         Containers, // stacked shipping boxes and cranes, water on the right
         Pines,      // pine woods with boulders, mountains behind
     };
+    static constexpr std::size_t kPaletteSize = 5;
 
-    const char* scene;      // the run scene's name, as levels name it
-    const char* test_level; // the level played when the scene is opened directly
-    const char* story;      // the news banner's line as the run opens
-    Rgb sky;
-    Rgb ground; // everything beyond the road
-    Rgb verge;  // the strips the officers run up
-    Rgb road;
-    Rgb kerb;
-    Rgb edge_line;
-    Rgb centre_dash;
-    Dressing dressing;
-    std::array<Rgb, 5> palette; // the dressing's colours, picked per slot
-    bool snow = false;          // white caps on the dressing
-    float fog_start = 0.0f;     // 0: no fog
+    std::string scene;      // the run scene's name, as levels name it
+    std::string test_level; // the level played when the scene is opened directly
+    std::string story;      // the news banner's line as the run opens
+    Rgb sky{150, 200, 235};
+    Rgb ground{120, 120, 115}; // everything beyond the road
+    Rgb verge{120, 120, 115};  // the strips the officers run up
+    Rgb road{55, 55, 60};
+    Rgb kerb{200, 200, 190};
+    Rgb edge_line{235, 235, 235};
+    Rgb centre_dash{245, 200, 40};
+    std::string dressing_name = "buildings";
+    Dressing dressing = Dressing::Buildings;
+    std::vector<Rgb> palette; // the dressing's colours, picked per slot
+    bool snow = false;        // white caps on the dressing
+    float fog_start = 0.0f;   // 0 at the end too: no fog
     float fog_end = 0.0f;
 
-    static std::span<const RunEnvironment> All();
+    // Every street of the content in use, in file-name order.
+    static const std::vector<const RunEnvironment*>& All();
     static const RunEnvironment* Find(std::string_view scene);
+
+    static const game::FieldTable<RunEnvironment>& Fields();
+    static void Parse(game::AssetParser& in, RunEnvironment& out);
 };
 
 } // namespace content

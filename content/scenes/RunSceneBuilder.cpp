@@ -32,8 +32,14 @@
 namespace content {
 
 void RunSceneBuilder::Register(engine::World& world) {
-    for (const RunEnvironment& env : RunEnvironment::All()) {
-        world.RegisterScene(env.scene, [&env](engine::World& w) { Build(w, env, env.test_level); });
+    // Each street is found again by its scene when the scene is built, so the
+    // street a reload brings in is the one built.
+    for (const RunEnvironment* env : RunEnvironment::All()) {
+        world.RegisterScene(env->scene, [scene = env->scene](engine::World& w) {
+            if (const RunEnvironment* street = RunEnvironment::Find(scene)) {
+                Build(w, *street, street->test_level.c_str());
+            }
+        });
     }
     // The trial streets: each opens the city street with a level of its own.
     struct Trial {
@@ -43,8 +49,11 @@ void RunSceneBuilder::Register(engine::World& world) {
     for (const Trial t :
          {Trial{kTrialName, kTrialLevel}, Trial{kHelicopterTrialName, kHelicopterTrialLevel},
           Trial{kQuietTrialName, kQuietTrialLevel}, Trial{kJetTrialName, kJetTrialLevel}}) {
-        world.RegisterScene(
-            t.scene, [t](engine::World& w) { Build(w, *RunEnvironment::Find(kName), t.level); });
+        world.RegisterScene(t.scene, [t](engine::World& w) {
+            if (const RunEnvironment* street = RunEnvironment::Find(kName)) {
+                Build(w, *street, t.level);
+            }
+        });
     }
 }
 
@@ -107,7 +116,7 @@ void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
     world.Instantiate(AbilityTemplates::kTargetCross, {0.0f, 3.0f, -6.0f});
 
     PanelTemplates::BuildCurtain(world);
-    RunHudTemplate::Build(world, env.story);
+    RunHudTemplate::Build(world, env.story.c_str());
     WorldTextTemplate::PlaceMadFX(world);
 }
 

@@ -1,10 +1,12 @@
 #include "content/scenes/VaultSceneBuilder.h"
 
 #include "content/scenes/PuzzleSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/puzzles/Vault.h"
 #include "game/puzzles/VaultPuzzle.h"
 #include "game/puzzles/VaultUI.h"
@@ -37,8 +39,8 @@ GameObject* Disc(World& w, GameObject* parent, const char* name, const Vec4& col
 // A dial on the door: a mount turned to face the player, so that a turn about
 // the dial's own z axis reads clockwise on screen, and the turning part with
 // its pointer. The red notch above it on the door is its mark.
-engine::Transform* AddDial(World& w, GameObject& door, const char* name, const Vec3& at,
-                           float size) {
+engine::Transform* AddDial(World& w, GameObject& door, const char* name, const Vec3& at, float size,
+                           engine::ShapeRenderer** mark) {
     GameObject* mount = FigureParts::Group(w, door, std::string(name) + "Mount", at);
     mount->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     GameObject* pivot = FigureParts::Group(w, *mount, name, Vec3(0.0f));
@@ -57,6 +59,7 @@ engine::Transform* AddDial(World& w, GameObject& door, const char* name, const V
         FigureParts::Add(w, &door, std::string(name) + "Notch", Shape::Box, kRed,
                          {0.14f, 0.14f, 0.05f}, at + Vec3(0.0f, size * 0.5f + 0.1f, 0.0f));
     notch->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    *mark = notch->GetComponent<engine::ShapeRenderer>();
     return &pivot->transform();
 }
 
@@ -100,9 +103,15 @@ game::Vault* BuildVault(World& w) {
 
     auto* vault = root->AddComponent<game::Vault>();
     vault->rotate_speed = VaultSceneBuilder::kRotateSpeed;
-    vault->pivot1 = AddDial(w, *door, "Dial1", {-0.75f, 0.45f, -0.2f}, 0.6f);
-    vault->pivot2 = AddDial(w, *door, "Dial2", {0.0f, 0.7f, -0.2f}, 0.5f);
-    vault->pivot3 = AddDial(w, *door, "Dial3", {0.75f, 0.45f, -0.2f}, 0.6f);
+    vault->pivot1 = AddDial(w, *door, "Dial1", {-0.75f, 0.45f, -0.2f}, 0.6f, &vault->marks[0]);
+    vault->pivot2 = AddDial(w, *door, "Dial2", {0.0f, 0.7f, -0.2f}, 0.5f, &vault->marks[1]);
+    vault->pivot3 = AddDial(w, *door, "Dial3", {0.75f, 0.45f, -0.2f}, 0.6f, &vault->marks[2]);
+    vault->click_sound = GameSounds::kDialClick;
+    if (vault->marks[0]) {
+        vault->mark_colour = vault->marks[0]->colour;
+    }
+    // Lit: a green that reads at once against the steel, a light rather than paint.
+    vault->mark_lit_colour = FigureParts::Colour(90, 255, 120);
     vault->pivot2->SetLocalRotation(
         engine::math::Euler(0.0f, 0.0f, VaultSceneBuilder::kDial2Degrees));
     vault->handle = AddWheel(w, *door, {0.0f, -0.55f, -0.2f});

@@ -117,6 +117,7 @@ constexpr float kJetRoarSeconds = 2.2f;
 constexpr float kBombWhistleSeconds = 0.6f;
 constexpr float kBullBellowSeconds = 0.9f;
 constexpr float kPunchThudSeconds = 0.22f;
+constexpr float kDialClickSeconds = 0.09f;
 
 // The heist music: four bars of eighths at a walking pace.
 constexpr int kHeistBars = 4;
@@ -187,6 +188,10 @@ size_t ClipSynth::BullBellowLength() {
 }
 size_t ClipSynth::PunchThudLength() {
     return SamplesIn(kPunchThudSeconds);
+}
+
+size_t ClipSynth::DialClickLength() {
+    return SamplesIn(kDialClickSeconds);
 }
 
 float ClipSynth::Noise(uint32_t index) {
@@ -651,6 +656,23 @@ std::vector<float> ClipSynth::PunchThud() {
     }
     FadeEnds(out, 0.003f);
     Normalise(out, 0.8f);
+    return out;
+}
+
+std::vector<float> ClipSynth::DialClick() {
+    // A tumbler dropping home: a bright metal tick and the ring of the plate
+    // it sits in, over almost at once, so a quick run of them stays crisp.
+    const size_t n = DialClickLength();
+    std::vector<float> out(n, 0.0f);
+    Resonator plate(2600.0f, 40.0f);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float tick = Noise(static_cast<uint32_t>(i) * 31u) * std::exp(-t * 400.0f);
+        out[i] = plate.Process(tick) * 3.0f + tick * 0.5f +
+                 std::sin(kTwoPi * 1800.0f * t) * std::exp(-t * 60.0f) * 0.4f;
+    }
+    FadeEnds(out, 0.002f);
+    Normalise(out, 0.7f);
     return out;
 }
 

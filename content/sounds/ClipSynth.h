@@ -59,6 +59,7 @@ public:
     static std::vector<float> BombWhistle();
     static std::vector<float> BullBellow();
     static std::vector<float> PunchThud();
+    static std::vector<float> DialClick();
 
     // How many samples each of the calls above returns, known without making
     // them, so a clip's length is known long before anyone hears it.
@@ -80,6 +81,7 @@ public:
     static size_t BombWhistleLength();
     static size_t BullBellowLength();
     static size_t PunchThudLength();
+    static size_t DialClickLength();
 
 private:
     static float Noise(uint32_t index);

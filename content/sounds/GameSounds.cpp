@@ -49,6 +49,8 @@ void GameSounds::Register() {
     ClipLibrary::Register(kBullBellow,
                           Make(kBullBellow, ClipSynth::BullBellowLength(), ClipSynth::BullBellow));
     ClipLibrary::Register(kPunch, Make(kPunch, ClipSynth::PunchThudLength(), ClipSynth::PunchThud));
+    ClipLibrary::Register(kDialClick,
+                          Make(kDialClick, ClipSynth::DialClickLength(), ClipSynth::DialClick));
     for (int i = 0; i < ClipSynth::kHeistMusicVariants; ++i) {
         ClipLibrary::Register(kHeistMusic[i], Make(kHeistMusic[i], ClipSynth::HeistMusicLength(),
                                                    [i] { return ClipSynth::HeistMusic(i); }));

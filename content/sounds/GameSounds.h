@@ -25,6 +25,7 @@ public:
     static constexpr const char* kBombWhistle = "sfx_bomb_whistle";
     static constexpr const char* kBullBellow = "sfx_bull";
     static constexpr const char* kPunch = "sfx_punch";
+    static constexpr const char* kDialClick = "sfx_dial_click";
     static constexpr const char* kHeistMusic[] = {"music_heist_1", "music_heist_2"};
     static constexpr const char* kHeistSuccess = "sfx_heist_success";
     static constexpr const char* kHeistFail = "sfx_heist_fail";

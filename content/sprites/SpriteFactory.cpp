@@ -358,6 +358,103 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
              Stick(p, 0.5f, 0.03f);
              Stick(p, 0.68f, 0.06f);
          })},
+        {"shop_aquarium", Tile([](SpritePainter& p) {
+             p.Box({0.1f, 0.2f}, {0.9f, 0.78f}, kInk, 0.03f);
+             p.Box({0.14f, 0.24f}, {0.86f, 0.74f}, Vec4(0.25f, 0.65f, 0.95f, 1), 0.02f);
+             p.Triangle({0.3f, 0.48f}, {0.62f, 0.56f}, {0.62f, 0.4f}, kGrey);
+             p.Triangle({0.62f, 0.48f}, {0.74f, 0.58f}, {0.74f, 0.38f}, kGrey);
+             p.Triangle({0.42f, 0.54f}, {0.5f, 0.54f}, {0.47f, 0.64f}, kGrey);
+         })},
+        {"shop_pool_table", Tile([](SpritePainter& p) {
+             p.Box({0.1f, 0.3f}, {0.9f, 0.7f}, kBrown, 0.05f);
+             p.Box({0.15f, 0.35f}, {0.85f, 0.65f}, Vec4(0.1f, 0.55f, 0.25f, 1), 0.02f);
+             p.Disc({0.4f, 0.5f}, 0.04f, kRed);
+             p.Disc({0.5f, 0.46f}, 0.04f, kYellow);
+             p.Disc({0.66f, 0.54f}, 0.04f, kWhite);
+             p.Line({0.2f, 0.2f}, {0.62f, 0.52f}, 0.025f, Vec4(0.85f, 0.7f, 0.45f, 1));
+         })},
+        {"shop_grand_piano", Tile([](SpritePainter& p) {
+             p.Box({0.14f, 0.36f}, {0.86f, 0.62f}, kInk, 0.12f);
+             p.Box({0.16f, 0.3f}, {0.6f, 0.38f}, kWhite);
+             for (float x = 0.2f; x < 0.58f; x += 0.07f) {
+                 p.Box({x, 0.33f}, {x + 0.03f, 0.38f}, kInk);
+             }
+             p.Line({0.24f, 0.3f}, {0.24f, 0.16f}, 0.04f, kInk);
+             p.Line({0.78f, 0.36f}, {0.78f, 0.16f}, 0.04f, kInk);
+             p.Line({0.5f, 0.62f}, {0.84f, 0.8f}, 0.03f, kInk);
+         })},
+        {"shop_chandelier", Tile([](SpritePainter& p) {
+             p.Line({0.5f, 0.92f}, {0.5f, 0.66f}, 0.03f, kGold);
+             p.Box({0.22f, 0.56f}, {0.78f, 0.66f}, kGold, 0.04f);
+             for (float x : {0.26f, 0.4f, 0.5f, 0.6f, 0.74f}) {
+                 p.Triangle({x - 0.05f, 0.56f}, {x + 0.05f, 0.56f}, {x, 0.3f},
+                            Vec4(0.75f, 0.9f, 1.0f, 1));
+             }
+             p.Glow({0.5f, 0.5f}, 0.3f, Vec4(1.0f, 0.95f, 0.7f, 0.6f));
+         })},
+        {"shop_marble_floor", Tile([](SpritePainter& p) {
+             for (int i = 0; i < 4; ++i) {
+                 for (int j = 0; j < 3; ++j) {
+                     const Vec2 at(0.12f + 0.19f * static_cast<float>(i),
+                                   0.2f + 0.19f * static_cast<float>(j));
+                     const bool light = (i + j) % 2 == 0;
+                     p.Box(at, at + Vec2(0.18f), light ? kWhite : kGrey, 0.01f);
+                 }
+             }
+             p.Line({0.16f, 0.3f}, {0.5f, 0.62f}, 0.012f, kGrey);
+         })},
+        {"shop_gold_throne", Tile([](SpritePainter& p) {
+             p.Box({0.3f, 0.4f}, {0.7f, 0.86f}, kGold, 0.06f);
+             p.Box({0.36f, 0.46f}, {0.64f, 0.8f}, kRed, 0.04f);
+             p.Box({0.24f, 0.3f}, {0.76f, 0.44f}, kGold, 0.04f);
+             p.Box({0.26f, 0.12f}, {0.32f, 0.3f}, kGold);
+             p.Box({0.68f, 0.12f}, {0.74f, 0.3f}, kGold);
+             p.Star({0.5f, 0.9f}, 0.07f, 0.03f, kWhite);
+         })},
+        {"shop_velvet_walls", Tile([](SpritePainter& p) {
+             p.Box({0.12f, 0.14f}, {0.88f, 0.86f}, Vec4(0.55f, 0.06f, 0.12f, 1), 0.03f);
+             for (float x : {0.3f, 0.5f, 0.7f}) {
+                 p.Line({x, 0.16f}, {x, 0.84f}, 0.02f, Vec4(0.75f, 0.15f, 0.22f, 1));
+             }
+             p.Box({0.12f, 0.14f}, {0.88f, 0.2f}, kGold);
+             p.Box({0.12f, 0.8f}, {0.88f, 0.86f}, kGold);
+         })},
+        {"shop_diamond_case", Tile([](SpritePainter& p) {
+             p.Box({0.2f, 0.14f}, {0.8f, 0.34f}, kInk, 0.03f);
+             p.Box({0.22f, 0.34f}, {0.78f, 0.82f}, Vec4(0.8f, 0.92f, 1.0f, 1), 0.02f);
+             const Vec4 stone(0.45f, 0.85f, 1.0f, 1);
+             p.Triangle({0.36f, 0.6f}, {0.64f, 0.6f}, {0.5f, 0.4f}, stone);
+             p.Triangle({0.36f, 0.6f}, {0.64f, 0.6f}, {0.5f, 0.7f}, kWhite);
+             p.Glow({0.5f, 0.58f}, 0.22f, Vec4(1, 1, 1, 0.5f));
+         })},
+        {"shop_wanted_wall", Tile([](SpritePainter& p) {
+             for (float x : {0.3f, 0.7f}) {
+                 p.Box({x - 0.17f, 0.3f}, {x + 0.17f, 0.78f}, kGold, 0.02f);
+                 p.Box({x - 0.14f, 0.33f}, {x + 0.14f, 0.75f}, Vec4(0.93f, 0.86f, 0.7f, 1));
+                 p.Disc({x, 0.6f}, 0.08f, kInk);
+                 p.Box({x - 0.1f, 0.38f}, {x + 0.1f, 0.44f}, kRed);
+             }
+         })},
+        {"shop_gold_robber", Tile([](SpritePainter& p) {
+             p.Box({0.3f, 0.1f}, {0.7f, 0.22f}, kInk, 0.02f);
+             p.Box({0.4f, 0.22f}, {0.6f, 0.42f}, kGold);
+             p.Box({0.36f, 0.42f}, {0.64f, 0.66f}, kGold, 0.04f);
+             p.Disc({0.5f, 0.76f}, 0.11f, kGold);
+             p.Box({0.38f, 0.8f}, {0.62f, 0.88f}, Vec4(0.85f, 0.6f, 0.08f, 1), 0.04f);
+             p.Glow({0.5f, 0.55f}, 0.4f, Vec4(1.0f, 0.95f, 0.6f, 0.4f));
+         })},
+        // Every look shares one white shirt, tinted by the look's own colours.
+        {"shop_outfit",
+         [](SpritePainter& p) {
+             p.Box({0.3f, 0.14f}, {0.7f, 0.7f}, kWhite, 0.05f);
+             p.Triangle({0.3f, 0.7f}, {0.1f, 0.56f}, {0.3f, 0.46f}, kWhite);
+             p.Triangle({0.7f, 0.7f}, {0.9f, 0.56f}, {0.7f, 0.46f}, kWhite);
+             p.Box({0.3f, 0.66f}, {0.7f, 0.78f}, kWhite, 0.05f);
+             for (float y : {0.24f, 0.38f, 0.52f}) {
+                 p.Box({0.3f, y}, {0.7f, y + 0.05f}, Vec4(0.55f, 0.55f, 0.55f, 1));
+             }
+             p.Disc({0.5f, 0.8f}, 0.07f, Vec4(0.8f, 0.8f, 0.8f, 1));
+         }},
         {"shop_tile", [](SpritePainter& p) { Panel(p, Vec4(0.22f, 0.25f, 0.36f, 1.0f)); }},
         {"lock",
          [](SpritePainter& p) {

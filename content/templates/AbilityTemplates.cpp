@@ -1,6 +1,7 @@
 #include "content/templates/AbilityTemplates.h"
 
 #include "content/opponents/PoliceTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -219,14 +220,8 @@ void AbilityTemplates::Register(World& world) {
     world.RegisterTemplate(kRamp, [](World& w) { return Ramp(w); });
     world.RegisterTemplate(kBarrel, [](World& w) { return RollingBarrel(w); });
     world.RegisterTemplate(kSplash, [](World& w) { return Splash(w); });
-    world.RegisterTemplate(kFireBurst, [](World& w) {
-        return Flash(w, kFireBurst, FigureParts::Colour(255, 90, 20, 0.85f),
-                     FigureParts::Colour(255, 200, 60), 3.5f);
-    });
-    world.RegisterTemplate(kBigBlast, [](World& w) {
-        return Flash(w, kBigBlast, FigureParts::Colour(255, 150, 40, 0.9f),
-                     FigureParts::Colour(255, 240, 160), 6.0f);
-    });
+    // The fire burst, the big blast and the other blasts it may name.
+    EffectTemplates::Register(world);
     world.RegisterTemplate(kSplashDrops, [](World& w) {
         return Flash(w, kSplashDrops, kSanitizer, FigureParts::Colour(230, 250, 255, 0.8f), 1.2f);
     });

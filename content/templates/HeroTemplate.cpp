@@ -1,4 +1,5 @@
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/EffectTemplates.h"
 
 #include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
@@ -9,7 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/data/PlayerData.h"
+#include "game/data/ShopData.h"
 #include "game/fx/SpawnFX.h"
 
 #include <algorithm>
@@ -36,6 +40,32 @@ const Vec4 kCash = FigureParts::Colour(70, 170, 80);
 const Vec4 kMouth = FigureParts::Colour(120, 30, 30);
 const Vec4 kBatWood = FigureParts::Colour(185, 135, 80);
 
+// What the robber wears: the prison stripes, or the grandest outfit bought.
+struct Outfit {
+    Vec4 shirt = kWhite;
+    Vec4 stripes = kBlack;
+    Vec4 trousers = kTrousers;
+};
+
+Outfit WornOutfit() {
+    Outfit out;
+    // The run's scene builds the hero before any of its behaviours loads the
+    // profile; loading is once a process, so asking for it here is the same.
+    game::PlayerData::Load();
+    const game::ShopData* worn = game::ShopData::WornOutfit(game::PlayerData::Get());
+    if (!worn) {
+        return out;
+    }
+    const auto channel = [worn](size_t i) { return std::clamp(worn->outfit[i], 0, 255); };
+    const auto colour = [&channel](size_t at) {
+        return FigureParts::Colour(channel(at), channel(at + 1), channel(at + 2));
+    };
+    out.shirt = colour(0);
+    out.stripes = colour(3);
+    out.trousers = colour(6);
+    return out;
+}
+
 // The model faces its local +z; the template turns it to run toward -z.
 constexpr float kHeadHeight = 1.72f;
 
@@ -46,12 +76,12 @@ struct Rig {
     engine::Transform* shoulders[2] = {};
 };
 
-void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
-    FigureParts::Add(w, &body, "Torso", Shape::Box, kWhite, {0.56f, 0.62f, 0.32f},
+void AddStripedTorso(World& w, GameObject& body, Rig& rig, const Outfit& outfit) {
+    FigureParts::Add(w, &body, "Torso", Shape::Box, outfit.shirt, {0.56f, 0.62f, 0.32f},
                      {0.0f, 1.2f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         const float y = 0.97f + 0.15f * static_cast<float>(i);
-        FigureParts::Add(w, &body, "Stripe", Shape::Box, kBlack, {0.58f, 0.07f, 0.34f},
+        FigureParts::Add(w, &body, "Stripe", Shape::Box, outfit.stripes, {0.58f, 0.07f, 0.34f},
                          {0.0f, y, 0.0f});
     }
     for (int side = 0; side < 2; ++side) {
@@ -59,26 +89,26 @@ void AddStripedTorso(World& w, GameObject& body, Rig& rig) {
         GameObject* shoulder = FigureParts::Group(
             w, body, side == 0 ? "ShoulderRight" : "ShoulderLeft", {x, 1.45f, 0.0f});
         rig.shoulders[side] = &shoulder->transform();
-        GameObject* arm = FigureParts::Add(w, shoulder, "Arm", Shape::Capsule, kWhite,
+        GameObject* arm = FigureParts::Add(w, shoulder, "Arm", Shape::Capsule, outfit.shirt,
                                            {0.15f, 0.6f, 0.15f}, {0.0f, -0.28f, 0.0f});
-        FigureParts::Add(w, arm, "Cuff", Shape::Cylinder, kBlack, {0.16f, 0.07f, 0.16f},
+        FigureParts::Add(w, arm, "Cuff", Shape::Cylinder, outfit.stripes, {0.16f, 0.07f, 0.16f},
                          {0.0f, 0.0f, 0.0f});
         FigureParts::Add(w, arm, "Hand", Shape::Sphere, kSkin, {0.15f, 0.15f, 0.15f},
                          {0.0f, -0.34f, 0.0f});
     }
 }
 
-void AddLegs(World& w, GameObject& body, Rig& rig) {
+void AddLegs(World& w, GameObject& body, Rig& rig, const Outfit& outfit) {
     // The seat of the trousers joins the legs at the top; without it the road
     // shows through between them up to the waist.
-    FigureParts::Add(w, &body, "Seat", Shape::Box, kTrousers, {0.49f, 0.22f, 0.26f},
+    FigureParts::Add(w, &body, "Seat", Shape::Box, outfit.trousers, {0.49f, 0.22f, 0.26f},
                      {0.0f, 0.86f, 0.0f});
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.14f : 0.14f;
         GameObject* hip =
             FigureParts::Group(w, body, side == 0 ? "HipRight" : "HipLeft", {x, 0.9f, 0.0f});
         rig.hips[side] = &hip->transform();
-        GameObject* leg = FigureParts::Add(w, hip, "Leg", Shape::Box, kTrousers,
+        GameObject* leg = FigureParts::Add(w, hip, "Leg", Shape::Box, outfit.trousers,
                                            {0.21f, 0.86f, 0.25f}, {0.0f, -0.43f, 0.0f});
         FigureParts::Add(w, leg, "Shoe", Shape::Box, kBlack, {0.23f, 0.12f, 0.36f},
                          {0.0f, -0.41f, 0.05f});
@@ -99,8 +129,9 @@ void AddSack(World& w, GameObject& body) {
 GameObject* AddBody(World& w, GameObject& root, Rig& rig) {
     GameObject* body = FigureParts::Group(w, root, "Body", Vec3(0.0f));
     rig.body = &body->transform();
-    AddLegs(w, *body, rig);
-    AddStripedTorso(w, *body, rig);
+    const Outfit outfit = WornOutfit();
+    AddLegs(w, *body, rig, outfit);
+    AddStripedTorso(w, *body, rig, outfit);
     AddSack(w, *body);
     return body;
 }
@@ -201,6 +232,8 @@ GameObject* HeroTemplate::Build(World& w) {
     GameObject* root = w.CreateObject(kName);
     root->SetTag("Player");
     root->transform().SetRotation(engine::math::Euler(0.0f, 180.0f, 0.0f));
+    root->AddComponent<engine::BlobShadow>(0.6f);
+    EffectTemplates::AddFootDust(w, *root);
 
     Rig rig;
     GameObject* body = AddBody(w, *root, rig);

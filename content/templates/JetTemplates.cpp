@@ -82,6 +82,7 @@ GameObject* Jet(engine::World& world, const std::string& name, const JetTuning& 
     jet->shoot = engine::Weak<engine::Transform>(&muzzle->transform(), muzzle->lifetime());
     jet->missile = TemplateTuning::Registered(world, tuning.bomb, JetTemplates::kBomb);
     jet->move_speed = tuning.move_speed;
+    jet->flight_seconds = tuning.flight_seconds;
     jet->throw_dir_mult = tuning.throw_dir_mult;
     jet->throw_dir_offset = tuning.throw_dir_offset;
     jet->fly_audio = GameSounds::kJetRoar;

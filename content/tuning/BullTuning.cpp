@@ -1,6 +1,5 @@
 #include "content/tuning/BullTuning.h"
 
-#include "content/tuning/TuningChecks.h"
 #include "game/data/FieldTable.h"
 
 namespace content {
@@ -12,15 +11,15 @@ const game::FieldTable<BullTuning>& BullTuning::Fields() {
             .Add("active", &C::active,
                  "comes already charging (a bubble's bull) rather than standing by the road")
             .Add("move_speed", &C::move_speed,
-                 "least speed, units a second (it always outpaces the hero by 2)")
-            .Add("follow_distance", &C::follow_distance,
-                 "how far behind the hero its chase begins");
+                 "least speed, units a second (it always outpaces the hero by 2)",
+                 {.min = 0.01, .max = 100.0, .units = "units a second"})
+            .Add("follow_distance", &C::follow_distance, "how far behind the hero its chase begins",
+                 {.min = 0.0, .max = 100.0, .units = "units"});
     return table;
 }
 
 void BullTuning::Parse(game::AssetParser& in, BullTuning& out) {
     Fields().Parse(in, out);
-    TuningChecks::Positive(in, "move_speed", out.move_speed);
 }
 
 } // namespace content

@@ -18,6 +18,7 @@ public:
     static constexpr const char* kFolder = "Jets";
 
     float move_speed = 15.0f;
+    float flight_seconds = 0.0f;
     float throw_dir_mult = 1.0f;
     float throw_dir_offset = 0.0f;
     std::string bomb = JetTemplates::kBomb;

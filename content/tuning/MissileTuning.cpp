@@ -1,6 +1,5 @@
 #include "content/tuning/MissileTuning.h"
 
-#include "content/tuning/TuningChecks.h"
 #include "game/data/FieldTable.h"
 
 namespace content {
@@ -9,7 +8,8 @@ const game::FieldTable<MissileTuning>& MissileTuning::Fields() {
     using C = MissileTuning;
     static const auto table = game::FieldTable<C>()
                                   .Add("explode_range", &C::explode_range,
-                                       "its blast brings the hero down strictly within this, units")
+                                       "its blast brings the hero down strictly within this, units",
+                                       {.min = 0.01, .max = 100.0, .units = "units"})
                                   .Add("explosion", &C::explosion, "the blast it bursts into",
                                        {.names = game::NameKind::Template});
     return table;
@@ -17,7 +17,6 @@ const game::FieldTable<MissileTuning>& MissileTuning::Fields() {
 
 void MissileTuning::Parse(game::AssetParser& in, MissileTuning& out) {
     Fields().Parse(in, out);
-    TuningChecks::Positive(in, "explode_range", out.explode_range);
 }
 
 } // namespace content

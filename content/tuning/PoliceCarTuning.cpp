@@ -1,6 +1,5 @@
 #include "content/tuning/PoliceCarTuning.h"
 
-#include "content/tuning/TuningChecks.h"
 #include "game/data/FieldTable.h"
 
 namespace content {
@@ -9,10 +8,14 @@ const game::FieldTable<PoliceCarTuning>& PoliceCarTuning::Fields() {
     using C = PoliceCarTuning;
     static const auto table =
         game::FieldTable<C>()
-            .Add("move_speed", &C::move_speed, "speed along the course, units a second")
-            .Add("width", &C::width, "width of the body")
-            .Add("height", &C::height, "height of the body below the cabin")
-            .Add("length", &C::length, "length of the body")
+            .Add("move_speed", &C::move_speed, "speed along the course, units a second",
+                 {.min = 0.1, .max = 100.0, .units = "units a second"})
+            .Add("width", &C::width, "width of the body",
+                 {.min = 0.1, .max = 20.0, .units = "units"})
+            .Add("height", &C::height, "height of the body below the cabin",
+                 {.min = 0.1, .max = 20.0, .units = "units"})
+            .Add("length", &C::length, "length of the body",
+                 {.min = 0.1, .max = 40.0, .units = "units"})
             .Add("drops", &C::drops,
                  "an officer on foot it lets out as it comes up to the hero (as its rider "
                  "jumps); none when empty",
@@ -22,9 +25,6 @@ const game::FieldTable<PoliceCarTuning>& PoliceCarTuning::Fields() {
 
 void PoliceCarTuning::Parse(game::AssetParser& in, PoliceCarTuning& out) {
     Fields().Parse(in, out);
-    TuningChecks::Positive(in, "width", out.width);
-    TuningChecks::Positive(in, "height", out.height);
-    TuningChecks::Positive(in, "length", out.length);
 }
 
 } // namespace content

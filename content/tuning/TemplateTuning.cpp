@@ -1,5 +1,6 @@
 #include "content/tuning/TemplateTuning.h"
 
+#include "content/scenes/RunEnvironment.h"
 #include "content/tuning/BodyguardTuning.h"
 #include "content/tuning/BubbleTuning.h"
 #include "content/tuning/BullTuning.h"
@@ -9,6 +10,7 @@
 #include "content/tuning/MissileTuning.h"
 #include "content/tuning/OfficerTuning.h"
 #include "content/tuning/PoliceCarTuning.h"
+#include "content/tuning/VehicleTuning.h"
 #include "game/data/AssetDocs.h"
 
 namespace content {
@@ -23,6 +25,8 @@ void TemplateTuning::LoadAll() {
     Names<BullTuning>();
     Names<MissileTuning>();
     Names<BubbleTuning>();
+    Names<VehicleTuning>();
+    Names<RunEnvironment>();
 }
 
 namespace {
@@ -40,7 +44,7 @@ bool TemplateTuning::MakesTemplate(const std::string& name) {
     return Holds<OfficerTuning>(name) || Holds<PoliceCarTuning>(name) ||
            Holds<HelicopterTuning>(name) || Holds<JetTuning>(name) ||
            Holds<BodyguardTuning>(name) || Holds<BullTuning>(name) || Holds<MissileTuning>(name) ||
-           Holds<BubbleTuning>(name);
+           Holds<BubbleTuning>(name) || Holds<VehicleTuning>(name);
 }
 
 std::vector<game::AssetProblem> TemplateTuning::CheckNames(const game::NameLookup& known) {
@@ -54,6 +58,7 @@ std::vector<game::AssetProblem> TemplateTuning::CheckNames(const game::NameLooku
     game::CheckNamesIn<BullTuning>(Root(), known, out);
     game::CheckNamesIn<MissileTuning>(Root(), known, out);
     game::CheckNamesIn<BubbleTuning>(Root(), known, out);
+    game::CheckNamesIn<VehicleTuning>(Root(), known, out);
     return out;
 }
 
@@ -80,6 +85,13 @@ std::string TemplateTuning::FieldsMarkdown() {
     game::AssetDocs::Section<BubbleTuning>(out, "Bubbles",
                                            "One file per bubble template; levels name them in "
                                            "`bubbles`.");
+    game::AssetDocs::Section<RunEnvironment>(
+        out, "Streets",
+        "One file per street a run can happen on; its `scene` is registered as a run scene, "
+        "which levels name.");
+    game::AssetDocs::Section<VehicleTuning>(out, "The hero's rides",
+                                            "One file per ride template; `GameData` names the "
+                                            "scooter and the car a run grants.");
     return out;
 }
 

@@ -17,19 +17,4 @@ void TuningChecks::Colour(game::AssetParser& in, const char* field, std::vector<
     }
 }
 
-void TuningChecks::Positive(game::AssetParser& in, const char* field, float& value) {
-    if (!(value > 0.0f)) {
-        in.Problem(field, "must be above 0");
-        value = 1.0f;
-    }
-}
-
-void TuningChecks::AtLeastOne(game::AssetParser& in, const char* field, int32_t& value,
-                              const char* why) {
-    if (value < 1) {
-        in.Problem(field, std::string("is below 1; ") + why);
-        value = 1;
-    }
-}
-
 } // namespace content

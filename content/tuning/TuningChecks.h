@@ -15,12 +15,6 @@ class TuningChecks {
 public:
     // Three channels from 0 to 255; otherwise reported and made mid grey.
     static void Colour(game::AssetParser& in, const char* field, std::vector<int32_t>& rgb);
-    // Above 0; otherwise reported and made 1.
-    static void Positive(game::AssetParser& in, const char* field, float& value);
-    // A count of at least 1; otherwise reported with `why` 0 cannot do, and
-    // made 1.
-    static void AtLeastOne(game::AssetParser& in, const char* field, int32_t& value,
-                           const char* why);
 };
 
 } // namespace content

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbilityButtonGame.h"
 #include "game/core/GameplayUI.h"
+#include "game/core/TheGame.h"
 #include "game/meta/AbilityButton.h"
 #include "game/meta/AbilityNewPanel.h"
 #include "game/meta/AbilitySelectPanel.h"
@@ -114,24 +115,27 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
 
     UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight, {110, 110},
                       {-80, -80}, [] {
-                          if (game::GameMenuPanel* menu = game::GameMenuPanel::Get()) {
-                              menu->Show(false);
+                          if (game::TheGame* run = game::TheGame::Get()) {
+                              run->OpenMenu();
                           }
                       });
 
-    // Ability slots, a column at the thumb's reach on the right.
+    // Ability slots, a column on the right between the top bar and the hero's
+    // depth: there the screen shows pavement and the far road, so the buttons
+    // never stand over the lanes where cars and missiles come at him, nor in
+    // the steering strip at the bottom.
     ui->button_group =
-        UiKit::Node(world, play, "Abilities", UiKit::kBottomRight, {220, 700}, {-140, 620});
+        UiKit::Node(world, play, "Abilities", UiKit::kTopRight, {200, 520}, {-115, -730});
     for (int i = 0; i < RunHudTemplate::kAbilitySlots; ++i) {
         GameObject* slot =
             UiKit::Node(world, ui->button_group, "Slot" + std::to_string(i), {0.5f, 1.0f},
-                        {190, 190}, {0, -110 - static_cast<float>(i) * 230});
+                        {150, 150}, {0, -85 - static_cast<float>(i) * 170});
         slot->AddComponent<engine::Image>("slot");
         auto* button = slot->AddComponent<engine::Button>();
         auto* ab = slot->AddComponent<game::AbilityButtonGame>();
         ab->button = button;
-        ab->icon = UiKit::Sticker(world, slot, "Icon", "", UiKit::kCentre, {160, 160});
-        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", UiKit::kCentre, {170, 170});
+        ab->icon = UiKit::Sticker(world, slot, "Icon", "", UiKit::kCentre, {126, 126});
+        ab->fill = UiKit::Sticker(world, slot, "Cooldown", "cooldown", UiKit::kCentre, {134, 134});
         ab->fill->fill_method = engine::Image::FillMethod::Radial360;
         ab->fill->fill_origin = engine::Image::FillOrigin::Top;
         UiKit::Label(world, slot, "Key", std::to_string(i + 1), 36, {0.0f, 0.0f}, {50, 50},
@@ -146,12 +150,17 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->joystick_center = knob->gameObject().GetComponent<engine::RectTransform>();
 
     ui->jet_title =
-        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -430});
+        UiKit::Sticker(world, play, "JetTitle", "news_banner", UiKit::kTop, {760, 120}, {0, -590});
     UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, UiKit::kCentre,
                  {740, 110});
 
     ui->tutorial1 = Hint(world, hud, "Tutorial1", "Slide your finger here to steer", 330);
     ui->tutorial2 = Hint(world, hud, "Tutorial2", "Touch above, release to throw", 330);
+
+    // Big and alone in the middle: the player's eyes are on the street.
+    ui->countdown_txt = UiKit::Label(world, hud, "Countdown", "", 260, UiKit::kCentre, {400, 320},
+                                     {0, 300}, UiKit::kGold);
+    ui->countdown_txt->gameObject().SetActive(false);
 
     GameObject* news = UiKit::Fill(world, hud, "BreakingNews");
     ui->breaking_news = news->AddComponent<engine::AlphaGroup>();
@@ -170,7 +179,7 @@ void BuildMenu(World& world, GameObject* canvas) {
     root->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* box =
         &UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {760, 860})->gameObject();
-    UiKit::Label(world, box, "Title", "Paused?", 80, UiKit::kTop, {700, 120}, {0, -100},
+    UiKit::Label(world, box, "Title", "Paused", 80, UiKit::kTop, {700, 120}, {0, -100},
                  UiKit::kGold);
     UiKit::ButtonWith(world, box, "Resume", "button_green", "Resume", UiKit::kCentre, {520, 140},
                       {0, 110}, [menu] { menu->OnClickResume(); });
@@ -186,17 +195,25 @@ void BuildEndPanel(World& world, GameObject* canvas) {
     root->AddComponent<engine::Image>("", UiKit::kDim);
     end->win_box = "panel_win";
     end->fail_box = "panel_fail";
-    end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1100});
+    end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1250});
     GameObject* box = &end->box->gameObject();
     end->title = UiKit::Label(world, box, "Title", "", 110, UiKit::kTop, {840, 160}, {0, -130},
                               UiKit::kGold);
-    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-200, 250});
+    end->reason = UiKit::Label(world, box, "Reason", "", 42, UiKit::kTop, {840, 170}, {0, -300});
+    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {110, 110}, {-200, 190});
     end->cash_gain =
-        UiKit::Label(world, box, "Cash", "0", 76, UiKit::kCentre, {400, 120}, {80, 250});
-    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {120, 120}, {-200, 100});
+        UiKit::Label(world, box, "Cash", "0", 70, UiKit::kCentre, {400, 110}, {80, 190});
+    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {100, 100}, {-200, 75});
     end->star_gain =
-        UiKit::Label(world, box, "Stars", "0", 76, UiKit::kCentre, {400, 120}, {80, 100});
-    end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -60}, 120);
+        UiKit::Label(world, box, "Stars", "0", 70, UiKit::kCentre, {400, 110}, {80, 75});
+    end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -30}, 90);
+    // An escape's pay, line by line: names on the left, figures on the right.
+    end->pay_labels =
+        UiKit::Label(world, box, "PayLabels", "", 38, UiKit::kCentre, {340, 230}, {-150, -200});
+    end->pay_labels->alignment = engine::Text::Alignment::MiddleLeft;
+    end->pay_values = UiKit::Label(world, box, "PayValues", "", 38, UiKit::kCentre, {300, 230},
+                                   {170, -200}, UiKit::kGold);
+    end->pay_values->alignment = engine::Text::Alignment::MiddleRight;
     end->next_button =
         &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", UiKit::kBottom,
                            {560, 150}, {0, 140}, [end] { end->OnClickContinue(); })
@@ -230,15 +247,25 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     GameObject* proot = &pick->gameObject();
     proot->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* pbox =
-        &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1000})->gameObject();
+        &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1300})->gameObject();
     UiKit::Label(world, pbox, "Title", "Take up to 3 into this run", 60, UiKit::kTop, {940, 120},
                  {0, -100}, UiKit::kGold);
+    // A page of slots, three across; more abilities turn the page.
+    constexpr int kColumns = 3;
     for (int i = 0; i < RunHudTemplate::kSelectSlots; ++i) {
-        const float x = (static_cast<float>(i % 2) - 0.5f) * 300.0f;
-        const float y = 160.0f - static_cast<float>(i / 2) * 340.0f;
+        const float x = (static_cast<float>(i % kColumns) - 1.0f) * 290.0f;
+        const float y = 290.0f - static_cast<float>(i / kColumns) * 340.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }
+    pick->prev_btn = UiKit::ButtonWith(world, pbox, "PageBack", "button_blue", "<", UiKit::kCentre,
+                                       {140, 110}, {-220, -300}, [pick] { pick->OnClickPrev(); });
+    pick->next_btn = UiKit::ButtonWith(world, pbox, "PageOn", "button_blue", ">", UiKit::kCentre,
+                                       {140, 110}, {220, -300}, [pick] { pick->OnClickNext(); });
+    pick->page_text =
+        UiKit::Label(world, pbox, "Page", "", 48, UiKit::kCentre, {240, 90}, {0, -300});
+    pick->count_text =
+        UiKit::Label(world, pbox, "Count", "", 44, UiKit::kBottom, {940, 80}, {0, 240});
     pick->confirm_btn =
         UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", UiKit::kBottom, {440, 140},
                           {0, 110}, [pick] { pick->OnClickConfirm(); });

@@ -15,8 +15,9 @@ class RunHudTemplate {
 public:
     static engine::GameObject* Build(engine::World& world, const char* story);
     static constexpr int kAbilitySlots = 3;
-    static constexpr int kLifeIcons = 5; // a hero's three lives, five with Dodge
-    static constexpr int kSelectSlots = 4;
+    static constexpr int kLifeIcons =
+        7; // a hero's three lives, seven with Slippery at its top level
+    static constexpr int kSelectSlots = 6; // one page of the pick panel
 };
 
 } // namespace content

@@ -13,6 +13,8 @@
 #include "game/meta/ShopPanel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -48,8 +50,7 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
                                    Vec4(1.0f, 0.6f, 0.5f, 1.0f));
     tile->acquired_icon =
         UiKit::Sticker(world, o, "Acquired", "check", UiKit::kTopRight, {90, 90}, {-55, -55});
-    const std::string price = item ? "$" + std::to_string(item->cost) : "";
-    UiKit::Label(world, o, "Price", price, 36, UiKit::kTop, {400, 56}, {0, -46}, kPrice);
+    tile->price = UiKit::Label(world, o, "Price", "", 36, UiKit::kTop, {400, 56}, {0, -46}, kPrice);
 }
 
 } // namespace
@@ -76,7 +77,14 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     content_rect->anchor_max = {1.0f, 1.0f};
     content_rect->pivot = {0.5f, 1.0f};
     // From the asset store, which is ready before the scene's creation hooks.
-    const auto& items = game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
+    // In the order the campaign opens them (then by price), so what is new
+    // sits below what came before instead of among the files' names.
+    std::vector<const game::ShopData*> items =
+        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
+    std::stable_sort(
+        items.begin(), items.end(), [](const game::ShopData* a, const game::ShopData* b) {
+            return std::pair(a->level_required, a->cost) < std::pair(b->level_required, b->cost);
+        });
     const int rows = static_cast<int>(items.size() + 1) / 2;
     content_rect->size_delta = {0.0f, 40.0f + static_cast<float>(rows) * (kTileHeight + kRowGap)};
     scroll->SetContent(content_rect);
@@ -101,10 +109,12 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
         UiKit::Sticker(world, detail, "Acquired", "check", UiKit::kCentre, {130, 130}, {170, 480});
     panel->title =
         UiKit::Label(world, detail, "Title", "", 72, UiKit::kCentre, {900, 110}, {0, 60});
-    panel->level = UiKit::Label(world, detail, "Level", "", 56, UiKit::kCentre, {900, 90}, {0, -40},
+    panel->level = UiKit::Label(world, detail, "Level", "", 56, UiKit::kCentre, {900, 80}, {0, -25},
                                 UiKit::kGold);
+    panel->level_effect =
+        UiKit::Label(world, detail, "LevelEffect", "", 40, UiKit::kCentre, {900, 110}, {0, -115});
     panel->description =
-        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 200}, {0, -170});
+        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 120}, {0, -225});
     panel->cost =
         UiKit::Label(world, detail, "Cost", "", 80, UiKit::kCentre, {600, 110}, {0, -310}, kPrice);
     panel->buy_button =

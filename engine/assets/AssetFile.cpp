@@ -1,19 +1,25 @@
 #include "engine/assets/AssetFile.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
 using nlohmann::json;
 
-AssetFile::AssetFile(std::filesystem::path path, json root)
-    : path_(std::move(path)), name_(path_.stem().string()), root_(std::move(root)) {}
+AssetFile::AssetFile(std::filesystem::path path, json root, std::map<std::string, int> key_lines)
+    : path_(std::move(path)), name_(path_.stem().string()), root_(std::move(root)),
+      key_lines_(std::move(key_lines)) {}
+
+int AssetFile::LineOf(const std::string& field) const {
+    // "levels[2]" and "parts[0].size" are on the line of their outer key.
+    const auto it = key_lines_.find(field.substr(0, field.find_first_of("[.")));
+    return it == key_lines_.end() ? 0 : it->second;
+}
 
 bool AssetFile::Has(const std::string& field) const {
     return Optional(field) != nullptr;
@@ -162,10 +168,24 @@ std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root, const 
         errors.emplace_back(dir.string(), "", "asset folder not found");
         return {};
     }
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    // Only the folder's own entries are read, never what lies below them, so
+    // a link back up the tree cannot send the walk round for ever; an entry
+    // the file system cannot describe is skipped, not fatal.
+    std::filesystem::directory_iterator it(dir, ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json") {
+            files.push_back(it->path());
         }
+        if (files.size() > kMaxFolderFiles) {
+            errors.emplace_back(dir.string(), "",
+                                "holds more than " + std::to_string(kMaxFolderFiles) +
+                                    " asset files; only the first are read");
+            files.pop_back();
+            break;
+        }
+    }
+    if (ec) {
+        errors.emplace_back(dir.string(), "", "cannot be listed: " + ec.message());
     }
     // Directory order is the file system's; the game's order is by name.
     std::sort(files.begin(), files.end(),
@@ -174,23 +194,22 @@ std::vector<AssetFile> LoadAssetFolder(const std::filesystem::path& root, const 
     std::vector<AssetFile> assets;
     assets.reserve(files.size());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            errors.emplace_back(path.string(), "", "cannot be opened");
+        std::string problem;
+        const auto text = JsonText::ReadFile(path, problem);
+        if (!text) {
+            errors.emplace_back(path.string(), "", problem);
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        json parsed = json::parse(text.str(), nullptr, false);
-        if (parsed.is_discarded()) {
-            errors.emplace_back(path.string(), "", "is not valid JSON");
+        auto parsed = JsonText::Parse(*text, problem);
+        if (!parsed) {
+            errors.emplace_back(path.string(), "", "is not valid JSON: " + problem);
             continue;
         }
-        if (!parsed.is_object()) {
+        if (!parsed->value.is_object()) {
             errors.emplace_back(path.string(), "", "must hold one JSON object");
             continue;
         }
-        assets.emplace_back(path, std::move(parsed));
+        assets.emplace_back(path, std::move(parsed->value), std::move(parsed->key_lines));
     }
     return assets;
 }

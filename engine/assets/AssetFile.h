@@ -3,6 +3,7 @@
 #include "engine/assets/AssetError.h"
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,7 +15,10 @@ namespace engine {
 // naming this file and the field on a missing or mistyped value.
 class AssetFile {
 public:
-    AssetFile(std::filesystem::path path, nlohmann::json root);
+    // `key_lines`: the line of each of the root object's keys in the file, for
+    // messages; empty when the value was not read from a file.
+    AssetFile(std::filesystem::path path, nlohmann::json root,
+              std::map<std::string, int> key_lines = {});
 
     // The asset's name: its file name without the extension.
     const std::string& name() const { return name_; }
@@ -22,6 +26,10 @@ public:
     const nlohmann::json& root() const { return root_; }
 
     bool Has(const std::string& field) const;
+    // The line of the file where `field` (or the key it lies under) is
+    // given; 0 when it is not given there.
+    int LineOf(const std::string& field) const;
+    const std::map<std::string, int>& keyLines() const { return key_lines_; }
 
     // Required fields.
     std::string String(const std::string& field) const;
@@ -51,7 +59,11 @@ private:
     std::filesystem::path path_;
     std::string name_;
     nlohmann::json root_;
+    std::map<std::string, int> key_lines_;
 };
+
+// The most asset files one folder may hold.
+inline constexpr std::size_t kMaxFolderFiles = 10000;
 
 // Loads every *.json file of one asset folder, in file-name order. A file that
 // is not valid JSON, or whose root is not an object, raises an AssetError.

@@ -87,10 +87,11 @@ void World::Step(float dt) {
         // A slow motion belongs to the scene that started it (a won run's
         // victory): whatever comes next plays its first frame at full speed.
         time_.time_scale_ = 1.0f;
+        time_.hit_stop_left_ = 0.0f;
         PerformSceneLoad(name);
     }
     time_.unscaled_delta_time_ = unscaled;
-    time_.delta_time_ = unscaled * time_.time_scale_;
+    time_.delta_time_ = unscaled * time_.time_scale_ * time_.TakeHitStop(unscaled);
     time_.unscaled_time_ += unscaled;
     time_.time_ += time_.delta_time_;
     for (auto& s : systems_) {

@@ -99,6 +99,7 @@ void Input::EndFrame() {
     mouse_went_up_ = false;
     keys_went_down_.reset();
     keys_went_up_.reset();
+    went_away_ = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;

@@ -44,6 +44,11 @@ public:
     bool keyWentDown(Key k) const { return keys_went_down_.test(Index(k)); }
     bool keyWentUp(Key k) const { return keys_went_up_.test(Index(k)); }
 
+    // The window was minimised, hidden or lost focus since the last frame (a
+    // phone's app going to the background): the game holds its run for the
+    // player's return.
+    bool wentAway() const { return went_away_; }
+
     int screenWidth() const { return screen_width_; }
     int screenHeight() const { return screen_height_; }
     Vec2 screenSize() const {
@@ -58,6 +63,7 @@ public:
     // Records an edge only when the state changes, so repeated writes are harmless.
     void SetMouseButton(bool held);
     void SetKey(Key key, bool held);
+    void SetAway() { went_away_ = true; }
 
     // A finger id already down is moved rather than doubled; moves and lifts of an
     // unknown id are ignored, since a front end may lose events across focus changes.
@@ -92,6 +98,7 @@ private:
     std::bitset<kKeyCount> keys_held_;
     std::bitset<kKeyCount> keys_went_down_;
     std::bitset<kKeyCount> keys_went_up_;
+    bool went_away_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderSettings.h"
 
@@ -117,38 +119,92 @@ void WorldDrawList::Gather(const World& world) {
         Mat4 object_to_world{0.0f};
         bool have_matrix = false;
         for (const auto& component : object->components()) {
-            const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
-            if (!shape || !shape->visible || shape->colour.a <= 0.0f) {
-                continue;
+            const Component* c = component.get();
+            if (const auto* shape = dynamic_cast<const ShapeRenderer*>(c)) {
+                if (!shape->visible || shape->colour.a <= 0.0f) {
+                    continue;
+                }
+                if (!have_matrix) {
+                    object_to_world = object->transform().localToWorld();
+                    have_matrix = true;
+                }
+                Add(planes, shape->shape, glm::translate(object_to_world, shape->offset),
+                    shape->colour, shape->size, false);
+            } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+                if (particles->enabled()) {
+                    AddParticles(planes, *particles);
+                }
+            } else if (const auto* shadow = dynamic_cast<const BlobShadow*>(c)) {
+                if (shadow->visible) {
+                    AddShadow(planes, *shadow, object->transform().position());
+                }
             }
-            if (!have_matrix) {
-                object_to_world = object->transform().localToWorld();
-                have_matrix = true;
-            }
-            Item item;
-            item.shape = shape->shape;
-            item.instance.model = glm::translate(object_to_world, shape->offset);
-            item.instance.colour = shape->colour;
-            item.instance.size = shape->size;
-            const Mat4& m = item.instance.model;
-            const Vec3 centre(m[3]);
-            const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])),
-                             glm::length(Vec3(m[2])));
-            const float radius = 0.5f * glm::length(glm::abs(shape->size) * scale);
-            if (SphereOutside(planes, centre, radius)) {
-                ++culled_;
-                continue;
-            }
-            item.instance.depth = glm::dot(centre - camera_position_, camera_forward_);
-            if (!std::isfinite(item.instance.depth)) {
-                continue; // nowhere to draw it, and it would break the depth order
-            }
-            item.mirrored = glm::determinant(Mat4(m)) < 0.0f;
-            item.transparent = shape->colour.a < 1.0f;
-            item.order = static_cast<uint32_t>(items_.size());
-            items_.push_back(item);
         }
     }
+}
+
+void WorldDrawList::AddParticles(const std::array<Vec4, 6>& planes, const ParticleSystem& system) {
+    for (size_t e = 0; e < system.emitterCount(); ++e) {
+        const ParticleSystem::Emitter& settings = system.emitter(e);
+        const ParticleSystem::Particle* p = system.particles(e);
+        for (size_t i = 0, n = system.liveCount(e); i < n; ++i) {
+            const float size = system.SizeOf(e, p[i]);
+            const Vec4 colour = system.ColourOf(e, p[i]);
+            if (size <= 0.0f || colour.a <= 0.0f) {
+                continue;
+            }
+            Add(planes, settings.shape, system.ModelOf(e, p[i]), colour,
+                settings.proportions * size, false);
+        }
+    }
+}
+
+void WorldDrawList::AddShadow(const std::array<Vec4, 6>& planes, const BlobShadow& shadow,
+                              const Vec3& position) {
+    const float height = std::max(position.y - shadow.ground, 0.0f);
+    const float fade = 1.0f - std::clamp(height / std::max(shadow.fade_height, 1e-3f), 0.0f, 1.0f);
+    if (fade <= 0.0f || shadow.radius <= 0.0f || shadow.opacity <= 0.0f) {
+        return;
+    }
+    // Two discs, the inner darker, read as a soft edge without a texture.
+    const float radius = shadow.radius * (0.6f + 0.4f * fade);
+    const Vec3 at(position.x, shadow.ground + 0.03f, position.z);
+    const Mat4 model = glm::translate(Mat4(1.0f), at);
+    const float alpha = 0.5f * shadow.opacity * fade;
+    const Vec4 colour(0.02f, 0.02f, 0.03f, alpha);
+    const Vec3 outer(2.0f * radius, 0.01f, 2.0f * radius * shadow.stretch);
+    Add(planes, ShapeRenderer::Shape::Cylinder, model, colour, outer, true);
+    Add(planes, ShapeRenderer::Shape::Cylinder, glm::translate(model, Vec3(0.0f, 0.005f, 0.0f)),
+        colour, outer * Vec3(0.7f, 1.0f, 0.7f), true);
+}
+
+void WorldDrawList::Add(const std::array<Vec4, 6>& planes, ShapeRenderer::Shape shape,
+                        const Mat4& model, const Vec4& colour, const Vec3& size, bool on_ground) {
+    Item item;
+    item.shape = shape;
+    item.instance.model = model;
+    item.instance.colour = colour;
+    item.instance.size = size;
+    const Mat4& m = item.instance.model;
+    const Vec3 centre(m[3]);
+    const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+    const float radius = 0.5f * glm::length(glm::abs(size) * scale);
+    if (SphereOutside(planes, centre, radius)) {
+        ++culled_;
+        return;
+    }
+    item.instance.depth = glm::dot(centre - camera_position_, camera_forward_);
+    if (!std::isfinite(item.instance.depth)) {
+        return; // nowhere to draw it, and it would break the depth order
+    }
+    item.mirrored = glm::determinant(Mat4(m)) < 0.0f;
+    item.transparent = on_ground || colour.a < 1.0f;
+    // Whatever is visible over a shadow stands nearer than the ground under
+    // it, so every shadow can go first among the blended shapes, and together
+    // they make one draw instead of one each between the puffs and glass.
+    item.ground = on_ground;
+    item.order = static_cast<uint32_t>(items_.size());
+    items_.push_back(item);
 }
 
 void WorldDrawList::BuildBatches() {
@@ -162,6 +218,9 @@ void WorldDrawList::BuildBatches() {
             return !a.transparent;
         }
         if (a.transparent) {
+            if (a.ground != b.ground) {
+                return a.ground;
+            }
             if (a.instance.depth != b.instance.depth) {
                 return a.instance.depth > b.instance.depth;
             }

@@ -4,12 +4,15 @@
 #include "engine/math/MathUtil.h"
 #include "engine/render/ShapeRenderer.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class World;
+class ParticleSystem;
+class BlobShadow;
 
 // What one frame of the world looks like to a graphics backend: the view, the
 // light, the fog, and every visible shape as an instance, gathered into runs
@@ -66,12 +69,18 @@ private:
         ShapeRenderer::Shape shape;
         bool mirrored;
         bool transparent;
+        bool ground;    // a shadow on the ground, drawn before every other blended shape
         uint32_t order; // gathering order, which breaks ties
     };
 
     void ChooseCamera(const Vec2& screen_size);
     void ReadLighting(const World& world);
     void Gather(const World& world);
+    void AddParticles(const std::array<Vec4, 6>& planes, const ParticleSystem& system);
+    void AddShadow(const std::array<Vec4, 6>& planes, const BlobShadow& shadow,
+                   const Vec3& position);
+    void Add(const std::array<Vec4, 6>& planes, ShapeRenderer::Shape shape, const Mat4& model,
+             const Vec4& colour, const Vec3& size, bool on_ground);
     void BuildBatches();
 
     bool has_camera_ = false;

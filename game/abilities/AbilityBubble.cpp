@@ -10,6 +10,30 @@ namespace game {
 
 using engine::Vec3;
 
+namespace {
+Helico* LiveHelicopter() {
+    Helico* helico = Helico::Get();
+    return helico && !helico->is_dead ? helico : nullptr;
+}
+} // namespace
+
+bool AbilityBubble::HasWorth() const {
+    switch (effect) {
+    case BubbleEffect::Money:
+        return value > 0 || !ability_prefab.empty();
+    case BubbleEffect::Helico:
+        return LiveHelicopter() || !ability_prefab.empty();
+    default:
+        return !ability_prefab.empty();
+    }
+}
+
+void AbilityBubble::Start() {
+    if (!HasWorth()) {
+        world().Destroy(&gameObject());
+    }
+}
+
 void AbilityBubble::Update() {
     const TheGame* game = TheGame::Get();
     if (game && (game->paused || game->ended)) {
@@ -52,6 +76,15 @@ void AbilityBubble::PopBubble() {
         return;
     }
 
+    // A run has one helicopter in the air at most: the one that flies is shot
+    // down. A wreck does not count, and a new one takes over the scene.
+    if (effect == BubbleEffect::Helico) {
+        if (Helico* helico = LiveHelicopter()) {
+            helico->Kill();
+            world().Notify("bubble", "helicopter down");
+            return;
+        }
+    }
     Vec3 release(p.x, 0.0f, p.z); // on the ground under the bubble
     if (effect == BubbleEffect::Jet || effect == BubbleEffect::Helico) {
         // One flying bonus at a time: none while the jet is up.
@@ -61,13 +94,6 @@ void AbilityBubble::PopBubble() {
         const PlayerCharacter* hero = PlayerCharacter::Get();
         const float z = hero ? hero->transform().position().z : p.z;
         release = Vec3(0.0f, kFlyInHeight, z + kFlyInBehind);
-    }
-    // A run has one helicopter in the air at most: while one flies, the bubble
-    // only pops. A wreck does not count, and a new one takes over the scene.
-    if (effect == BubbleEffect::Helico) {
-        if (const Helico* helico = Helico::Get(); helico && !helico->is_dead) {
-            return;
-        }
     }
     if (!ability_prefab.empty()) {
         world().Instantiate(ability_prefab, release);

@@ -15,9 +15,11 @@ namespace game {
 
 // A bubble floating over the course, popped by a tap. It pays cash or lets go
 // of whatever its template carries (a bomb, bodyguards, the bull, the jet, a
-// helicopter). An arrow points it out for its first seconds; after twenty
-// seconds of running it is gone, popped or not. Its clock stops while the run
-// is paused or over.
+// helicopter). A helicopter bubble over a run that already has a police
+// helicopter in the air brings that one down instead: a run has room for one,
+// and a bubble always gives what it shows. An arrow points it out for its
+// first seconds; after twenty seconds of running it is gone, popped or not.
+// Its clock stops while the run is paused or over.
 class AbilityBubble : public engine::Behaviour {
 public:
     BubbleEffect effect = BubbleEffect::None;
@@ -37,7 +39,11 @@ public:
     static constexpr float kFlyInBehind = 40.0f;
 
     void PopBubble();
+    // Whether popping it now would give anything; a bubble that would not
+    // is never offered.
+    bool HasWorth() const;
 
+    void Start() override;
     void Update() override;
     void OnTap() override;
 };

@@ -30,12 +30,15 @@ void BigBomb::Explode() {
     }
     const Vec3 p = transform().position();
     if (!explode_prefab.empty()) {
-        world().Instantiate(explode_prefab, p + Vec3(0.0f, 2.0f, 0.0f),
-                            engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        if (engine::GameObject* fx = world().Instantiate(explode_prefab, p + Vec3(0.0f, 2.0f, 0.0f),
+                                                         engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+            fx && effect_scale != 1.0f) {
+            fx->transform().SetLocalScale(fx->transform().localScale() * effect_scale);
+        }
     }
     Blast::Apply(p, range, kCarReach);
     if (TheCamera* camera = TheCamera::Get()) {
-        camera->Shake(4.0f, 1.0f);
+        camera->Impact(4.0f, 1.0f, 0.1f);
     }
     Vibration::TriggerHeavyImpact();
     world().Destroy(&gameObject());

@@ -11,8 +11,9 @@ namespace game {
 // so the hero who lays it is well clear of his own pursuers' first contact.
 class BigBomb : public engine::Behaviour {
 public:
-    float duration = 3.0f; // fuse, seconds
-    float range = 5.0f;    // cars get kCarReach more
+    float duration = 3.0f;     // fuse, seconds
+    float range = 5.0f;        // cars get kCarReach more
+    float effect_scale = 1.0f; // the thrower's upgrade widens the blast's look too
     std::string explode_prefab;
 
     float timer = 0.0f;

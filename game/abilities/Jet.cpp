@@ -48,7 +48,15 @@ void Jet::Start() {
         game->SetState(GameState::JetView);
     }
     if (const PlayerCharacter* hero = PlayerCharacter::Get()) {
-        move_speed = std::max(move_speed, hero->move_speed + kMinExtraSpeed);
+        // Released well behind a fast hero, a jet at its own speed would be
+        // over in a couple of seconds: a flight of a set length is long enough
+        // to bomb the chase.
+        const float gap = transform().position().z - hero->transform().position().z - kEndBehind;
+        if (flight_seconds > 0.0f && gap > 0.0f) {
+            move_speed = hero->move_speed + gap / flight_seconds;
+        } else {
+            move_speed = std::max(move_speed, hero->move_speed + kMinExtraSpeed);
+        }
     }
     PlayClip(fly_audio, 0.8f);
     world().Notify("jet", "on");

@@ -22,6 +22,9 @@ namespace game {
 class Jet : public engine::Behaviour, public engine::SceneSingleton<Jet> {
 public:
     float move_speed = 15.0f; // raised to the hero's speed + 2 on the first frame
+    // When above 0: how long the flight lasts, whatever the hero's speed; the
+    // jet then closes in on him just fast enough on its first frame.
+    float flight_seconds = 0.0f;
     float throw_dir_mult = 5.0f;
     float throw_dir_offset = 2.0f;
     engine::Camera* cam = nullptr;         // the view in jet mode

@@ -5,6 +5,8 @@
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/abilities/CollectLootFX.h"
+#include "game/core/TheLevel.h"
+#include "game/data/LevelData.h"
 
 #include <algorithm>
 
@@ -25,7 +27,12 @@ void LootBox::Explode() {
         return;
     }
     dead = true;
-    const int32_t v = engine::Services::Random().Range(value_min, value_max + 1);
+    int32_t v = engine::Services::Random().Range(value_min, value_max + 1);
+    if (type == LootType::Cash) {
+        if (const LevelData* level = TheLevel::GetLevel()) {
+            v = level->LootCash(v);
+        }
+    }
     const Vec3 p = transform().position();
     for (const std::string* fx : {&explode_fx, &explode_fx2}) {
         if (!fx->empty()) {

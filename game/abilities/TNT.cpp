@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/abilities/Blast.h"
 #include "game/core/Nearest.h"
+#include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/opponents/Police.h"
 #include "game/services/Vibration.h"
@@ -18,6 +19,8 @@ namespace math = engine::math;
 
 namespace {
 constexpr Vec3 kDown{0.0f, -1.0f, 0.0f};
+// A blast nearer the hero than this is his own big moment.
+constexpr float kCloseBlast = 9.0f;
 const engine::Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 } // namespace
 
@@ -92,11 +95,23 @@ void TNT::Explode() {
     const Vec3 p = transform().position();
     world().Destroy(&gameObject());
     if (!explosion.empty()) {
-        world().Instantiate(explosion, p + Vec3(0.0f, 1.0f, 0.0f), kNoRotation);
+        if (engine::GameObject* fx =
+                world().Instantiate(explosion, p + Vec3(0.0f, 1.0f, 0.0f), kNoRotation);
+            fx && effect_scale != 1.0f) {
+            fx->transform().SetLocalScale(fx->transform().localScale() * effect_scale);
+        }
     }
     Blast::Apply(p, explode_range, kCarReach);
     if (TheCamera* camera = TheCamera::Get()) {
-        camera->Shake(2.0f, 0.5f);
+        // A stick that lands on the hero's heels jolts the view; one far down
+        // the street only rattles it.
+        const PlayerCharacter* hero = PlayerCharacter::Get();
+        const bool close = hero && glm::distance(hero->transform().position(), p) < kCloseBlast;
+        if (close) {
+            camera->Impact(2.5f, 0.5f, 0.05f);
+        } else {
+            camera->Shake(2.0f, 0.5f);
+        }
     }
     Vibration::TriggerLightImpact();
 }

@@ -23,6 +23,7 @@ public:
     float throw_distance = 5.0f; // length given to the unit throw direction
     float gravity = 2.0f;
     float explode_range = 5.0f;               // cars get kCarReach more
+    float effect_scale = 1.0f;                // the thrower's upgrade widens the fire too
     engine::Vec3 start_velocity{0.0f};        // with a target: its y and the size of its z
     std::string explosion;                    // effect template, spawned 1 above the blast
     engine::Vec3 throw_dir{0.0f, 0.5f, 1.0f}; // set by the thrower; any length

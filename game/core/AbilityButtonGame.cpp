@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/TheGame.h"
 #include "game/data/AbilityData.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void AbilityButtonGame::OnCreate() {
     gameObject().SetActive(false);
 }
 
-void AbilityButtonGame::SetAbility(const AbilityData* adata) {
+void AbilityButtonGame::SetAbility(const AbilityData* adata, int32_t level) {
     if (!adata) {
         return;
     }
@@ -34,7 +35,7 @@ void AbilityButtonGame::SetAbility(const AbilityData* adata) {
     if (icon) {
         icon->sprite = adata->icon;
     }
-    cooldown = adata->cooldown;
+    cooldown = adata->CooldownAt(level);
     gameObject().SetActive(true);
 }
 
@@ -61,6 +62,10 @@ void AbilityButtonGame::Update() {
 }
 
 void AbilityButtonGame::OnClick() {
+    // A frozen run fires nothing and keeps the cooldown where it stood.
+    if (const TheGame* game = TheGame::Get(); game && game->IsPaused()) {
+        return;
+    }
     timer = 0.0f;
     PlayerCharacter* hero = PlayerCharacter::Get();
     if (ability && hero) {

@@ -27,7 +27,8 @@ public:
     float cooldown = 2.0f; // replaced by the ability's own
     float timer = 0.0f;    // seconds since the last use (or the assignment)
 
-    void SetAbility(const AbilityData* adata);
+    // The cooldown is the one of the ability's level in this run.
+    void SetAbility(const AbilityData* adata, int32_t level = 1);
     void OnClick();
     bool CanUse() const { return cooldown < timer; }
     float GetThrowTimerPercent() const;

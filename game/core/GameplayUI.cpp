@@ -55,7 +55,7 @@ void GameplayUI::Start() {
     }
     show_tuto = level->show_tuto;
     if (cash_txt) {
-        cash_txt->SetValueInstant(level->cash_reward);
+        cash_txt->SetValueInstant(0);
     }
 }
 
@@ -79,13 +79,9 @@ void GameplayUI::Update() {
         distance_bar->value_max = level->win_distance;
     }
     ShowLives(hero, world().time().deltaTime());
-    const int32_t cash = game->GetCashCollected();
-    if (cash_icon) {
-        cash_icon->SetEnabled(cash > 0);
-    }
+    // What the run has picked up, from nothing: the reward is not his yet.
     if (cash_txt) {
-        cash_txt->SetVisible(cash > 0);
-        cash_txt->target_value = cash;
+        cash_txt->target_value = game->GetCashCollected();
     }
     if (star_txt) {
         star_txt->text = std::to_string(game->GetStarCollected());
@@ -93,6 +89,11 @@ void GameplayUI::Update() {
     if (zorbel_bar) {
         zorbel_bar->value = game->GetZorbelCollected();
         zorbel_bar->max_value = kZorbelMax;
+    }
+    if (countdown_txt) {
+        const int32_t count = game->CountShown();
+        countdown_txt->gameObject().SetActive(count > 0);
+        countdown_txt->text = std::to_string(count);
     }
     const bool jet = game->IsJetMode();
     if (jet_title) {
@@ -160,12 +161,16 @@ void GameplayUI::ShowLives(const PlayerCharacter* hero, float dt) {
 
 void GameplayUI::PressSlot(size_t slot) {
     // Keys skip the button's own refusal: a key fires even while cooling down.
+    // A held run takes nothing, though: the hands are on the menu or the count.
+    if (const TheGame* game = TheGame::Get(); game && game->IsPaused()) {
+        return;
+    }
     if (slot < ability_btns.size() && ability_btns[slot] && ability_btns[slot]->ability) {
         ability_btns[slot]->OnClick();
     }
 }
 
-void GameplayUI::AddAbilityButton(AbilityType type) {
+void GameplayUI::AddAbilityButton(AbilityType type, int32_t level) {
     if (HasAbilityButton(type)) {
         return;
     }
@@ -175,7 +180,7 @@ void GameplayUI::AddAbilityButton(AbilityType type) {
     }
     if (ability_index < static_cast<int32_t>(ability_btns.size())) {
         if (AbilityButtonGame* b = ability_btns[static_cast<size_t>(ability_index)]) {
-            b->SetAbility(entry);
+            b->SetAbility(entry, level);
         }
         ++ability_index;
     }

@@ -39,6 +39,7 @@ public:
     IconBar* life_bar = nullptr;           // the tackles the robber can still take
     engine::Image* tackle_flash = nullptr; // the whole screen reddens for a moment on a tackle
     engine::Image* jet_title = nullptr;
+    engine::Text* countdown_txt = nullptr;      // 3, 2, 1 between the pause menu and play
     engine::GameObject* button_group = nullptr; // hidden during jet mode
     engine::RectTransform* joystick_center = nullptr;
     engine::AlphaGroup* gameplay_ui = nullptr;
@@ -55,7 +56,7 @@ public:
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
 
-    void AddAbilityButton(AbilityType type);
+    void AddAbilityButton(AbilityType type, int32_t level = 1);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
     AbilityButtonGame* GetAbilityButton(AbilityType type) const;
 

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/abilities/Barrel.h"
+#include "game/abilities/BigBomb.h"
+#include "game/abilities/Donut.h"
 #include "game/abilities/TNT.h"
 #include "game/core/AbilityButtonGame.h"
 #include "game/core/GameplayUI.h"
@@ -190,7 +192,7 @@ void PlayerCharacter::BeginHighJump() {
     }
 }
 
-void PlayerCharacter::TackleTry() {
+void PlayerCharacter::TackleTry(const char* cause) {
     if (InJetView() || death || is_jumping) {
         return;
     }
@@ -205,7 +207,7 @@ void PlayerCharacter::TackleTry() {
     }
     Vibration::TriggerWarning();
     if (tackle_count >= life) {
-        Kill();
+        Kill(cause);
     }
 }
 
@@ -276,7 +278,9 @@ void PlayerCharacter::Start() {
         b->SetActive(false);
         const TheGame* game = TheGame::Get();
         if (game && game->HasAbility(AbilityType::Basebat)) {
-            bat_lives = kBatUses;
+            const AbilityData* adata = AbilityData::Get(AbilityType::Basebat);
+            const int32_t level = game->GetAbilityLevel(AbilityType::Basebat);
+            bat_lives = adata ? adata->UsesAt(level, kBatUses) : kBatUses;
             b->SetActive(true);
         }
     }
@@ -302,7 +306,13 @@ void PlayerCharacter::DoAbility(AbilityType ability, const Vec3& throw_dir, bool
         ThrowTNT(throw_dir, auto_aim);
         break;
     case AbilityType::Bomb:
-        place(&GameData::big_bomb_prefab, p);
+        if (engine::GameObject* o = place(&GameData::big_bomb_prefab, p)) {
+            if (BigBomb* bomb = o->GetComponentInChildren<BigBomb>(true)) {
+                const float reach = ReachOf(AbilityType::Bomb);
+                bomb->range *= reach;
+                bomb->effect_scale = reach;
+            }
+        }
         break;
     case AbilityType::CarRamp:
         // Laid a unit behind him, in the path of the cars that come up from behind.
@@ -373,48 +383,62 @@ void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
     DoAbility(a->type, target->transform().position() - transform().position(), false);
 }
 
-void PlayerCharacter::ThrowTNT(const Vec3& throw_dir, bool auto_aim) {
+float PlayerCharacter::ReachOf(AbilityType type) {
+    const TheGame* game = TheGame::Get();
+    const AbilityData* adata = AbilityData::Get(type);
+    if (!game || !adata || !game->HasAbility(type)) {
+        return 1.0f;
+    }
+    return adata->PowerAt(game->GetAbilityLevel(type));
+}
+
+void PlayerCharacter::ThrowTNT(const Vec3& throw_dir, bool auto_aim, float reach) {
     if (const GameData* data = GameData::Get()) {
-        StartRoutine(ThrowRun(data->tnt_prefab, throw_dir, auto_aim, aim_offset));
+        const float r = reach > 0.0f ? reach : ReachOf(AbilityType::Tnt);
+        StartRoutine(ThrowRun(data->tnt_prefab, throw_dir, auto_aim, aim_offset, r));
     }
 }
 
 void PlayerCharacter::ThrowMolotov(const Vec3& throw_dir, bool auto_aim) {
     if (const GameData* data = GameData::Get()) {
-        StartRoutine(ThrowRun(data->molotov_prefab, throw_dir, auto_aim, aim_offset));
+        StartRoutine(ThrowRun(data->molotov_prefab, throw_dir, auto_aim, aim_offset,
+                              ReachOf(AbilityType::Molotov)));
     }
 }
 
 void PlayerCharacter::ThrowDonut(const Vec3& throw_dir, bool auto_aim) {
     if (const GameData* data = GameData::Get()) {
-        StartRoutine(ThrowRun(data->donut_prefab, throw_dir, auto_aim));
+        StartRoutine(ThrowRun(data->donut_prefab, throw_dir, auto_aim, std::nullopt,
+                              ReachOf(AbilityType::Donut)));
     }
 }
 
 void PlayerCharacter::ThrowTNT3(const Vec3& throw_dir, bool auto_aim) {
-    ThrowTNT(throw_dir, auto_aim);
+    // The bundle's sticks carry the bundle's own upgrade, not dynamite's.
+    const float reach = ReachOf(AbilityType::TntTriple);
+    ThrowTNT(throw_dir, auto_aim, reach);
     // The extra sticks follow the last hand-aimed direction, and, like any
     // hand-aimed throw, do not shorten themselves for a nearby officer. Aimed
     // at the ground, they come down on the same spot.
     const std::optional<Vec3> spot = aim_offset;
-    Invoke("ThrowExtraTNT", 0.7f, [this, spot] {
+    Invoke("ThrowExtraTNT", 0.7f, [this, spot, reach] {
         aim_offset = spot;
-        ThrowExtraTNT(false);
+        ThrowExtraTNT(false, reach);
         aim_offset.reset();
     });
-    Invoke("ThrowExtraTNT", 1.4f, [this, spot] {
+    Invoke("ThrowExtraTNT", 1.4f, [this, spot, reach] {
         aim_offset = spot;
-        ThrowExtraTNT(false);
+        ThrowExtraTNT(false, reach);
         aim_offset.reset();
     });
 }
 
-void PlayerCharacter::ThrowExtraTNT(bool auto_aim) {
-    ThrowTNT(prev_aim_dir, auto_aim);
+void PlayerCharacter::ThrowExtraTNT(bool auto_aim, float reach) {
+    ThrowTNT(prev_aim_dir, auto_aim, reach);
 }
 
 engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bool auto_aim,
-                                          std::optional<Vec3> aimed) {
+                                          std::optional<Vec3> aimed, float reach) {
     if (engine::Animator* girl = volley_girl.get()) {
         girl->SetTrigger("Throw");
     }
@@ -425,7 +449,12 @@ engine::Routine PlayerCharacter::ThrowRun(std::string prefab, Vec3 throw_dir, bo
     const engine::Transform* hand = tnt_throw_root.get();
     const Vec3 at = hand ? hand->position() : transform().position();
     if (engine::GameObject* o = world().Instantiate(prefab, at)) {
+        if (Donut* donut = o->GetComponentInChildren<Donut>(true)) {
+            donut->detect_range *= reach;
+        }
         if (TNT* stick = o->GetComponentInChildren<TNT>(true)) {
+            stick->explode_range *= reach;
+            stick->effect_scale = reach;
             stick->throw_dir = throw_dir;
             stick->auto_aim = auto_aim;
             if (aimed) {

@@ -73,11 +73,13 @@ public:
     // What the rest of the run asks of him.
     float GetDistance() const;
     bool IsDead() const { return death; }
-    void TackleTry();
+    // A blow that takes a life; the last one brings him down for `cause`.
+    void TackleTry(const char* cause = kKilledByTackle);
     // What brings him down, as the game reports it to whoever watches.
     static constexpr const char* kKilledByTackle = "tackle";
     static constexpr const char* kKilledByCar = "car";
     static constexpr const char* kKilledByMissile = "missile";
+    static constexpr const char* kKilledByBull = "bull";
     void Kill(const char* cause = kKilledByTackle);
     void JumpEnding();
 
@@ -89,13 +91,18 @@ public:
     void DoAbility(AbilityType ability, const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowToward(const engine::math::Ray& ray);
     void ThrowAt(const engine::GameObject* target);
-    void ThrowTNT(const engine::Vec3& throw_dir, bool auto_aim);
+    // `reach` widens the blast; 0 takes dynamite's own at its level in this run.
+    void ThrowTNT(const engine::Vec3& throw_dir, bool auto_aim, float reach = 0.0f);
     void ThrowMolotov(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowDonut(const engine::Vec3& throw_dir, bool auto_aim);
     void ThrowTNT3(const engine::Vec3& throw_dir, bool auto_aim);
-    void ThrowExtraTNT(bool auto_aim);
+    void ThrowExtraTNT(bool auto_aim, float reach = 0.0f);
+    // `reach` multiplies what the thrown object reaches: a blast, a lure.
     engine::Routine ThrowRun(std::string prefab, engine::Vec3 throw_dir, bool auto_aim,
-                             std::optional<engine::Vec3> aimed = std::nullopt);
+                             std::optional<engine::Vec3> aimed = std::nullopt, float reach = 1.0f);
+    // The factor an ability's level in this run puts on its reach; 1 when the
+    // run does not have it.
+    static float ReachOf(AbilityType type);
     bool HasAbilityReady(AbilityType type) const;
     bool HasThrowReady() const;
     float GetNextAbilityCooldown() const;

@@ -190,6 +190,14 @@ void TheCamera::Shake(float intensity, float duration) {
     }
 }
 
+void TheCamera::Impact(float intensity, float duration, float hit_stop) {
+    if (stopped) {
+        return; // the victory's close-up is never jolted
+    }
+    Shake(intensity, duration);
+    world().time().HitStop(hit_stop);
+}
+
 void TheCamera::ZoomIn() {
     if (LevelIsBehind()) {
         return;

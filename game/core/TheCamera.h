@@ -53,6 +53,9 @@ public:
     void Enable();
     void Disable();
     void Shake(float intensity, float duration);
+    // A big moment: the shake, and the world held still for an instant first
+    // so the hit lands before everything flies.
+    void Impact(float intensity, float duration, float hit_stop);
     void ZoomIn();
     void Stop() { stopped = true; }
     bool IsCameraIntro() const { return !gameplay_started; }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/abilities/Jet.h"
@@ -24,8 +25,10 @@
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 #include "game/ui/BlackPanel.h"
+#include "game/ui/GameMenuPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -63,11 +66,7 @@ void TheGame::Start() {
     current_runner_spawn_speed = level->run_spawn_speed;
     current_car_spawn_speed = level->car_spawn_speed;
 
-    if (level->special_level) {
-        StartGameplay();
-    } else {
-        GrantProfileAbilities();
-    }
+    const bool choosing = !level->special_level && GrantProfileAbilities();
     // The level's own abilities come even on special levels, whatever it bans.
     for (const AbilityData* entry : level->level_abilities) {
         if (entry) {
@@ -77,9 +76,15 @@ void TheGame::Start() {
     if (const TheLevel* context = TheLevel::Get(); context && context->test_ability) {
         AddAbility(context->test_ability->type, 1);
     }
+    if (choosing) {
+        Pause();
+    } else {
+        StartGameplay();
+        TellAbilities();
+    }
 
-    cash_collected = level->cash_reward;
-    star_collected = level->star_reward;
+    cash_collected = 0;
+    star_collected = 0;
 
     const GameData* data = GameData::Get();
     if (data && !data->music.empty()) {
@@ -98,7 +103,7 @@ void TheGame::Start() {
     Analytics::RegisterGameStart(level->level_id);
 }
 
-void TheGame::GrantProfileAbilities() {
+bool TheGame::GrantProfileAbilities() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
     // More than three selector abilities is too many to take at once: the
@@ -114,14 +119,12 @@ void TheGame::GrantProfileAbilities() {
     }
     if (choose) {
         picker->ShowPanel();
-        paused = true;
-    } else {
-        StartGameplay();
     }
+    return choose;
 }
 
 void TheGame::StartGameplay() {
-    paused = false;
+    Unpause();
     // The intro shot plays over a run that has already begun.
     TheCamera* camera = TheCamera::Get();
     const LevelData* level = TheLevel::GetLevel();
@@ -136,25 +139,45 @@ void TheGame::AddAbility(AbilityType type, int32_t level) {
     if (HasAbility(type)) {
         return;
     }
-    InitAbility(type, level);
+    // A level below 1 (an old or edited profile) plays as the first.
+    const int32_t at = std::max(level, 1);
+    ability_levels[type] = at;
+    granted_order.push_back(type);
+    InitAbility(type, at);
     if (GameplayUI* hud = GameplayUI::Get()) {
-        hud->AddAbilityButton(type);
+        hud->AddAbilityButton(type, at);
     }
     added_abilities.insert(type);
 }
 
-void TheGame::InitAbility(AbilityType type, int32_t /*level*/) {
+int32_t TheGame::GetAbilityLevel(AbilityType type) const {
+    const auto it = ability_levels.find(type);
+    return it == ability_levels.end() ? 0 : it->second;
+}
+
+void TheGame::TellAbilities() const {
+    std::string names;
+    for (const AbilityType type : granted_order) {
+        names += (names.empty() ? "" : ",") + AbilityData::AssetName(type);
+    }
+    world().Notify("run", "abilities " + (names.empty() ? std::string("none") : names));
+}
+
+void TheGame::InitAbility(AbilityType type, int32_t level) {
     PlayerCharacter* hero = PlayerCharacter::Get();
     const GameData* data = GameData::Get();
     if (!hero) {
         return;
     }
+    const AbilityData* adata = AbilityData::Get(type);
     switch (type) {
+    // The level sets how much: a faster sprint, more tackles slipped.
     case AbilityType::RunFast:
-        hero->move_speed += 2.0f;
+        hero->move_speed += AbilityData::kSprintBonus * (adata ? adata->PowerAt(level) : 1.0f);
         break;
     case AbilityType::Dodge:
-        hero->life += 2;
+        hero->life +=
+            adata ? adata->UsesAt(level, AbilityData::kDodgeTackles) : AbilityData::kDodgeTackles;
         break;
     // One vehicle per run: the first granted wins.
     case AbilityType::ScooterVehicle:
@@ -185,7 +208,82 @@ void TheGame::SpawnVehicle(const std::string& prefab) {
     }
 }
 
+void TheGame::Pause() {
+    if (!time_frozen_) {
+        held_scale_ = world().time().timeScale();
+        world().time().SetTimeScale(0.0f);
+        time_frozen_ = true;
+    }
+    paused = true;
+}
+
+void TheGame::Unpause() {
+    if (time_frozen_) {
+        world().time().SetTimeScale(held_scale_);
+        time_frozen_ = false;
+    }
+    paused = false;
+    resume_left_ = 0.0f;
+}
+
+void TheGame::SetRunTimeScale(float scale) {
+    if (time_frozen_) {
+        held_scale_ = scale;
+    } else {
+        world().time().SetTimeScale(scale);
+    }
+}
+
+void TheGame::OpenMenu() {
+    GameMenuPanel* menu = GameMenuPanel::Get();
+    if (ended || !menu) {
+        return;
+    }
+    resume_left_ = 0.0f;
+    Pause();
+    if (!menu->IsVisible()) {
+        menu->Show(false);
+    }
+}
+
+void TheGame::ResumeFromMenu() {
+    if (paused && !ended) {
+        resume_left_ = static_cast<float>(kResumeCount) * kResumeStep;
+    }
+}
+
+int32_t TheGame::CountShown() const {
+    if (resume_left_ <= 0.0f) {
+        return 0;
+    }
+    return std::clamp(static_cast<int32_t>(std::ceil(resume_left_ / kResumeStep)), 1, kResumeCount);
+}
+
+void TheGame::FollowPauseControls() {
+    if (resume_left_ > 0.0f) {
+        resume_left_ -= world().time().unscaledDeltaTime();
+        if (resume_left_ <= 0.0f) {
+            Unpause();
+        }
+    }
+    const GameMenuPanel* menu = GameMenuPanel::Get();
+    const bool menu_open = menu && menu->IsVisible();
+    // Paused with neither the menu nor the count on show is the picker's wait:
+    // its own panel has the screen, and the run is held already.
+    const bool picking = paused && !menu_open && !IsCountingDown();
+    if (ended || menu_open || picking) {
+        return;
+    }
+    // The back key is taken before anything else reads it, so the menu that
+    // opens now does not also close on it in this same frame.
+    const bool back = UIPanel::TakeBack(world());
+    if (back || world().input().wentAway()) {
+        OpenMenu();
+    }
+}
+
 void TheGame::Update() {
+    FollowPauseControls();
     if (ended || paused) {
         return;
     }
@@ -206,10 +304,15 @@ void TheGame::CheckEnd() {
     }
     // A hero caught on the very frame he crossed the line has still escaped.
     if (!ended && hero->death) {
-        cash_collected = 0;
+        outcome.cause = hero->death_cause;
+        outcome.loot_cash = cash_collected;
+        outcome.kept_cash = static_cast<int32_t>(static_cast<int64_t>(std::max(0, cash_collected)) *
+                                                 kArrestKeepsPercent / 100);
+        cash_collected = outcome.kept_cash;
         star_collected = 0;
         zorbel_collected = 0;
         EndGame();
+        PayArrest();
         ShowEndGame(false);
         PlayEndSting(false);
     }
@@ -269,8 +372,12 @@ void TheGame::SpawnRunner() {
     engine::Random& random = engine::Services::Random();
     const float side = random.Value() > 0.5f ? -kRunnerSide : kRunnerSide;
     const std::string* prefab = &data->runner_prefab;
-    if (!data->runner2_prefab.empty() && random.Value() < 0.5f) {
-        prefab = &data->runner2_prefab;
+    // A location may send officers of its own: the ski patrol of the snow.
+    const LevelData* level = TheLevel::GetLevel();
+    const std::string& second =
+        level && !level->runner2_prefab.empty() ? level->runner2_prefab : data->runner2_prefab;
+    if (!second.empty() && random.Value() < 0.5f) {
+        prefab = &second;
     }
     const engine::Vec3 h = hero->transform().position();
     // Officers come from the pavements behind him and catch up.
@@ -340,7 +447,9 @@ void TheGame::AddStar(int32_t value) {
 }
 
 int32_t TheGame::GetZorbelCashBonus() const {
-    return zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const int32_t base = zorbel_collected < 3 ? zorbel_collected * 250 : 1000;
+    const LevelData* level = TheLevel::GetLevel();
+    return level ? level->LootCash(base) : base;
 }
 
 int32_t TheGame::GetZorbelStarBonus() const {
@@ -349,15 +458,32 @@ int32_t TheGame::GetZorbelStarBonus() const {
 
 int32_t TheGame::GetCashTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->cash : 0, cash_collected);
+    return Add(profile ? profile->cash : 0, cash_collected - paid_cash_);
 }
 
 int32_t TheGame::GetStarTotal() const {
     const PlayerData* profile = PlayerData::Get();
-    return Add(profile ? profile->star : 0, star_collected);
+    return Add(profile ? profile->star : 0, star_collected - paid_star_);
+}
+
+void TheGame::PayArrest() {
+    if (paid_) {
+        return;
+    }
+    paid_ = true;
+    PlayerData* profile = PlayerData::Get();
+    if (profile && cash_collected > 0 && IsCampaignLevel(TheLevel::GetLevel())) {
+        profile->AddCash(cash_collected);
+        profile->Save();
+    }
 }
 
 void TheGame::EndGame() {
+    if (const PlayerCharacter* hero = PlayerCharacter::Get()) {
+        const LevelData* level = TheLevel::GetLevel();
+        outcome.goal = level ? level->win_distance : 0.0f;
+        outcome.distance = std::clamp(hero->GetDistance(), 0.0f, outcome.goal);
+    }
     // A jet still in flight hands the view back, without its closing bomb.
     if (Jet* jet = Jet::Get()) {
         jet->EndJet();
@@ -375,7 +501,7 @@ engine::Routine TheGame::VictoryRoutine() {
             static_cast<float>(won_at + seconds_after_win - world().time().time())};
     };
 
-    world().time().SetTimeScale(0.5f);
+    SetRunTimeScale(0.5f);
     if (TheCamera* camera = TheCamera::Get()) {
         camera->ZoomIn();
     }
@@ -420,8 +546,15 @@ engine::Routine TheGame::VictoryRoutine() {
             if (Helico* helico = Helico::Get()) {
                 helico->Kill();
             }
-            cash_collected = Add(cash_collected, GetZorbelCashBonus());
-            star_collected = Add(star_collected, GetZorbelStarBonus());
+            // The pay, line by line, as the end panel shows it.
+            const LevelData* level = TheLevel::GetLevel();
+            outcome.loot_cash = cash_collected;
+            outcome.reward_cash = level ? level->cash_reward : 0;
+            outcome.bonus_cash = GetZorbelCashBonus();
+            outcome.reward_star = level ? level->star_reward : 0;
+            outcome.bonus_star = GetZorbelStarBonus();
+            cash_collected = Add(Add(cash_collected, outcome.reward_cash), outcome.bonus_cash);
+            star_collected = Add(Add(star_collected, outcome.reward_star), outcome.bonus_star);
             ShowEndGame(true);
         }
     }
@@ -429,6 +562,9 @@ engine::Routine TheGame::VictoryRoutine() {
 
 void TheGame::ShowEndGame(bool win) {
     won_game = win;
+    if (win) {
+        PayRun();
+    }
     const std::string id = GetLevelTag();
     Analytics::RegisterGameEnd(id, win ? 1 : 0);
     Analytics::RegisterEvent((win ? "level_completed_" : "level_failed_") + id);
@@ -451,29 +587,44 @@ void TheGame::AfterEndGame() {
     }
 }
 
-void TheGame::GoToNextLevel() {
-    // The panels may call this twice before the next scene arrives; the run is
-    // paid once.
-    if (paid_) {
-        return;
-    }
-    paid_ = true;
+void TheGame::PayRun() {
     PlayerData* profile = PlayerData::Get();
     const LevelData* level = TheLevel::GetLevel();
-    if (profile && IsCampaignLevel(level)) {
-        profile->AddCash(cash_collected);
-        profile->AddStars(star_collected);
-        profile->cash = std::max(0, profile->cash);
-        profile->star = std::max(0, profile->star);
+    if (!profile || !IsCampaignLevel(level)) {
+        return;
+    }
+    const int32_t cash = cash_collected - paid_cash_;
+    const int32_t star = star_collected - paid_star_;
+    if (paid_ && cash == 0 && star == 0) {
+        return;
+    }
+    profile->AddCash(cash);
+    profile->AddStars(star);
+    profile->cash = std::max(0, profile->cash);
+    profile->star = std::max(0, profile->star);
+    paid_cash_ = cash_collected;
+    paid_star_ = star_collected;
+    if (!paid_) {
+        paid_ = true;
         profile->SetLevelScore(level->level_id, zorbel_collected);
         profile->level = Add(profile->level, 1);
         if (const LocationData* location = TheLevel::GetLocation()) {
             profile->SetLocationProgress(location->location_id,
                                          location->GetLevelIndex(level->level_id) + 1);
         }
-        profile->CheckLevelUp();
-        profile->Save();
     }
+    profile->CheckLevelUp();
+    profile->Save();
+}
+
+void TheGame::GoToNextLevel() {
+    // The panels may call this twice before the next scene arrives; the run is
+    // paid once.
+    if (travelled_) {
+        return;
+    }
+    travelled_ = true;
+    PayRun();
     if (BlackPanel* curtain = BlackPanel::Get()) {
         curtain->Show(false);
     }

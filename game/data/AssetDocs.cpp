@@ -2,10 +2,12 @@
 
 #include "game/data/AbilityData.h"
 #include "game/data/FieldTable.h"
+#include "game/data/FurnishingData.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ModelData.h"
 #include "game/data/ShopData.h"
 
 namespace game {
@@ -24,6 +26,11 @@ std::string AssetDocs::Markdown() {
     Section<LocationData>(out, "Locations", "One file per place on the map.");
     Section<AbilityData>(out, "Abilities", "One file per ability type.");
     Section<ShopData>(out, "Shop items", "One file per thing the shop sells.");
+    Section<ModelData>(out, "Models",
+                       "One file per model: the look of a place on the map, a furnishing, a "
+                       "ride. A variant names its `base` and adds `more_parts`.");
+    Section<FurnishingData>(out, "Furnishings",
+                            "One file per thing the mansion shows once its item is bought.");
     Section<GameData>(out, "Run set-up", "The templates and sounds a run uses, by name.");
     Section<GlobalData>(out, "Global", "Exactly one file, `GlobalData.json`.");
     return out;

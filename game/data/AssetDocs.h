@@ -22,12 +22,12 @@ template <typename T>
 void AssetDocs::Section(std::string& out, const char* title, const char* what) {
     out += "\n## " + std::string(title) + " (`content/assets/" + T::kFolder + "/`)\n\n";
     out += std::string(what) + "\n\n";
-    out += "| field | type | default | names | what |\n|---|---|---|---|---|\n";
+    out += "| field | type | default | range | names | what |\n|---|---|---|---|---|---|\n";
     for (const FieldInfo& f : T::Fields().Info()) {
         const NameKind names = f.names == NameKind::Asset ? NameKind::None : f.names;
         out += "| `" + f.name + "` | " + f.type + " | " +
                (f.required ? std::string("required") : "`" + f.default_value + "`") + " | " +
-               std::string(NameKindText(names)) + " | " + f.doc + " |\n";
+               f.range + " | " + std::string(NameKindText(names)) + " | " + f.doc + " |\n";
     }
 }
 

@@ -18,6 +18,13 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
+// Each file's keys and their lines, as last read, so that a problem found
+// after reading (a rule of the campaign, a name no code knows) names the line.
+std::map<std::string, std::map<std::string, int>>& KeyLines() {
+    static std::map<std::string, std::map<std::string, int>> lines;
+    return lines;
+}
+
 std::vector<AssetProblem>& ProblemList() {
     static std::vector<AssetProblem> problems;
     return problems;
@@ -27,6 +34,10 @@ std::vector<AssetProblem>& ProblemList() {
 
 std::string AssetProblem::Text() const {
     std::string text = file;
+    const int at = line > 0 ? line : AssetStore::LineOf(file, field);
+    if (at > 0) {
+        text += ":" + std::to_string(at);
+    }
     if (!field.empty()) {
         text += ": field '" + field + "'";
     }
@@ -39,6 +50,18 @@ void AssetStore::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& AssetStore::Root() {
     return RootPath();
+}
+
+int AssetStore::LineOf(const std::string& file, const std::string& field) {
+    if (field.empty()) {
+        return 0;
+    }
+    const auto it = KeyLines().find(file);
+    if (it == KeyLines().end()) {
+        return 0;
+    }
+    const auto key = it->second.find(field.substr(0, field.find_first_of("[.")));
+    return key == it->second.end() ? 0 : key->second;
 }
 
 const std::vector<AssetProblem>& AssetStore::Problems() {
@@ -104,14 +127,17 @@ nlohmann::json WithBase(const std::string& name,
     nlohmann::json merged = nlohmann::json::object();
     const std::string file_name = file.path().string();
     if (!base->is_string()) {
-        AssetStore::Report({file_name, "base", "must be the name of another asset"});
+        AssetStore::Report(
+            {file_name, "base", "must be the name of another asset", file.LineOf("base")});
     } else {
         const std::string base_name = base->get<std::string>();
         if (std::find(chain.begin(), chain.end(), base_name) != chain.end()) {
-            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset"});
+            AssetStore::Report({file_name, "base", "'" + base_name + "' leads back to this asset",
+                                file.LineOf("base")});
         } else if (!files.contains(base_name)) {
             AssetStore::Report({file_name, "base",
-                                "refers to '" + base_name + "', which is not in " + folder + "/"});
+                                "refers to '" + base_name + "', which is not in " + folder + "/",
+                                file.LineOf("base")});
         } else {
             chain.push_back(base_name);
             merged = WithBase(base_name, files, chain, folder);
@@ -138,10 +164,13 @@ void AssetStore::ParseFolder(const std::filesystem::path& root, const std::strin
     std::map<std::string, const engine::AssetFile*> by_name;
     for (const auto& f : files) {
         by_name.emplace(f.name(), &f);
+        KeyLines()[f.path().string()] = f.keyLines();
     }
     for (const auto& f : files) {
         std::vector<std::string> chain{f.name()};
-        const engine::AssetFile merged(f.path(), WithBase(f.name(), by_name, chain, folder));
+        // Lines are those of the file itself; a field taken from the base has none here.
+        const engine::AssetFile merged(f.path(), WithBase(f.name(), by_name, chain, folder),
+                                       f.keyLines());
         AssetParser parser(merged);
         each(parser, merged.name());
     }
@@ -180,7 +209,7 @@ std::vector<std::string> AssetParser::NameList(const char* field) {
 }
 
 void AssetParser::Problem(const std::string& field, const std::string& message) {
-    AssetStore::Report({file_.path().string(), field, message});
+    AssetStore::Report({file_.path().string(), field, message, file_.LineOf(field)});
 }
 
 template <typename F>
@@ -227,6 +256,61 @@ bool AssetParser::Bool(const char* field, bool fallback) {
 std::vector<int32_t> AssetParser::Ints(const char* field) {
     return Guard(
         field, [&] { return file_.IntsOr(field); }, std::vector<int32_t>{});
+}
+
+std::vector<float> AssetParser::Floats(const char* field) {
+    return Guard(
+        field, [&] { return file_.FloatsOr(field); }, std::vector<float>{});
+}
+
+namespace {
+
+constexpr const char* kColourForm = "must be red, green, blue: three whole numbers from 0 to 255";
+
+bool ReadColour(const nlohmann::json& j, std::array<int32_t, 3>& out) {
+    if (!j.is_array() || j.size() != 3) {
+        return false;
+    }
+    std::array<int32_t, 3> read{};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!j[i].is_number_integer() || j[i].get<int64_t>() < 0 || j[i].get<int64_t>() > 255) {
+            return false;
+        }
+        read[i] = j[i].get<int32_t>();
+    }
+    out = read;
+    return true;
+}
+
+} // namespace
+
+std::array<int32_t, 3> AssetParser::Colour(const char* field,
+                                           const std::array<int32_t, 3>& fallback) {
+    std::array<int32_t, 3> out = fallback;
+    if (file_.Has(field) && !ReadColour(file_.root().at(field), out)) {
+        Problem(field, kColourForm);
+    }
+    return out;
+}
+
+std::vector<std::array<int32_t, 3>> AssetParser::Colours(const char* field) {
+    std::vector<std::array<int32_t, 3>> out;
+    if (!file_.Has(field)) {
+        return out;
+    }
+    const auto& list = file_.root().at(field);
+    if (!list.is_array()) {
+        Problem(field, "must be a list of colours");
+        return out;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::array<int32_t, 3> c{128, 128, 128};
+        if (!ReadColour(list[i], c)) {
+            Problem(std::string(field) + "[" + std::to_string(i) + "]", kColourForm);
+        }
+        out.push_back(c);
+    }
+    return out;
 }
 
 std::vector<std::string> AssetParser::Texts(const char* field) {

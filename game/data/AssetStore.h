@@ -3,6 +3,7 @@
 #include "game/data/AbilityType.h"
 #include "game/data/CameraAngle.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,8 +25,9 @@ struct AssetProblem {
     std::string file;
     std::string field; // empty when the whole file is at fault
     std::string message;
+    int line = 0; // where in the file the field is given; 0 when not known
 
-    std::string Text() const; // "file: field 'x': message"
+    std::string Text() const; // "file:12: field 'x': message", without ":12" when not known
 };
 
 // The process-wide store of design assets. Each folder under the root is read
@@ -61,6 +63,9 @@ public:
     static const T* FindAt(const std::filesystem::path& root, const std::string& name);
 
     static const std::vector<AssetProblem>& Problems();
+    // The line of `file` where `field` (or the key it lies under) was given
+    // when the file was last read; 0 when it was not.
+    static int LineOf(const std::string& file, const std::string& field);
     static void Report(AssetProblem problem);
 
     // Drops every asset (so every catalogue must be reloaded) and every
@@ -118,6 +123,10 @@ public:
     float Float(const char* field, float fallback);
     bool Bool(const char* field, bool fallback);
     std::vector<int32_t> Ints(const char* field);
+    std::vector<float> Floats(const char* field);
+    // Red, green, blue, each a whole number from 0 to 255.
+    std::array<int32_t, 3> Colour(const char* field, const std::array<int32_t, 3>& fallback);
+    std::vector<std::array<int32_t, 3>> Colours(const char* field);
     std::vector<std::string> Texts(const char* field);
     AbilityType Ability(const char* field);
     // An ability type by name; `fallback` when absent.

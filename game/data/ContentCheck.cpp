@@ -2,10 +2,12 @@
 
 #include "game/data/AbilityData.h"
 #include "game/data/FieldTable.h"
+#include "game/data/FurnishingData.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ModelData.h"
 #include "game/data/ShopData.h"
 
 #include <map>
@@ -76,6 +78,8 @@ std::vector<AssetProblem> CheckContent(const std::filesystem::path& root) {
     ShopData::Load(ShopData::kFolder);
     const auto& globals = AssetStore::Folder<GlobalData>(GlobalData::kFolder);
     AssetStore::Folder<GameData>(GameData::kFolder);
+    AssetStore::Folder<ModelData>(ModelData::kFolder);
+    AssetStore::Folder<FurnishingData>(FurnishingData::kFolder);
 
     std::vector<AssetProblem> out = AssetStore::Problems();
     if (!LevelData::GetAll().empty()) {

@@ -3,10 +3,13 @@
 #include "game/data/AbilityType.h"
 #include "game/data/AssetStore.h"
 #include "game/data/CameraAngle.h"
+#include "game/data/ModelPart.h"
 #include "game/data/NameKind.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +20,15 @@ namespace game {
 struct FieldSpec {
     bool required = false;
     NameKind names = NameKind::None; // what the text (or each text of a list) names
+    // The values a number (or each number of a list) may take, and what they
+    // count: a value outside is refused with the range, and the default kept.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    const char* units = "";
+
+    bool Bounded() const { return std::isfinite(min) || std::isfinite(max); }
+    // "from 0 to 1", "at least 0 cash", "at most 5"
+    std::string RangeText() const;
 };
 
 // One authored field as a designer, the content check and the documentation
@@ -28,6 +40,7 @@ struct FieldInfo {
     bool required = false;
     NameKind names = NameKind::None;
     std::string doc;
+    std::string range; // "from 0 to 1 (chance)"; empty when any value goes
 };
 
 // A name that an asset's field holds, and where: "bubbles[2]".
@@ -62,6 +75,11 @@ public:
 
 private:
     template <typename M> static std::string TypeText();
+    // Whether `value` may be used: finite (a float read from 1e39 is not) and
+    // within the spec's range.
+    static bool InRange(const FieldSpec& spec, double value) {
+        return std::isfinite(value) && value >= spec.min && value <= spec.max;
+    }
     template <typename M> static std::string DefaultText(const M& value);
     static std::string Quoted(const std::string& text);
 
@@ -71,6 +89,28 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+
+inline std::string FieldSpec::RangeText() const {
+    const auto number = [](double v) {
+        if (v == std::floor(v) && std::abs(v) < 1e15) {
+            return std::to_string(static_cast<long long>(v)); // 100000000, not 1e+08
+        }
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        return std::string(text, end);
+    };
+    const std::string unit = *units ? std::string(" ") + units : "";
+    if (std::isfinite(min) && std::isfinite(max)) {
+        return "from " + number(min) + " to " + number(max) + unit;
+    }
+    if (std::isfinite(min)) {
+        return "at least " + number(min) + unit;
+    }
+    if (std::isfinite(max)) {
+        return "at most " + number(max) + unit;
+    }
+    return "a finite number" + unit;
+}
 
 namespace field_detail {
 
@@ -96,10 +136,18 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
         return "list of texts";
     } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
         return "list of whole numbers";
+    } else if constexpr (std::is_same_v<M, std::vector<float>>) {
+        return "list of numbers";
     } else if constexpr (std::is_same_v<M, AbilityType>) {
         return "ability type";
     } else if constexpr (std::is_same_v<M, CameraAngle>) {
         return "camera angle";
+    } else if constexpr (std::is_same_v<M, std::vector<ModelPart>>) {
+        return "list of parts";
+    } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
+        return "colour";
+    } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {
+        return "list of colours";
     } else if constexpr (field_detail::AssetRef<M>::value) {
         return std::string(field_detail::AssetRef<M>::Target::kFolder) + " asset";
     } else {
@@ -127,7 +175,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::DefaultTe
         return Quoted(std::string(CameraAngleName(value)));
     } else if constexpr (field_detail::AssetRef<M>::value) {
         return "none";
-    } else if constexpr (field_detail::AssetRefs<M>::value) {
+    } else if constexpr (field_detail::AssetRefs<M>::value ||
+                         std::is_same_v<M, std::vector<ModelPart>>) {
         return "[]";
     } else {
         std::string out = "[";
@@ -158,7 +207,7 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
     }
     const T defaults{};
     info_.push_back({name, TypeText<M>(), spec.required ? "" : DefaultText(defaults.*member),
-                     spec.required, spec.names, doc});
+                     spec.required, spec.names, doc, spec.Bounded() ? spec.RangeText() : ""});
 
     readers_.push_back([name, member, spec](AssetParser& in, T& out) {
         if (spec.required && !in.Has(name)) {
@@ -178,14 +227,38 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
             value = in.Texts(name);
         } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
             value = in.Ints(name);
+        } else if constexpr (std::is_same_v<M, std::vector<float>>) {
+            value = in.Floats(name);
         } else if constexpr (std::is_same_v<M, AbilityType>) {
             value = in.AbilityOr(name, value);
         } else if constexpr (std::is_same_v<M, CameraAngle>) {
             value = in.Camera(name, value);
+        } else if constexpr (std::is_same_v<M, std::vector<ModelPart>>) {
+            value = ModelPart::ReadList(in, name);
+        } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
+            value = in.Colour(name, value);
+        } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {
+            value = in.Colours(name);
         } else if constexpr (field_detail::AssetRef<M>::value) {
             value = in.Ref<typename field_detail::AssetRef<M>::Target>(name);
         } else {
             value = in.Refs<typename field_detail::AssetRefs<M>::Target>(name);
+        }
+        if constexpr (std::is_same_v<M, int32_t> || std::is_same_v<M, float>) {
+            if (!InRange(spec, static_cast<double>(value))) {
+                in.Problem(name, "is " + DefaultText(value) + ": must be " + spec.RangeText());
+                value = T{}.*member;
+            }
+        } else if constexpr (std::is_same_v<M, std::vector<int32_t>> ||
+                             std::is_same_v<M, std::vector<float>>) {
+            for (size_t i = 0; i < value.size(); ++i) {
+                if (!InRange(spec, static_cast<double>(value[i]))) {
+                    in.Problem(std::string(name) + "[" + std::to_string(i) + "]",
+                               "is " + DefaultText(value[i]) + ": must be " + spec.RangeText());
+                    value = T{}.*member;
+                    break;
+                }
+            }
         }
     });
 

@@ -41,6 +41,10 @@ int32_t GlobalData::GetTargetLevel(int32_t nb_stars) const {
     return count;
 }
 
+bool GlobalData::IsTopLevel(int32_t level) const {
+    return level >= 1 && static_cast<size_t>(level) >= levels_stars.size();
+}
+
 const FieldTable<GlobalData>& GlobalData::Fields() {
     using G = GlobalData;
     static const auto table =
@@ -50,7 +54,7 @@ const FieldTable<GlobalData>& GlobalData::Fields() {
                  {.required = true})
             .Add("levels_stars", &G::levels_stars,
                  "entry i: the stars at which player level i+1 is reached, ascending",
-                 {.required = true});
+                 {.required = true, .min = 0, .max = 1000000, .units = "stars"});
     return table;
 }
 

@@ -28,6 +28,9 @@ public:
     int32_t GetNextLevelStars(int32_t level) const;
     // The player level a star total reaches: how many thresholds it meets.
     int32_t GetTargetLevel(int32_t nb_stars) const;
+    // Whether no threshold lies above this player level: the table's last
+    // level, or beyond it.
+    bool IsTopLevel(int32_t level) const;
 
     // Every authored field: name, type, default, whether required, what it names.
     static const FieldTable<GlobalData>& Fields();

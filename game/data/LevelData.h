@@ -48,9 +48,13 @@ public:
     float loot_zorbel_spawn_speed = 11.0f;
     float bubble_spawn_speed = 10.0f;
     std::vector<std::string> bubbles; // bubble template names; each spawn picks one
+    std::string runner2_prefab;       // this level's own second officer; empty: the run's
     int32_t difficulty = 3;           // 0 to 5 marks on the map
     int32_t cash_reward = 1000;
     int32_t star_reward = 1;
+    // Cash from loot boxes and the token bonus is worth this many times its
+    // base, so a hard level's loot keeps pace with its reward.
+    float loot_multiplier = 1.0f;
     std::vector<const AbilityData*> ability_choices;  // offered after the level
     std::vector<const AbilityData*> ability_remove;   // taken when the player goes on
     std::vector<const AbilityData*> level_abilities;  // given for this run only
@@ -63,6 +67,8 @@ public:
     static std::vector<const LevelData*>& GetAll() { return levels; }
 
     bool IsBanned(AbilityType type) const;
+    // `base` cash of loot as this level pays it (rounded, never below 0).
+    int32_t LootCash(int32_t base) const;
 
     // Every authored field: name, type, default, whether required, what it names.
     static const FieldTable<LevelData>& Fields();

@@ -3,6 +3,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/FieldTable.h"
 #include "game/data/LevelData.h"
+#include "game/data/ModelData.h"
 
 namespace game {
 
@@ -53,13 +54,22 @@ const FieldTable<LocationData>& LocationData::Fields() {
                  {.required = true})
             .Add("title", &L::title, "the name the map shows", {.required = true})
             .Add("player_level_required", &L::player_level_required,
-                 "the player level at which it opens")
-            .Add("levels", &L::levels, "its levels in play order");
+                 "the player level at which it opens", {.min = 1, .max = 1000})
+            .Add("levels", &L::levels, "its levels in play order")
+            .Add("model", &L::model, "its look on the map")
+            .Add("map_position", &L::map_position,
+                 "where it stands on the map, x then z (towards the camera); without it, the "
+                 "next free spot down the map",
+                 {.min = -500.0, .max = 500.0, .units = "units"});
     return table;
 }
 
 void LocationData::Parse(AssetParser& in, LocationData& out) {
     Fields().Parse(in, out);
+    if (!out.map_position.empty() && out.map_position.size() != 2) {
+        in.Problem("map_position", "must be two numbers, x and z");
+        out.map_position.clear();
+    }
 }
 
 } // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
 class LevelData;
+class ModelData;
 
 // A place on the map: when it opens, and its levels in play order. One asset
 // per location, in "Locations".
@@ -19,6 +20,8 @@ public:
     std::string title;
     int32_t player_level_required = 1;
     std::vector<const LevelData*> levels; // play order; position 0 first
+    const ModelData* model = nullptr;     // its look on the map
+    std::vector<float> map_position;      // x, z on the map; empty: the next free spot
 
     static std::vector<const LocationData*> locations; // the catalogue; empty until loaded
 

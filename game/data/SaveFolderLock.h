@@ -28,7 +28,7 @@ public:
 
     // The files of the data folder other than the profile that are written
     // whole, whose temporaries are cleared too.
-    static constexpr const char* kOtherFiles[] = {"notifications.json"};
+    static constexpr const char* kOtherFiles[] = {"notifications.json", "ability_picks.json"};
 
 private:
     explicit SaveFolderLock(int fd) : fd_(fd) {}

@@ -20,15 +20,18 @@ bool SaveSystem::saving = false;
 ::game::SaveData SaveSystem::saved_data;
 bool SaveSystem::unreadable_ = false;
 bool SaveSystem::unsaved_ = false;
+bool SaveSystem::held_ = false;
 std::string SaveSystem::problem_;
+std::string SaveSystem::load_problem_;
 std::unique_ptr<SaveWriter> SaveSystem::writer_;
 uint64_t SaveSystem::last_queued_ = 0;
 uint64_t SaveSystem::failed_after_ = 0;
 
 namespace {
 
-void LogLoadError(const std::string& text) {
+void LogLoadError(const std::string& text, std::string* kept) {
     engine::Services::Log().Write("Error Loading Data " + text);
+    *kept = text;
 }
 
 // A file written by someone else may lack the map of slots; the store treats
@@ -91,13 +94,14 @@ void SaveSystem::LoadData() {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         unreadable_ = true;
-        LogLoadError("IOError: cannot read " + path.string() + ": " + ec.message());
+        LogLoadError("IOError: cannot read " + path.string() + ": " + ec.message(), &load_problem_);
         return;
     }
     if (size > SaveFileReader::kMaxFileSize) {
         unreadable_ = true;
         LogLoadError("SaveFileError: the file is " + std::to_string(size) +
-                     " bytes, more than any save file holds, at byte 0 (" + path.string() + ")");
+                         " bytes, more than any save file holds, at byte 0 (" + path.string() + ")",
+                     &load_problem_);
         return;
     }
     std::ifstream in(path, std::ios::binary);
@@ -105,14 +109,14 @@ void SaveSystem::LoadData() {
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()),
                         static_cast<std::streamsize>(bytes.size()))) {
         unreadable_ = true;
-        LogLoadError("IOError: cannot read " + path.string());
+        LogLoadError("IOError: cannot read " + path.string(), &load_problem_);
         return;
     }
     SaveFileError error;
     auto data = SaveFileReader::Read(bytes, &error);
     if (!data) {
         unreadable_ = true;
-        LogLoadError(error.Text() + " (" + path.string() + ")");
+        LogLoadError(error.Text() + " (" + path.string() + ")", &load_problem_);
         return;
     }
     saved_data = std::move(*data);
@@ -190,6 +194,10 @@ void SaveSystem::SaveData() {
     if (!loaded) {
         return;
     }
+    if (held_) {
+        unsaved_ = true;
+        return;
+    }
     saving = true;
     const auto path = FilePath();
     if (unreadable_) {
@@ -229,6 +237,33 @@ void SaveSystem::SaveData() {
         problem_.clear();
     }
     saving = false;
+}
+
+bool SaveSystem::ProfileUnreadable() {
+    LoadData();
+    return unreadable_;
+}
+
+const std::string& SaveSystem::LoadProblem() {
+    return load_problem_;
+}
+
+std::filesystem::path SaveSystem::AsideName() {
+    return FreeAsideName(FilePath().parent_path());
+}
+
+void SaveSystem::HoldSaves(bool held) {
+    if (held_ == held) {
+        return;
+    }
+    held_ = held;
+    if (!held_ && unsaved_ && problem_.empty()) {
+        SaveData();
+    }
+}
+
+bool SaveSystem::SavesHeld() {
+    return held_;
 }
 
 bool SaveSystem::RetrySave() {
@@ -287,7 +322,9 @@ void SaveSystem::Reset() {
     saving = false;
     unreadable_ = false;
     unsaved_ = false;
+    held_ = false;
     problem_.clear();
+    load_problem_.clear();
     saved_data = ::game::SaveData();
 }
 

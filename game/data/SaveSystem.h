@@ -59,6 +59,18 @@ public:
     // have failed).
     static bool RetrySave();
 
+    // The file on disk could not be read: the first save will move it aside.
+    static bool ProfileUnreadable();
+    // Why it could not be read, as the log says it.
+    static const std::string& LoadProblem();
+    // Where the unreadable file will be kept once a save moves it aside.
+    static std::filesystem::path AsideName();
+    // While held, saves only mark the record as not on disk: nothing is
+    // written or moved until the player has said how to go on. Letting go
+    // writes what was held.
+    static void HoldSaves(bool held);
+    static bool SavesHeld();
+
     // Saves from now on reach the disk on a thread of their own; turning it
     // off first waits for every write asked for and takes in how they went.
     static void WriteInBackground(bool on);
@@ -84,7 +96,9 @@ private:
 
     static bool unreadable_; // the file on disk failed to load and is still there
     static bool unsaved_;
+    static bool held_;
     static std::string problem_;
+    static std::string load_problem_;
     static std::unique_ptr<SaveWriter> writer_;
     static uint64_t last_queued_;  // the newest write handed to writer_
     static uint64_t failed_after_; // writes up to this one predate a failed save

@@ -37,6 +37,12 @@ void TheData::Awake() {
 void TheData::Forget() {
     _instance = nullptr;
     kept_data_ = nullptr;
+    // The catalogues point into the assets just dropped: empty is safe to
+    // read, a stale list is not.
+    LevelData::GetAll().clear();
+    LocationData::GetAll().clear();
+    AbilityData::GetAll().clear();
+    ShopData::GetAll().clear();
 }
 
 const GlobalData* TheData::RegisteredData() {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
@@ -13,6 +14,7 @@
 #include "game/meta/AbilityNewPanel.h"
 #include "game/ui/IconBar.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -28,6 +30,60 @@ void EndGamePanel::OnCreate() {
 
 void EndGamePanel::OnDestroy() {
     Release();
+}
+
+std::string EndGamePanel::CauseText(const std::string& cause) {
+    if (cause == PlayerCharacter::kKilledByTackle) {
+        return "Tackled by the police";
+    }
+    if (cause == PlayerCharacter::kKilledByCar) {
+        return "Hit by a police car";
+    }
+    if (cause == PlayerCharacter::kKilledByMissile) {
+        return "Caught in a missile blast";
+    }
+    if (cause == PlayerCharacter::kKilledByBull) {
+        return "Run down by the bull";
+    }
+    return "Caught";
+}
+
+namespace {
+std::string Metres(float m) {
+    return std::to_string(static_cast<int64_t>(std::floor(m))) + " m";
+}
+std::string Cash(int32_t cash) {
+    return "$" + std::to_string(cash);
+}
+} // namespace
+
+std::string EndGamePanel::ReasonText(bool victory, const TheGame& run) {
+    const TheGame::Outcome& o = run.outcome;
+    if (victory) {
+        return "You got away: " + Metres(o.goal);
+    }
+    std::string text = CauseText(o.cause) + "\n" +
+                       std::to_string(static_cast<int64_t>(o.distance)) + " of " + Metres(o.goal);
+    // Within a tenth of the line: tell him how near it was.
+    if (o.goal > 0.0f && o.goal - o.distance < o.goal * 0.1f) {
+        text += ", so close!";
+    }
+    if (o.kept_cash > 0) {
+        text += "\nYou keep half your loot: " + Cash(o.kept_cash);
+    } else {
+        text += "\nCaught, you still keep half your loot";
+    }
+    return text;
+}
+
+std::string EndGamePanel::PayLabels() {
+    return "Distance\nLoot\nTakedowns\nReward\nToken bonus";
+}
+
+std::string EndGamePanel::PayValues(const TheGame& run) {
+    const TheGame::Outcome& o = run.outcome;
+    return Metres(o.distance) + "\n" + Cash(o.loot_cash) + "\n" + std::to_string(run.takedowns) +
+           "\n" + Cash(o.reward_cash) + "\n" + Cash(o.bonus_cash);
 }
 
 void EndGamePanel::ShowPanel(bool victory) {
@@ -62,6 +118,21 @@ void EndGamePanel::RefreshPanel() {
     const TheGame* game = TheGame::Get();
     if (!game) {
         return;
+    }
+    const bool victory = game->won_game;
+    if (reason) {
+        reason->text = ReasonText(victory, *game);
+    }
+    for (engine::Text* column : {pay_labels, pay_values}) {
+        if (column) {
+            column->gameObject().SetActive(victory);
+        }
+    }
+    if (pay_labels) {
+        pay_labels->text = PayLabels();
+    }
+    if (pay_values) {
+        pay_values->text = PayValues(*game);
     }
     if (cash_gain) {
         cash_gain->text = std::to_string(game->GetCashCollected());

@@ -15,16 +15,21 @@ class Text;
 namespace game {
 
 class IconBar;
+class TheGame;
 
-// Closes every run: names the outcome, shows what the run won and offers the
-// ways on - the next level after an escape; a restart, and the map once the
-// introductory levels are done, after an arrest.
+// Closes every run: names the outcome and why (what caught the hero, and how
+// close to the line he got), shows what the run pays - line by line after an
+// escape - and offers the ways on: the next level after an escape; a restart,
+// and the map once the introductory levels are done, after an arrest.
 class EndGamePanel : public UIPanel, public engine::SceneSingleton<EndGamePanel> {
 public:
     engine::Text* title = nullptr;
     engine::Image* box = nullptr; // the panel's background
     std::string win_box;          // background sprites
     std::string fail_box;
+    engine::Text* reason = nullptr;     // under the title
+    engine::Text* pay_labels = nullptr; // an escape's pay, one line each...
+    engine::Text* pay_values = nullptr; // ...and its figures beside them
     engine::Text* cash_gain = nullptr;
     engine::Text* star_gain = nullptr;
     IconBar* zorbel_bar = nullptr;
@@ -37,6 +42,11 @@ public:
 
     void ShowPanel(bool victory);
     void RefreshPanel();
+    // The words for how a run ended, as the panel shows them.
+    static std::string CauseText(const std::string& cause);
+    static std::string ReasonText(bool victory, const TheGame& run);
+    static std::string PayLabels();
+    static std::string PayValues(const TheGame& run);
     void OnClickContinue();
     void OnClickRestart();
     void OnClickQuit();

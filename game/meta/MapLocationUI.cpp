@@ -82,6 +82,9 @@ bool MapLocationUI::RefreshPanel() {
 
 void MapLocationUI::Update() {
     UIPanel::Update();
+    if (visible && TakeBack(world())) {
+        OnClickClose();
+    }
     timer += world().time().deltaTime();
     if (button) {
         button->interactable = timer > kStartDelay && !refused;

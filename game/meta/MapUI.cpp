@@ -1,6 +1,7 @@
 #include "game/meta/MapUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GlobalData.h"
@@ -9,20 +10,40 @@
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SettingsPanel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
+
+void MapUI::Start() {
+    const PlayerData* profile = PlayerData::Get();
+    if (!profile) {
+        return;
+    }
+    // The first bar of a session shows the profile as it is; later ones roll
+    // on from the last figures seen.
+    cash_roll_.Jump(shown_cash < 0 ? profile->cash : shown_cash);
+    star_roll_.Jump(shown_star < 0 ? profile->star : shown_star);
+}
 
 void MapUI::Update() {
     const PlayerData* profile = PlayerData::Get();
     if (!profile) {
         return;
     }
+    // On unscaled time: the bar counts while a panel is up.
+    const float dt = world().time().unscaledDeltaTime();
+    cash_roll_.RollTo(profile->cash);
+    star_roll_.RollTo(profile->star);
+    cash_roll_.Step(dt);
+    star_roll_.Step(dt);
+    shown_cash = cash_roll_.Shown();
+    shown_star = star_roll_.Shown();
     if (cash) {
-        cash->text = "$" + std::to_string(profile->cash);
+        cash->text = "$" + std::to_string(cash_roll_.Shown());
     }
     if (star) {
-        star->text = std::to_string(profile->star);
+        star->text = std::to_string(star_roll_.Shown());
     }
     if (level) {
         level->text = "LEVEL " + std::to_string(profile->player_level);
@@ -32,10 +53,20 @@ void MapUI::Update() {
     }
     const GlobalData* global = GlobalData::Get();
     if (level_bar && global) {
-        const int32_t from = global->GetCurrentLevelStars(profile->player_level);
-        const int32_t to = global->GetNextLevelStars(profile->player_level);
-        level_bar->value = static_cast<float>(profile->star - from);
-        level_bar->value_max = static_cast<float>(to - from);
+        if (global->IsTopLevel(profile->player_level)) {
+            // No threshold lies ahead: a full bar that says so, not a count
+            // toward the table's sentinel.
+            level_bar->value = 1.0f;
+            level_bar->value_max = 1.0f;
+            level_bar->caption = kTopLevelCaption;
+        } else {
+            const int32_t from = global->GetCurrentLevelStars(profile->player_level);
+            const int32_t to = global->GetNextLevelStars(profile->player_level);
+            // The stars rolling in fill the bar too, from the new level's floor.
+            level_bar->value = static_cast<float>(std::max(0, star_roll_.Shown() - from));
+            level_bar->value_max = static_cast<float>(to - from);
+            level_bar->caption.clear();
+        }
     }
 }
 

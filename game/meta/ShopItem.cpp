@@ -11,6 +11,7 @@
 #include "game/data/ShopData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -47,6 +48,7 @@ void ShopItem::Start() {
     }
     if (icon) {
         icon->sprite = item->icon;
+        icon->colour = IconColour(*item);
     }
     if (title) {
         title->text = item->title;
@@ -64,7 +66,12 @@ void ShopItem::Update() {
     }
     ShowIf(text_lock, locked);
     ShowIf(title, !locked);
-    ShowIf(acquired_icon, !locked && IsMaxedOut(*item));
+    const bool maxed = IsMaxedOut(*item);
+    ShowIf(acquired_icon, !locked && maxed);
+    if (price) {
+        price->text = "$" + std::to_string(item->PriceFor(PlayerData::Get()));
+    }
+    ShowIf(price, !maxed);
 }
 
 bool ShopItem::IsLocked() const {
@@ -81,6 +88,16 @@ bool ShopItem::IsMaxedOut(const ShopData& item) {
         return p->GetAbilityLevel(item.ability->type) >= item.ability->level_max;
     }
     return p->GetPurchaseLevel(item.item_id) >= item.level_max;
+}
+
+engine::Vec4 ShopItem::IconColour(const ShopData& item) {
+    if (!item.IsOutfit()) {
+        return engine::Vec4(1.0f);
+    }
+    const auto linear = [&item](size_t i) {
+        return std::pow(static_cast<float>(std::clamp(item.outfit[i], 0, 255)) / 255.0f, 2.2f);
+    };
+    return {linear(0), linear(1), linear(2), 1.0f};
 }
 
 engine::Vec2 ShopItem::CanvasCentre() const {

@@ -25,12 +25,16 @@ public:
     engine::Image* acquired_icon = nullptr; // when maxed out
     engine::Image* icon_lock = nullptr;     // while locked
     engine::Text* text_lock = nullptr;      // "Level Required: n" while locked
+    engine::Text* price = nullptr;          // the next purchase's price; hidden when maxed out
     engine::RectTransform* rect = nullptr;  // the tile's place in the list
 
     static inline std::vector<ShopItem*> items_list; // live, in creation order
 
     bool IsLocked() const;
     static bool IsMaxedOut(const ShopData& item);
+    // White for most goods; an outfit's picture is tinted its shirt's colour,
+    // so each look shows as itself from one drawing.
+    static engine::Vec4 IconColour(const ShopData& item);
     // The live tile with an item whose centre is nearest `pos` (in the canvas
     // plane, canvas units), closer than 999; the earlier tile on a tie.
     static ShopItem* GetNearest(const engine::Vec2& pos);

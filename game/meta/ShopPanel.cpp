@@ -52,6 +52,14 @@ void ShopPanel::RefreshPanel() {
 
 void ShopPanel::Update() {
     UIPanel::Update();
+    // Back steps out as the buttons do: from an item to the list, then out.
+    if (visible && TakeBack(world())) {
+        if (item_panel && item_panel->IsVisible()) {
+            OnClickBack();
+        } else {
+            OnClickClose();
+        }
+    }
     if (arrow && scroll) {
         arrow->SetEnabled(scroll->verticalPosition() > kArrowAbove);
     }
@@ -104,9 +112,37 @@ int32_t ShopPanel::GetNextLevel(const ShopData& item) {
     return now + (IsMaxedOut(item) ? 0 : 1);
 }
 
+std::string ShopPanel::LevelEffect(const AbilityData& ability, int32_t level) {
+    const std::string better = ability.LevelText(level);
+    if (!better.empty()) {
+        return "Level " + std::to_string(level) + ": " + better;
+    }
+    // A first level is the ability itself; say what the next one would bring.
+    if (level < ability.level_max) {
+        const std::string next = ability.LevelText(level + 1);
+        if (!next.empty()) {
+            return "Level " + std::to_string(level + 1) + ": " + next;
+        }
+    }
+    return "";
+}
+
 bool ShopPanel::CanBuy() const {
     const PlayerData* p = PlayerData::Get();
-    return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->cost;
+    return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->PriceFor(p);
+}
+
+std::string ShopPanel::LevelText(const ShopData& item) {
+    if (item.ability) {
+        return "Level " + std::to_string(GetNextLevel(item));
+    }
+    // A pile bought again and again says how far it has grown.
+    const PlayerData* p = PlayerData::Get();
+    if (item.level_max > 1 && p) {
+        return "Owned " + std::to_string(p->GetPurchaseLevel(item.item_id)) + " of " +
+               std::to_string(item.level_max);
+    }
+    return "";
 }
 
 void ShopPanel::RefreshItem() {
@@ -119,15 +155,19 @@ void ShopPanel::RefreshItem() {
     }
     if (icon) {
         icon->sprite = it->icon;
+        icon->colour = ShopItem::IconColour(*it);
     }
     if (description) {
         description->text = it->desc;
     }
     if (cost) {
-        cost->text = "$" + std::to_string(it->cost);
+        cost->text = "$" + std::to_string(it->PriceFor(PlayerData::Get()));
     }
     if (level) {
-        level->text = it->ability ? "Level " + std::to_string(GetNextLevel(*it)) : "";
+        level->text = LevelText(*it);
+    }
+    if (level_effect) {
+        level_effect->text = it->ability ? LevelEffect(*it->ability, GetNextLevel(*it)) : "";
     }
     const bool maxed = IsMaxedOut(*it);
     if (acquired) {
@@ -151,7 +191,7 @@ void ShopPanel::OnClickBuy() {
     if (buy_button) {
         buy_button->interactable = false;
     }
-    p->AddCash(-it->cost);
+    p->AddCash(-it->PriceFor(p));
     p->AddStars(it->renown);
     p->CheckLevelUp();
     p->AddPurchase(it->item_id);

@@ -5,6 +5,9 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/MathUtil.h"
 
+#include <cstdint>
+#include <string>
+
 namespace engine {
 class Button;
 class Canvas;
@@ -16,6 +19,7 @@ class Text;
 
 namespace game {
 
+class AbilityData;
 class ShopData;
 
 // The shop: a scrolling list of item tiles and a detail page with the chosen
@@ -31,7 +35,8 @@ public:
     engine::Image* arrow = nullptr; // more tiles lie below
     engine::Text* title = nullptr;
     engine::Image* icon = nullptr;
-    engine::Text* level = nullptr; // ability items only
+    engine::Text* level = nullptr;        // LevelText of the item
+    engine::Text* level_effect = nullptr; // optional: what that level does better in a run
     engine::Image* acquired = nullptr;
     engine::Text* description = nullptr;
     engine::Text* cost = nullptr;
@@ -51,6 +56,12 @@ public:
     bool CanBuy() const;
     static bool IsMaxedOut(const ShopData& item);
     static int32_t GetNextLevel(const ShopData& item);
+    // "Level 2: blast 20 % wider": what `level` does better than the first, or
+    // at the first level what the second will; empty when levels change nothing.
+    static std::string LevelEffect(const AbilityData& ability, int32_t level);
+    // The detail page's level line: the next level of an ability, how many of
+    // a pile are owned, or nothing.
+    static std::string LevelText(const ShopData& item);
 
     void OnClickDown(const engine::Vec2& screen_point);
     void OnClickUp(const engine::Vec2& screen_point);

@@ -3,16 +3,44 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/Nearest.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/opponents/Police.h"
 #include "game/services/TheAudio.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
 using engine::Vec3;
 namespace math = engine::math;
+
+namespace {
+
+// The officers the guards are after this frame, so that three guards charge
+// three officers rather than one.
+struct Taken {
+    const engine::World* world = nullptr;
+    uint64_t frame = ~uint64_t{0};
+    std::vector<const Police*> officers;
+};
+Taken g_taken;
+
+bool IsTaken(const Police& officer) {
+    return std::find(g_taken.officers.begin(), g_taken.officers.end(), &officer) !=
+           g_taken.officers.end();
+}
+
+} // namespace
+
+Vec3 BodyGuard::EscortOffset() const {
+    // Even numbers on the left, odd on the right; each further pair wider and
+    // farther back.
+    const float side = escort_slot % 2 == 0 ? -1.0f : 1.0f;
+    const float ring = 1.0f + static_cast<float>(std::max(escort_slot, 0) / 2);
+    return Vec3(side * escort_side * ring, 0.0f, escort_back * ring);
+}
 
 void BodyGuard::Start() {
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
@@ -26,16 +54,25 @@ void BodyGuard::Update() {
     timer += dt;
     engine::Transform& t = transform();
     const Vec3 p = t.position();
-    const float s = p.x >= 0.0f ? 1.0f : -1.0f;
+    const Vec3 place = EscortOffset();
+    const float s = place.x >= 0.0f ? 1.0f : -1.0f;
 
+    if (g_taken.world != &world() || g_taken.frame != world().time().frameCount()) {
+        g_taken = Taken{&world(), world().time().frameCount(), {}};
+    }
     const PlayerCharacter* hero = PlayerCharacter::Get();
-    const Police* officer = Police::GetNearest(p, kSearchRange);
+    const Police* officer =
+        Nearest::Within(Police::police_list, p, kSearchRange,
+                        [](const Police& o, float) { return !o.death && !IsTaken(o); });
+    if (!officer) {
+        officer = Police::GetNearest(p, kSearchRange); // all taken: help out
+    }
     Vec3 goal = p;
     if (officer) {
+        g_taken.officers.push_back(officer);
         goal = officer->transform().position();
     } else if (hero) {
-        goal = hero->transform().position() + math::kRight * (escort_side * s) +
-               math::kForward * escort_back;
+        goal = hero->transform().position() + math::kRight * place.x + math::kForward * place.z;
     }
     if (IsLeaving() && hero) {
         goal = hero->transform().position() + math::kRight * (kRunOff * s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/MathUtil.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,12 @@ class Animator;
 
 namespace game {
 
-// An ally a bubble lets loose: he keeps beside the hero on his own side of the
-// course, charges the nearest officer and knocks him down, and after three
-// knock-downs or ten seconds runs off sideways; at fifteen he is gone.
+// An ally a bubble lets loose: he keeps his own place by the hero, charges the
+// nearest officer no other guard is after and knocks him down, and after three
+// knock-downs or ten seconds runs off sideways; at fifteen he is gone. A group
+// numbers its guards, and each number is a place of its own: left and right of
+// the hero a little behind him, then wider and farther back, never on the
+// line between the hero and the camera.
 class BodyGuard : public engine::Behaviour {
 public:
     float move_speed = 10.0f; // doubled while his goal lies ahead along the run
@@ -21,6 +25,7 @@ public:
     // this far back along the run, toward the chasers.
     float escort_side = 1.0f;
     float escort_back = 0.0f;
+    int32_t escort_slot = 0; // his number in the group: which place is his
     engine::Animator* animator = nullptr;
     std::string kick_audio; // optional: each knock-down
     int32_t kick_count = 0;
@@ -34,6 +39,8 @@ public:
     static constexpr float kTurnRate = 5.0f;
 
     bool IsLeaving() const { return kick_count >= kKicks || timer > kServeSeconds; }
+    // Where his place is from the hero: x to the side, z back along the run.
+    engine::Vec3 EscortOffset() const;
 
     void Start() override;
     void Update() override;

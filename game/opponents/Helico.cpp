@@ -10,6 +10,8 @@
 #include "game/core/TheLevel.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelData.h"
+#include "game/fx/ThreatMark.h"
+#include "game/opponents/Missile.h"
 #include "game/services/TheAudio.h"
 
 #include <algorithm>
@@ -146,12 +148,38 @@ engine::Routine Helico::ShootRoutine() {
     if (helico_guy) {
         helico_guy->SetTrigger("Shoot");
     }
+    // The lane is chosen as the gunner takes aim, and shown at once: the
+    // player gets the aim's half second on top of the flight to steer off it.
+    // The missile is made then, held out of the world until it leaves.
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    engine::GameObject* made = missile_prefab.empty()
+                                   ? nullptr
+                                   : world().Instantiate(missile_prefab, transform().position());
+    engine::Weak<engine::GameObject> held = made ? made->weak() : nullptr;
+    if (made) {
+        made->SetActive(false);
+        if (Missile* missile = made->GetComponent<Missile>()) {
+            missile->lane_chosen = true;
+            missile->target_pos.x = Missile::LaneFor(hero ? hero->transform().position().x : 0.0f);
+            const float across = 2.0f * missile->GroundReach();
+            if (ThreatMark* m = ThreatMark::Place(world(), ThreatMark::kBurstTemplate, *made,
+                                                  missile->target_pos.x, across, across, 0.0f)) {
+                missile->mark = m->WeakAs(m);
+            }
+        }
+    }
     co_await engine::WaitSeconds{kLaunchDelay};
-    if (!MayLaunch() || missile_prefab.empty()) {
+    engine::GameObject* missile = held.get();
+    if (!missile) {
+        co_return;
+    }
+    if (!MayLaunch()) {
+        world().Destroy(missile); // its mark goes with it
         co_return;
     }
     const engine::Transform* root = missile_root.get();
-    world().Instantiate(missile_prefab, root ? root->position() : transform().position());
+    missile->transform().SetPosition(root ? root->position() : transform().position());
+    missile->SetActive(true);
     Play(shoot_audio, 0.7f);
 }
 

@@ -5,9 +5,12 @@
 #include "game/abilities/LootBox.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/services/TheAudio.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -19,9 +22,23 @@ void Missile::Start() {
     if (!hero) {
         return;
     }
+    const float lane = target_pos.x;
     target_pos = hero->transform().position() + math::kUp * kAimHeight;
-    target_pos.x = target_pos.x >= 0.0f ? kLaneX : -kLaneX;
+    target_pos.x = lane_chosen ? lane : LaneFor(target_pos.x);
     move_speed = hero->move_speed + kExtraSpeed;
+    if (!mark) {
+        const float across = 2.0f * GroundReach();
+        if (ThreatMark* m = ThreatMark::Place(world(), ThreatMark::kBurstTemplate, gameObject(),
+                                              target_pos.x, across, across, 0.0f)) {
+            mark = m->WeakAs(m);
+        }
+    }
+}
+
+float Missile::GroundReach() const {
+    // The blast is measured from the aim point, above the hero's feet.
+    const float r2 = explode_range * explode_range - kAimHeight * kAimHeight;
+    return r2 > 0.0f ? std::sqrt(r2) : 0.0f;
 }
 
 void Missile::Update() {

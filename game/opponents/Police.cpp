@@ -10,10 +10,12 @@
 #include "game/core/Nearest.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityType.h"
 #include "game/opponents/LureQuery.h"
 #include "game/services/TheAudio.h"
+#include "game/services/Vibration.h"
 
 #include <algorithm>
 
@@ -189,6 +191,14 @@ void Police::KillTackle(bool damage_player) {
 
 void Police::AfterTackle() {
     if (PlayerCharacter* hero = PlayerCharacter::Get()) {
+        if (!tackle_fx.empty()) {
+            const Vec3 at = glm::mix(transform().position(), hero->transform().position(), 0.5f);
+            world().Instantiate(tackle_fx, at, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+        if (TheCamera* camera = TheCamera::Get()) {
+            camera->Impact(1.5f, 0.3f, 0.07f);
+        }
+        Vibration::TriggerMediumImpact();
         hero->TackleTry();
     }
 }
@@ -208,6 +218,9 @@ void Police::SpawnDust(const Vec3& at) {
 void Police::Kill() {
     if (death) {
         return;
+    }
+    if (TheGame* game = TheGame::Get(); game && !game->ended) {
+        ++game->takedowns;
     }
     if (animator) {
         animator->SetTrigger("Death");

@@ -42,6 +42,7 @@ public:
     engine::Weak<engine::GameObject> head_shout;
     engine::Weak<engine::GameObject> head_death;
     std::string dust_prefab;                       // puff when he hits the ground
+    std::string tackle_fx;                         // sparks where he hits the hero
     engine::Weak<engine::Transform> center_bone;   // where the puff comes from
     std::vector<engine::AudioClipRef> death_audio; // one is cried when he is knocked down
 

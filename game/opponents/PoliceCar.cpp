@@ -3,11 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/Nearest.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
 #include "game/data/GameData.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/PoliceOnCar.h"
 #include "game/services/Vibration.h"
 
@@ -48,8 +50,12 @@ void PoliceCar::Update() {
     }
     PlayerCharacter* hero = PlayerCharacter::Get();
     if (exploded || !hero) {
+        if (ThreatMark* mark = lane_mark.get()) {
+            world().Destroy(&mark->gameObject());
+        }
         return;
     }
+    MarkLane();
     const TheGame* game = TheGame::Get();
     const bool run_live = game && !game->paused && !game->ended;
     // Cars that have passed the hero drive on regardless, so a pause never
@@ -64,6 +70,40 @@ void PoliceCar::Update() {
         if (PoliceOnCar* rider = police.get()) {
             rider->Jump();
         }
+    }
+}
+
+bool PoliceCar::IsAboutToPass() const {
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!hero) {
+        return false;
+    }
+    const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
+    const float half = box ? box->size.z / 2.0f : 0.0f;
+    const float h = hero->transform().position().z;
+    const float z = transform().position().z;
+    if (z + half < h) {
+        return false; // gone past
+    }
+    const float gap = z - half - h;
+    const float closing = move_speed - hero->move_speed;
+    return gap <= 0.0f || (closing > 0.0f && gap < closing * kWarnSeconds);
+}
+
+void PoliceCar::MarkLane() {
+    const TheGame* game = TheGame::Get();
+    const bool warn = IsAboutToPass() && !(game && game->ended);
+    ThreatMark* mark = lane_mark.get();
+    if (warn && !mark) {
+        const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
+        mark = ThreatMark::Place(world(), ThreatMark::kLaneTemplate, gameObject(),
+                                 transform().position().x, box ? box->size.x : 2.0f, kMarkLength,
+                                 kMarkAhead);
+        if (mark) {
+            lane_mark = mark->WeakAs(mark);
+        }
+    } else if (!warn && mark) {
+        world().Destroy(&mark->gameObject());
     }
 }
 
@@ -94,12 +134,15 @@ void PoliceCar::Explode() {
         return;
     }
     exploded = true;
+    if (TheGame* game = TheGame::Get(); game && !game->ended) {
+        ++game->takedowns;
+    }
     SwitchOffRider();
     if (animator) {
         animator->SetTrigger("Explode");
     }
     if (TheCamera* camera = TheCamera::Get()) {
-        camera->Shake(4.0f, 0.5f);
+        camera->Impact(4.0f, 0.5f, 0.08f);
     }
     Vibration::TriggerHeavyImpact();
 }

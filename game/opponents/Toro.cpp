@@ -106,7 +106,7 @@ void Toro::OnTriggerEnter(engine::GameObject& other) {
         }
         PlayerCharacter* hero = other.GetComponentInParent<PlayerCharacter>();
         if (hero && !hero->IsDead()) {
-            hero->TackleTry();
+            hero->TackleTry(PlayerCharacter::kKilledByBull);
             Strike();
         }
     }

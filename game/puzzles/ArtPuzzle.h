@@ -31,6 +31,8 @@ public:
     bool hit_wall = false;
     bool touch_floor = false;
 
+    // What a level's puzzle_param picks: the painting, unless it asks for the jewel.
+    static constexpr const char* kPainting = "painting";
     static constexpr const char* kJewel = "jewel";
     static constexpr float kMissSeconds = 5.0f;
 

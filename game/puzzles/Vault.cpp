@@ -2,18 +2,64 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
+#include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
+
+#include <cmath>
 
 namespace game {
 
 namespace math = engine::math;
 
-void Vault::Randomize(engine::Transform* dial) {
-    if (dial) {
+void Vault::Randomize(int i) {
+    if (engine::Transform* dial = Dial(i)) {
         dial->SetLocalRotation(
             math::Euler(0.0f, 0.0f, engine::Services::Random().Range(0.0f, 360.0f)));
+    }
+    home_[i] = false;
+    pull_[i] = 0.0f;
+}
+
+void Vault::TurnDial(int i, float side) {
+    engine::Transform* dial = Dial(i);
+    if (!dial || side == 0.0f) {
+        return;
+    }
+    if (home_[i]) {
+        // The detent holds the dial while the finger takes up the slack; a
+        // turn past it pulls the dial off with all the turn it took.
+        pull_[i] += side;
+        if (std::abs(pull_[i] * rotate_speed) < detent) {
+            return;
+        }
+        side = pull_[i];
+        home_[i] = false;
+        pull_[i] = 0.0f;
+        Turn(dial, side);
+        return;
+    }
+    Turn(dial, side);
+    if (DistanceFromMark(*dial) < snap_angle) {
+        dial->SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        home_[i] = true;
+        pull_[i] = 0.0f;
+        if (TheAudio* audio = TheAudio::Get(); audio && !click_sound.empty()) {
+            audio->PlaySound("click", click_sound, 0.8f, false);
+        }
+        Vibration::TriggerSelection();
+    }
+}
+
+void Vault::LightMarks() {
+    for (int i = 0; i < 3; ++i) {
+        const engine::Transform* dial = Dial(i);
+        if (marks[i]) {
+            const bool lit = home_[i] || (dial && DistanceFromMark(*dial) < angle_goal);
+            marks[i]->colour = lit ? mark_lit_colour : mark_colour;
+        }
     }
 }
 
@@ -66,6 +112,7 @@ void Vault::Update() {
         door_pivot->SetLocalRotation(math::RotateTowards(
             door_pivot->localRotation(), math::Euler(0.0f, -90.0f, 0.0f), open_speed * dt));
     }
+    LightMarks();
     if (!unlocked) {
         bool all = true;
         for (const engine::Transform* dial : dials) {

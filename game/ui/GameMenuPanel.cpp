@@ -1,6 +1,7 @@
 #include "game/ui/GameMenuPanel.h"
 
 #include "engine/core/World.h"
+#include "game/core/TheGame.h"
 #include "game/services/TheAudio.h"
 
 namespace game {
@@ -24,6 +25,9 @@ void GameMenuPanel::Start() {
 
 void GameMenuPanel::Update() {
     UIPanel::Update();
+    if (visible && TakeBack(world())) {
+        OnClickResume();
+    }
 }
 
 void GameMenuPanel::PlayMenuSound() {
@@ -38,8 +42,14 @@ void GameMenuPanel::Show(bool instant) {
 }
 
 void GameMenuPanel::OnClickResume() {
+    if (!visible) {
+        return;
+    }
     Hide(false);
     PlayMenuSound();
+    if (TheGame* game = TheGame::Get()) {
+        game->ResumeFromMenu();
+    }
 }
 
 void GameMenuPanel::OnClickRestart() {

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// The in-run menu: resume, restart, quit. Opening it leaves time running - the
-// chase goes on behind it - so it is a breather, not a pause.
+// The in-run pause menu: resume, restart, quit. The run (TheGame) opens it and
+// holds the chase still behind it; Resume, or the back key, closes it and hands
+// the run its count back into play.
 class GameMenuPanel : public UIPanel, public engine::SceneSingleton<GameMenuPanel> {
 public:
     std::string menu_sound; // authored: a clip of the library

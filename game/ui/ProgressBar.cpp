@@ -26,7 +26,7 @@ void ProgressBar::Update() {
         fill->SetFillAmount(ratio);
     }
     if (amount) {
-        amount->text = Label(value, value_max);
+        amount->text = caption.empty() ? Label(value, value_max) : caption;
     }
 }
 

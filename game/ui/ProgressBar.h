@@ -19,6 +19,7 @@ public:
     float value = 0.0f;
     float value_max = 100.0f;
     bool decimals = false;                 // authored; the label always rounds
+    std::string caption;                   // when set, the label says this instead of the numbers
     engine::Image* fill = nullptr;         // optional: its fill amount shows the ratio
     engine::Text* amount = nullptr;        // optional: the label
     engine::RectTransform* ball = nullptr; // authored; not used by the display

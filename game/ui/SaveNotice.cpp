@@ -25,6 +25,11 @@ void SaveNotice::Show(bool shown) {
 
 void SaveNotice::Update() {
     const float dt = world().time().unscaledDeltaTime();
+    if (SaveSystem::SavesHeld()) {
+        // Saves wait on the player's answer to a trouble, which says so itself.
+        Show(false);
+        return;
+    }
     if (SaveSystem::HasUnsavedChanges()) {
         until_retry_ -= dt;
         if (until_retry_ <= 0.0f) {

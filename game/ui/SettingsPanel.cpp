@@ -60,6 +60,14 @@ void SettingsPanel::OnClickVibrate() {
     }
 }
 
+void SettingsPanel::Update() {
+    UIPanel::Update();
+    // Back keeps the switches as they stand, as OK does.
+    if (visible && TakeBack(world())) {
+        OnClickOK();
+    }
+}
+
 void SettingsPanel::OnClickOK() {
     if (PlayerData* profile = PlayerData::Get()) {
         profile->Save();

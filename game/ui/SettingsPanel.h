@@ -32,6 +32,7 @@ public:
     void OnClickOK();
 
     void OnCreate() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

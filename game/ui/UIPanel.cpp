@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AlphaGroup.h"
 
 namespace game {
@@ -25,7 +26,8 @@ void UIPanel::OnCreate() {
 void UIPanel::Start() {}
 
 void UIPanel::Update() {
-    const float dt = world().time().deltaTime();
+    // Panels fade on unscaled time: the pause menu shows over a frozen run.
+    const float dt = world().time().unscaledDeltaTime();
     const float step = display_speed * dt * (visible ? 1.0f : -1.0f);
     canvas_group->SetAlpha(canvas_group->alpha() + step);
     if (canvas_group->alpha() < kClear && !visible) {
@@ -58,6 +60,19 @@ void UIPanel::SetVisible(bool v) {
     } else if (!v && visible) {
         Hide(false);
     }
+}
+
+bool UIPanel::TakeBack(engine::World& world) {
+    if (!world.input().keyWentDown(engine::Key::Escape)) {
+        return false;
+    }
+    const uint64_t frame = world.time().frameCount();
+    if (back_world_ == &world && back_frame_ == frame) {
+        return false;
+    }
+    back_world_ = &world;
+    back_frame_ = frame;
+    return true;
 }
 
 float UIPanel::GetAlpha() const {

@@ -2,9 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <cstdint>
+
 namespace engine {
 class AlphaGroup;
-}
+class World;
+} // namespace engine
 
 namespace game {
 
@@ -33,11 +36,19 @@ public:
     bool IsVisible() const { return visible; }
     float GetAlpha() const;
 
+    // Escape (a phone's back button) goes to one taker a frame: whoever asks
+    // first in a frame where it went down gets true, everyone after false.
+    static bool TakeBack(engine::World& world);
+
     // Hooks; a derived panel that overrides one calls the base first. They are
     // public because the engine reads which hooks a class overrides.
     void OnCreate() override;
     void Start() override;
     void Update() override;
+
+private:
+    static inline const engine::World* back_world_ = nullptr;
+    static inline uint64_t back_frame_ = 0; // the frame whose back key was taken
 };
 
 } // namespace game

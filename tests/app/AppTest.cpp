@@ -1,6 +1,7 @@
 #include "App.h"
 #include "GameClock.h"
 #include "OffscreenContext.h"
+#include "OutputFile.h"
 
 #include "content/ContentRegistry.h"
 #include "engine/camera/Camera.h"
@@ -93,7 +94,7 @@ protected:
     int Run(std::vector<std::string_view> args, App::Registrar registrar = Register) {
         if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
             args.push_back("--data-dir");
-            data_arg_ = data_.Path().string();
+            data_arg_ = Game().string();
             args.push_back(data_arg_);
         }
         auto parsed = AppOptions::Parse(args);
@@ -119,6 +120,10 @@ protected:
         const std::string text = Read(path);
         return text.substr(text.find("\n0.000000 "));
     }
+
+    // The game's data folder unless a test names another; scripts and outputs
+    // go beside it, where an output flag may write.
+    std::filesystem::path Game() const { return data_.Path() / "game"; }
 
     engine::TempDataFolder data_;
     std::string data_arg_;
@@ -178,7 +183,7 @@ TEST_F(AppRun, AWindowedRunsSavesAreAllOnDiskWhenItEnds) {
     };
     ASSERT_EQ(Run({"--scene", "Saver", "--frames", "12", "--no-vsync"}, saving), 0) << err_.str();
     game::SaveSystem::Reset();
-    std::ifstream in(data_.Path() / game::SaveSystem::kFileName, std::ios::binary);
+    std::ifstream in(Game() / game::SaveSystem::kFileName, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
     game::SaveFileError error;
@@ -189,6 +194,36 @@ TEST_F(AppRun, AWindowedRunsSavesAreAllOnDiskWhenItEnds) {
     ASSERT_TRUE(player && *player);
     EXPECT_GT(Saver::last, 0);
     EXPECT_EQ((*player)->cash, Saver::last) << "the newest save is the one on disk";
+}
+
+// Saves once, on its second frame, after taking the data folder away (a file
+// where the folder was), so that every write fails to the end of the run.
+class FolderThief : public engine::Behaviour {
+public:
+    void Update() override {
+        if (world().time().frameCount() != 2) {
+            return;
+        }
+        const auto folder = engine::Services::DataFolder().Path();
+        std::filesystem::rename(folder, folder.string() + ".away");
+        std::ofstream(folder) << "a file where the folder was";
+        auto p = std::make_shared<game::PlayerData>();
+        p->cash = 5;
+        game::SaveSystem::Save("player", p);
+    }
+};
+
+TEST_F(AppRun, AHeadlessRunWhoseProfileCouldNotBeSavedSaysSoInItsExitCode) {
+    game::SaveSystem::Reset();
+    const auto thief = [](engine::World& world) {
+        world.RegisterScene("Thief", [](engine::World& w) {
+            w.CreateObject("Thief")->AddComponent<FolderThief>();
+        });
+    };
+    EXPECT_EQ(Run({"--headless", "--scene", "Thief", "--frames", "5"}, thief), App::kExitUnsaved);
+    EXPECT_NE(err_.str().find("progress could not be saved"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("cannot be written"), std::string::npos) << err_.str();
+    game::SaveSystem::Reset();
 }
 
 TEST_F(AppRun, SeedsMakeRunsRepeat) {
@@ -239,6 +274,7 @@ scene First
 0.263333 frames 2 0.2
 0.463333 up
 0.463333 frames 3 0.016666668
+end 11
 )");
     const auto again = (data_.Path() / "again.rec").string();
     const auto replay_dir = (data_.Path() / "replay").string();
@@ -269,6 +305,15 @@ scene First
     }
     EXPECT_EQ(header.find("other-build"), std::string::npos);
 
+    // Cut short where a line ends, the recording still plays, as far as it
+    // goes, and the replay says so and fails.
+    const std::string whole = Read(played);
+    const auto cut = File("cut.rec", whole.substr(0, whole.find("0.463333 up")));
+    EXPECT_EQ(Run({"--headless", "--input", cut.c_str(), "--data-dir",
+                   (data_.Path() / "cut").string().c_str()}),
+              1);
+    EXPECT_NE(err_.str().find("cut short"), std::string::npos) << err_.str();
+
     // The same seed draws the same numbers as the recorded run did.
     const float drawn = g_seen.randoms[0];
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "99"});
@@ -278,7 +323,7 @@ scene First
 TEST_F(AppRun, ReplaysStartFromTheRecordedFilesAndNeverOverwriteOthers) {
     const auto recording = File("files.rec", "scene First\nfile saved_data.gd QUJD\n"
                                              "file notifications.json -\n"
-                                             "0.000000 frames 2 0.0166666675\n");
+                                             "0.000000 frames 2 0.0166666675\nend 2\n");
     const auto fresh = data_.Path() / "fresh";
     EXPECT_EQ(
         Run({"--headless", "--input", recording.c_str(), "--data-dir", fresh.string().c_str()}), 0)
@@ -437,6 +482,11 @@ TEST_F(AppRun, HeadlessScreenshotsShowTheLastFrame) {
     ASSERT_EQ(
         Run({"--headless", "--scene", "First", "--frames", "2", "--screenshot", shot.c_str()}), 0)
         << err_.str();
+    EXPECT_TRUE(OutputFile::WrittenByGame(shot, OutputFile::Kind::Picture));
+    // The game's own picture is taken again in its place.
+    ASSERT_EQ(
+        Run({"--headless", "--scene", "First", "--frames", "2", "--screenshot", shot.c_str()}), 0)
+        << err_.str();
 
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -452,6 +502,63 @@ TEST_F(AppRun, HeadlessScreenshotsShowTheLastFrame) {
     EXPECT_LT(middle[1], 40);
     const uint8_t* corner = pixels.data();
     EXPECT_GT(corner[2], corner[0]); // the camera's grey-blue background
+}
+
+// An output flag aimed at the profile (or any file the game did not make)
+// must be refused before the run touches anything.
+TEST_F(AppRun, OutputFlagsNeverWriteOverTheDataFolderOrFilesTheGameDidNotMake) {
+    std::filesystem::create_directories(Game());
+    const std::string profile = "the player's profile";
+    std::ofstream(Game() / game::SaveSystem::kFileName, std::ios::binary) << profile;
+    const auto in_data = (Game() / game::SaveSystem::kFileName).string();
+    const auto via_dots = (Game() / ".." / "game" / game::SaveSystem::kFileName).string();
+    const auto linked = (data_.Path() / "linked.gd").string();
+    std::filesystem::create_hard_link(in_data, linked);
+    const auto symlinked = (data_.Path() / "data-link").string();
+    std::filesystem::create_directory_symlink(Game(), symlinked);
+    const auto through_link = symlinked + "/" + game::SaveSystem::kFileName;
+    const auto notes = File("notes.txt", "a player's own file");
+    const auto script = File("taps.input", "0.1 key space\n");
+    const auto new_in_data = (Game() / "new.png").string();
+    const auto folder = data_.Path().string();
+    struct Case {
+        std::vector<std::string_view> flags;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--screenshot", in_data}, "in the game's data folder"},
+        {{"--record", in_data}, "in the game's data folder"},
+        {{"--record", via_dots}, "in the game's data folder"},
+        {{"--screenshot", through_link}, "in the game's data folder"},
+        {{"--screenshot", new_in_data}, "in the game's data folder"},
+        {{"--record", linked, "--overwrite"}, "data folder"},
+        {{"--screenshot", notes}, "give --overwrite"},
+        {{"--record", notes}, "give --overwrite"},
+        {{"--record", folder}, "not a file the game can write over"},
+        {{"--input", script, "--record", script, "--overwrite"}, "the file the run reads"},
+        {{"--record", notes, "--screenshot", notes, "--overwrite"}, "another output flag"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string_view> args = {"--headless", "--scene", "First", "--frames", "2"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        EXPECT_EQ(Run(args), 2) << c.flags[1];
+        EXPECT_NE(err_.str().find(c.says), std::string::npos) << c.flags[1] << ": " << err_.str();
+        EXPECT_EQ(out_.str(), "") << "nothing ran";
+    }
+    EXPECT_EQ(Read(in_data), profile);
+    EXPECT_EQ(Read(notes), "a player's own file");
+    EXPECT_FALSE(std::filesystem::exists(new_in_data));
+
+    // Told to, the flag replaces a file of the player's outside the folder,
+    // and a recording the game made is replaced without being told.
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--frames", "2", "--record", notes.c_str(),
+                   "--overwrite"}),
+              0)
+        << err_.str();
+    EXPECT_TRUE(OutputFile::WrittenByGame(notes, OutputFile::Kind::Recording));
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--frames", "2", "--record", notes.c_str()}),
+              0)
+        << err_.str();
 }
 
 } // namespace

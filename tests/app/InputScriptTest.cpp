@@ -5,7 +5,10 @@
 #include "engine/input/Input.h"
 
 #include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +101,11 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         {"1 reload 2a93c88a7fe69a76 maybe", "'reload' wants nothing, or the content's digest"},
         {"1 reload C0FFEE! applied", "'reload' wants nothing, or the content's digest"},
         {"1 keydown f5", "'key f5' reloads the design"},
+        {"0 frames 2 0.1\nend 3", "damaged: it says it played 3 frames but holds 2"},
+        {"0 frames 2 0.1\nend 2\n0 up", "script:3: a line after 'end'"},
+        {"0 frames 2 0.1\nend", "'end' wants the number of frames"},
+        {"0 up\nend 4", "this script has no frames"},
+        {"1 jump \x1b[2J", "unknown action 'jump'"},
     };
     for (const Case& c : cases) {
         auto parsed = InputScript::Parse(c.text, "script");
@@ -106,8 +114,9 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
             << std::get<std::string>(parsed);
     }
     for (const auto& [path, says] :
-         {std::pair<std::string, std::string>{"/nonexistent/script.txt", "cannot read"},
-          {std::filesystem::temp_directory_path().string(), "is a folder, not an input script"}}) {
+         {std::pair<std::string, std::string>{"/nonexistent/script.txt", "does not exist"},
+          {std::filesystem::temp_directory_path().string(), "is a folder, not a file"},
+          {"/dev/zero", "not a regular file"}}) {
         auto refused = InputScript::Load(path);
         ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << path;
         EXPECT_NE(std::get<std::string>(refused).find(says), std::string::npos)
@@ -211,7 +220,9 @@ file notifications.json -
 9 down 10 20
 0 frames 1 0.25
 0 up
+end 3
 )");
+    EXPECT_FALSE(script.cutShort());
     const auto& h = script.header();
     EXPECT_EQ(h.build, "1a2b");
     EXPECT_EQ(h.content, "3c4d");
@@ -233,6 +244,23 @@ file notifications.json -
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(played, 2); // the lift after the last frame still reaches the game
     EXPECT_TRUE(script.finished());
+
+    // Cut at a line's end, a recording still parses: only its missing last
+    // line tells.
+    EXPECT_TRUE(Parse("0 frames 2 0.05\n9 down 10 20\n").cutShort());
+    EXPECT_FALSE(Parse("0 down 10 20\n").cutShort()) << "a script is no recording";
+}
+
+// Quoted back, a binary file's bytes come out escaped.
+TEST(InputScript, LoadShowsTheFilesBytesEscaped) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("binary-script-" + std::to_string(::getpid()) + ".input");
+    std::ofstream(path, std::ios::binary) << "1 \x89PNG\x1b[2J\n";
+    auto refused = InputScript::Load(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_NE(std::get<std::string>(refused).find("'\\x89PNG\\x1b[2J'"), std::string::npos)
+        << std::get<std::string>(refused);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/TheLevel.h"
 #include "game/data/AssetStore.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
@@ -40,6 +41,9 @@ protected:
         game::SaveSystem::Reset();
         game::PlayerData::player_data.reset();
         game::AssetStore::Clear();
+        // The run scene is opened directly: no level carried from elsewhere.
+        game::TheLevel::level_to_load = nullptr;
+        game::TheLevel::location_to_load = nullptr;
         game::AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
         world_ = std::make_unique<engine::World>();
         ui_ = &world_->AddSystem<engine::UISystem>(*world_);

@@ -151,7 +151,10 @@ TEST_F(WorldRender, SunlitFacesAreBrighterThanShadedOnes) {
     Draw();
     const int shaded = At(kWidth / 2, kHeight / 2).g;
     EXPECT_GT(lit, 200);
-    EXPECT_LT(shaded, 120);
+    EXPECT_LT(shaded, lit - 60);
+    // Turned from the sun, a face still shows its colour: the eye's fill
+    // keeps a white box from going near-black under a dim ambient.
+    EXPECT_GT(shaded, 60);
 }
 
 TEST_F(WorldRender, FogHidesFarShapesInTheFogColour) {

@@ -2,6 +2,7 @@
 
 #include "autoplay/Hand.h"
 #include "content/ContentRegistry.h"
+#include "content/scenes/HeistKinds.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -100,9 +101,10 @@ TEST(Autoplay, EscapesTheFirstJobAndCracksTheVault) {
 // Every kind of heist, from starts its random numbers pick: the bot reads the
 // dials, bars, prize or falling bag and works them by hand until it is in.
 TEST(Autoplay, CracksEveryKindOfHeist) {
-    for (const char* scene : {"Puzzle_Vault", "Puzzle_Jail", "Puzzle_Cliff", "Puzzle_Art"}) {
+    for (const content::HeistKinds::Kind& kind : content::HeistKinds::All()) {
+        const std::string scene = kind.scene;
         for (uint32_t seed : {1u, 2u}) {
-            SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(scene + " seed " + std::to_string(seed));
             game::test::FreshGame fresh;
             fresh.services.random.Seed(seed);
             engine::World world;

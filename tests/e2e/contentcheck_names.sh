@@ -15,7 +15,7 @@ if "$CONTENTCHECK" "$WORK" >"$WORK/broken" 2>&1; then
     exit 1
 fi
 cat "$WORK/broken"
-grep -q "Levels/$level: field 'scene': names scene 'Run_Nowhere', which no code builds" "$WORK/broken"
-grep -q "GameData/run.json: field 'car_prefab': names template 'police_carr'" "$WORK/broken"
+grep -qE "Levels/$level(:[0-9]+)?: field 'scene': names scene 'Run_Nowhere', which no code builds" "$WORK/broken"
+grep -qE "GameData/run.json(:[0-9]+)?: field 'car_prefab': names template 'police_carr'" "$WORK/broken"
 grep -q "scenes that levels name but no code builds: Run_Nowhere" "$WORK/broken"
 ! grep -q "^content OK" "$WORK/broken"

@@ -19,12 +19,12 @@ if "$CONTENTCHECK" "$WORK/content" >"$WORK/check" 2>&1; then
     exit 1
 fi
 cat "$WORK/check"
-grep -q "PoliceCars/police_car_fast_officer.json: field 'drops': names template 'police_runner_fst', which no code registers" "$WORK/check"
-grep -q "Helicopters/police_helicopter_odd.json: field 'missile': names template 'helicopter_misile'" "$WORK/check"
+grep -qE "PoliceCars/police_car_fast_officer.json(:[0-9]+)?: field 'drops': names template 'police_runner_fst', which no code registers" "$WORK/check"
+grep -qE "Helicopters/police_helicopter_odd.json(:[0-9]+)?: field 'missile': names template 'helicopter_misile'" "$WORK/check"
 
 "$GETAWAY" --headless --seconds 2 --seed 1 --content "$WORK/content" --data-dir "$WORK/d1" \
     >/dev/null 2>"$WORK/start"
-grep -q "getaway: .*PoliceCars/police_car_fast_officer.json: field 'drops': names template 'police_runner_fst'" "$WORK/start"
+grep -qE "getaway: .*PoliceCars/police_car_fast_officer.json(:[0-9]+)?: field 'drops': names template 'police_runner_fst'" "$WORK/start"
 echo "the game named the misspelt template at start-up and played on"
 
 sed -i 's/police_runner_fst/police_runner_fast/' "$a/PoliceCars/police_car_fast_officer.json"

@@ -5,6 +5,7 @@
 // field instead.
 #include "content/ContentFolder.h"
 #include "content/ContentRegistry.h"
+#include "content/checks/CampaignRules.h"
 #include "content/checks/RegisteredNames.h"
 #include "content/checks/TemplateCheck.h"
 #include "content/opponents/PoliceTemplates.h"
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
         problems.push_back(std::move(p));
     }
     for (auto& p : content::TemplateTuning::CheckNames(known)) {
+        problems.push_back(std::move(p));
+    }
+    // What no one file can say of itself: that the campaign plays through.
+    for (auto& p : content::CampaignRules::RequiredFiles(root)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : content::CampaignRules::Check(content::CampaignRules::Campaign::Loaded())) {
         problems.push_back(std::move(p));
     }
     for (const auto& p : problems) {

@@ -5,6 +5,8 @@
 //   savetool check FILE        says whether the game would load the file's
 //                              profile, and if not, why (exit 0 only if so)
 #include "engine/services/AtomicFile.h"
+#include "engine/services/BoundedFile.h"
+#include "engine/services/OutsideText.h"
 #include "game/data/SaveDump.h"
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveFileWriter.h"
@@ -27,40 +29,19 @@ int Usage() {
     return 2;
 }
 
-// The whole of a file given as input, or nothing after saying why on stderr.
-// A folder opens as a file on some systems and reads as nothing: refused by
-// name, as is anything bigger than any input of ours could be.
-std::optional<std::string> Slurp(const char* path, size_t limit) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        std::fprintf(stderr, "savetool: %s does not exist\n", path);
-        return std::nullopt;
+// The whole of a file given as input, or nothing after saying why on stderr:
+// only a regular file, its size checked before anything is read.
+std::optional<std::string> Slurp(const char* path, size_t limit, const char* what) {
+    auto read = engine::BoundedFile::Read(path, limit, what);
+    if (!read.bytes) {
+        std::fprintf(stderr, "savetool: %s\n", engine::OutsideText::Escaped(read.error).c_str());
     }
-    if (std::filesystem::is_directory(status)) {
-        std::fprintf(stderr, "savetool: %s is a folder, not a file\n", path);
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    if (in) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (!in && !in.eof()) {
-        std::fprintf(stderr, "savetool: cannot read %s\n", path);
-        return std::nullopt;
-    }
-    if (text.size() > limit) {
-        std::fprintf(stderr, "savetool: %s is %zu bytes, more than any such file holds\n", path,
-                     text.size());
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.bytes);
 }
 
 // The file's record, or nothing after saying why on stderr.
 std::optional<game::SaveData> ReadSave(const char* path) {
-    const auto text = Slurp(path, game::SaveFileReader::kMaxFileSize);
+    const auto text = Slurp(path, game::SaveFileReader::kMaxFileSize, "save file");
     if (!text) {
         return std::nullopt;
     }
@@ -69,7 +50,7 @@ std::optional<game::SaveData> ReadSave(const char* path) {
         {reinterpret_cast<const uint8_t*>(text->data()), text->size()}, &error);
     if (!data) {
         std::fprintf(stderr, "savetool: %s is not a save file the game can read: %s\n", path,
-                     error.Text().c_str());
+                     engine::OutsideText::Escaped(error.Text()).c_str());
     }
     return data;
 }
@@ -85,14 +66,15 @@ int Dump(const char* path) {
 
 int Write(const char* json_path, const char* path) {
     // A dump is some four times its profile's size.
-    const auto text = Slurp(json_path, 8 * game::SaveFileReader::kMaxFileSize);
+    const auto text = Slurp(json_path, 8 * game::SaveFileReader::kMaxFileSize, "profile dump");
     if (!text) {
         return 1;
     }
     std::string error;
     const auto data = game::ParseSaveDump(*text, &error);
     if (!data) {
-        std::fprintf(stderr, "savetool: %s: %s\n", json_path, error.c_str());
+        std::fprintf(stderr, "savetool: %s: %s\n", json_path,
+                     engine::OutsideText::Escaped(error).c_str());
         return 1;
     }
     const auto bytes = game::SaveFileWriter::Write(*data);
@@ -108,7 +90,7 @@ int Write(const char* json_path, const char* path) {
     if (!game::SaveFileReader::Read(bytes, &unreadable)) {
         std::fprintf(stderr,
                      "savetool: %s: the game could not read it back (%s); nothing written\n",
-                     json_path, unreadable.Text().c_str());
+                     json_path, engine::OutsideText::Escaped(unreadable.Text()).c_str());
         return 1;
     }
     const std::filesystem::path out(path);

@@ -1,6 +1,9 @@
 #include "content/ContentRegistry.h"
+#include "content/checks/CampaignRules.h"
+#include "content/scenes/HeistKinds.h"
 #include "engine/core/World.h"
 #include "game/data/AbilityData.h"
+#include "game/data/AssetStore.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
@@ -37,6 +40,16 @@ protected:
         return l.toro_appear_percent >= 0.3f || std::ranges::count(l.bubbles, "bubble_bull") > 0;
     }
 
+    // The introduction, then every location's levels, as a player meets them.
+    std::vector<const LevelData*> CampaignOrder() const {
+        std::vector<const LevelData*> order(global->intro_levels.begin(),
+                                            global->intro_levels.end());
+        for (const LocationData* location : locations) {
+            order.insert(order.end(), location->levels.begin(), location->levels.end());
+        }
+        return order;
+    }
+
     test::FreshGame fresh;
     engine::World world;
     const GlobalData* global = nullptr;
@@ -69,86 +82,31 @@ TEST_F(CampaignTest, LocationsHaveTheirOwnStreetsAndMixTheirDangers) {
         EXPECT_GE(helicopter, 1) << "no helicopter level";
         EXPECT_GE(bull, 1) << "no bull level";
     }
-    for (const char* kind : {"Puzzle_Art", "Puzzle_Vault", "Puzzle_Jail", "Puzzle_Cliff"}) {
-        EXPECT_GE(heists[kind], 2) << kind;
+    for (const content::HeistKinds::Kind& kind : content::HeistKinds::All()) {
+        EXPECT_GE(heists[kind.scene], 2) << kind.scene;
     }
 }
 
-// Each location opens at a higher player level than the one before, and its
-// chase is harder on average: more officers, more cars, longer streets.
-TEST_F(CampaignTest, TheChaseHardensAsThePlayerRises) {
-    struct Mean {
-        float officers = 0, cars = 0, distance = 0;
-    };
-    std::vector<Mean> means;
-    for (const LocationData* location : locations) {
-        Mean m;
-        for (const LevelData* level : location->levels) {
-            m.officers += level->run_spawn_speed + level->run_spawn_speed_inc;
-            m.cars += level->car_on ? level->car_spawn_speed + level->car_spawn_speed_inc : 0.0f;
-            m.distance += level->win_distance;
-        }
-        means.push_back(m);
+// The rules the content check enforces hold for the shipped campaign: each
+// place opens, in order, harder than the one before, its levels its own, every
+// ability offered, every heist setting one its heist takes, the map clear.
+TEST_F(CampaignTest, KeepsEveryRuleTheContentCheckKnows) {
+    for (const auto& p : content::CampaignRules::RequiredFiles(AssetStore::Root())) {
+        ADD_FAILURE() << p.Text();
     }
-    for (size_t i = 1; i < locations.size(); ++i) {
-        SCOPED_TRACE(locations[i]->location_id);
-        EXPECT_GT(locations[i]->player_level_required, locations[i - 1]->player_level_required);
-        const float n = static_cast<float>(locations[i]->levels.size());
-        const float before = static_cast<float>(locations[i - 1]->levels.size());
-        EXPECT_GT(means[i].officers / n, means[i - 1].officers / before);
-        EXPECT_GT(means[i].cars / n, means[i - 1].cars / before);
-        EXPECT_GT(means[i].distance / n, means[i - 1].distance / before);
+    for (const auto& p :
+         content::CampaignRules::Check(content::CampaignRules::Campaign::Loaded())) {
+        ADD_FAILURE() << p.Text();
     }
 }
 
-// Playing straight through, each location opens by the time the one before it
-// is finished (its stars, and no more, reach the next one's player level), and
-// not before the one before it has been started.
-TEST_F(CampaignTest, StarsOpenEachLocationByTheTimeThePreviousIsDone) {
-    int32_t stars = 0;
-    for (const LevelData* level : global->intro_levels) {
-        stars += level->star_reward;
-    }
-    for (size_t i = 0; i < locations.size(); ++i) {
-        SCOPED_TRACE(locations[i]->location_id);
-        EXPECT_GE(global->GetTargetLevel(stars), locations[i]->player_level_required)
-            << "with " << stars << " stars";
-        int32_t first_level_stars = stars + locations[i]->levels.front()->star_reward;
-        for (const LevelData* level : locations[i]->levels) {
-            stars += level->star_reward;
-        }
-        if (i + 1 < locations.size()) {
-            EXPECT_LT(global->GetTargetLevel(first_level_stars),
-                      locations[i + 1]->player_level_required)
-                << "the next place opens before this one has begun";
-        }
-    }
-}
-
-// Every ability of the catalogue reaches the player somewhere: offered after a
-// level, given for a level's run, or sold in the shop; and what the shop sells
-// costs no more than the campaign's escapes pay while the player is at the
-// level it opens at (by the time he reaches the next one; the shop is on the
-// map, so nothing opens before the introduction is done).
-TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
-    std::set<AbilityType> offered;
-    for (const LevelData* level : LevelData::GetAll()) {
-        for (const AbilityData* a : level->ability_choices) {
-            offered.insert(a->type);
-        }
-        for (const AbilityData* a : level->level_abilities) {
-            offered.insert(a->type);
-        }
-    }
-    for (const ShopData* item : ShopData::GetAll()) {
-        if (item->ability) {
-            offered.insert(item->ability->type);
-        }
-    }
-    for (const AbilityData* a : AbilityData::GetAll()) {
-        EXPECT_TRUE(offered.contains(a->type)) << a->title << " is offered nowhere";
-    }
-
+// What the shop sells costs no more than the campaign's escapes pay while
+// the player is at the level it opens at (by the time he reaches the next
+// one; the shop is on the map, so nothing opens before the introduction is
+// done). The grandest goods open at player levels past one pass through the
+// campaign: the stars that reach them come from replaying its last level, and
+// so does the cash.
+TEST_F(CampaignTest, TheShopIsAffordable) {
     // Takings of the escapes alone, as the player levels come.
     std::map<int32_t, int32_t> cash_at_level;
     int32_t cash = 0, stars = 0;
@@ -167,6 +125,14 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
         const int32_t player_level = global->GetTargetLevel(stars);
         cash_at_level.try_emplace(player_level, cash);
     }
+    const LevelData* last = order.back();
+    ASSERT_GT(last->star_reward, 0) << "replays of the last level must go on paying stars";
+    const auto top = static_cast<int32_t>(global->levels_stars.size());
+    while (global->GetTargetLevel(stars) < top) {
+        cash += last->cash_reward;
+        stars += last->star_reward;
+        cash_at_level.try_emplace(global->GetTargetLevel(stars), cash);
+    }
     for (const ShopData* item : ShopData::GetAll()) {
         SCOPED_TRACE(item->item_id);
         const int32_t opens = std::max(item->level_required, on_the_map);
@@ -175,6 +141,69 @@ TEST_F(CampaignTest, EveryAbilityIsOfferedAndTheShopIsAffordable) {
         const auto next = cash_at_level.upper_bound(opens);
         EXPECT_LE(item->cost, next == cash_at_level.end() ? cash : next->second);
         EXPECT_GT(item->cost, 0);
+    }
+}
+
+// Pay follows the campaign: a level pays at least what every earlier level
+// without a helicopter paid, and one with a helicopter at least what every
+// earlier level paid, so the harder chase is never the poorer one; loot is
+// worth more (never less) as the campaign goes on.
+TEST_F(CampaignTest, LaterAndHarderLevelsPayMore) {
+    int32_t best = 0, best_plain = 0;
+    float loot = 0.0f;
+    for (const LevelData* level : CampaignOrder()) {
+        SCOPED_TRACE(level->level_id);
+        EXPECT_GE(level->cash_reward, level->helicopter_on ? best : best_plain);
+        EXPECT_GE(level->loot_multiplier, loot);
+        best = std::max(best, level->cash_reward);
+        if (!level->helicopter_on) {
+            best_plain = std::max(best_plain, level->cash_reward);
+        }
+        loot = level->loot_multiplier;
+    }
+    EXPECT_GT(loot, 1.0f) << "the last levels' loot is worth more than the first's";
+}
+
+// Something opens at every player level of the table: a location or a shop
+// item (an outfit, a furnishing, an ability); a level-up is never empty.
+TEST_F(CampaignTest, EveryPlayerLevelOpensSomething) {
+    std::set<int32_t> opening;
+    for (const LocationData* location : locations) {
+        opening.insert(location->player_level_required);
+    }
+    for (const ShopData* item : ShopData::GetAll()) {
+        opening.insert(item->level_required);
+    }
+    const auto top = static_cast<int32_t>(global->levels_stars.size());
+    for (int32_t level = global->GetTargetLevel(0) + 1; level <= top; ++level) {
+        EXPECT_TRUE(opening.contains(level)) << "player level " << level << " opens nothing";
+    }
+}
+
+// Stars bought in the shop never come cheaper than stars won: every item's
+// cash per star (its first purchase; later ones cost the same or more) is at
+// least what an escape pays per star when it opens, so the shop cannot
+// outrun the map. And a repeated purchase never gets cheaper.
+TEST_F(CampaignTest, TheShopNeverSellsStarsCheaperThanEscapesWinThem) {
+    std::map<int32_t, float> cash_per_star; // at each player level, first reached
+    int32_t stars = 0;
+    for (const LevelData* level : CampaignOrder()) {
+        const int32_t at = global->GetTargetLevel(stars);
+        if (level->star_reward > 0) {
+            cash_per_star.try_emplace(at, static_cast<float>(level->cash_reward) /
+                                              static_cast<float>(level->star_reward));
+        }
+        stars += level->star_reward;
+    }
+    for (const ShopData* item : ShopData::GetAll()) {
+        SCOPED_TRACE(item->item_id);
+        EXPECT_GE(item->cost_step, 0);
+        if (item->renown <= 0) {
+            continue;
+        }
+        auto pace = cash_per_star.upper_bound(item->level_required);
+        pace = pace == cash_per_star.begin() ? pace : std::prev(pace);
+        EXPECT_GE(static_cast<float>(item->cost) / static_cast<float>(item->renown), pace->second);
     }
 }
 

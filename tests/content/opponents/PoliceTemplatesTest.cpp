@@ -165,16 +165,4 @@ TEST_F(PoliceTemplatesTest, CarsCarryARiderWhoHopsOffAndBodiesThatFlyOrChar) {
     EXPECT_NEAR(car->animator->transform().localPosition().y, 0.0f, 0.05f);
 }
 
-TEST_F(PoliceTemplatesTest, PuffsAndBlastsClearThemselvesAway) {
-    for (const char* name :
-         {PoliceTemplates::kDust, PoliceTemplates::kExplosion, PoliceTemplates::kExplosionSilent}) {
-        SCOPED_TRACE(name);
-        auto weak = world.Instantiate(name, Vec3(0.0f))->weak();
-        Seconds(0.3f);
-        EXPECT_TRUE(weak);
-        Seconds(1.0f);
-        EXPECT_FALSE(weak);
-    }
-}
-
 } // namespace

@@ -60,8 +60,9 @@ TEST_F(MansionSceneTest, FurnishingsShowOnceTheirItemIsBoughtOftenEnough) {
 
 TEST_F(MansionSceneTest, AFurnishingBoughtInTheMansionShopShowsAtOnce) {
     const ShopData* bars = AssetStore::Find<ShopData>("gold_bars");
-    PlayerData p = Player(3, bars->cost);
+    PlayerData p = Player(3);
     p.shop_purchases.emplace().Set("gold_bars", 1);
+    p.cash = bars->PriceFor(&p); // the second stack, dearer than the first
     Save(p);
     Enter("Mansion");
     in->Seconds(0.6f);

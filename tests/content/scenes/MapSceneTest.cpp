@@ -72,10 +72,13 @@ TEST_F(MapSceneTest, TheTopBarShowsCashStarsAndTheWayToTheNextLevel) {
     struct Case {
         int32_t level, extra_stars;
         float value, max;
+        std::string caption; // the bar's label; empty: its numbers
     };
+    // The top level has nothing ahead: a full bar that says so, never a count
+    // toward the table's sentinel.
     const Case cases[] = {
-        {2, 2, 2.0f, static_cast<float>(StarsFor(3) - StarsFor(2))},
-        {last, 1, 1.0f, static_cast<float>(GlobalData::kBeyondTable - StarsFor(last))},
+        {2, 2, 2.0f, static_cast<float>(StarsFor(3) - StarsFor(2)), ""},
+        {last, 1, 1.0f, 1.0f, MapUI::kTopLevelCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -88,6 +91,11 @@ TEST_F(MapSceneTest, TheTopBarShowsCashStarsAndTheWayToTheNextLevel) {
         EXPECT_EQ(bar->level->text, "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(bar->level_bar->value, c.value);
         EXPECT_EQ(bar->level_bar->value_max, c.max);
+        EXPECT_EQ(bar->level_bar->caption, c.caption);
+        if (bar->level_bar->amount) {
+            EXPECT_EQ(bar->level_bar->amount->text,
+                      c.caption.empty() ? ProgressBar::Label(c.value, c.max) : c.caption);
+        }
     }
     EXPECT_TRUE(TheAudio::Get()->IsPlaying(TheAudio::kMusicChannel)) << "the map has its music";
 }
@@ -214,13 +222,21 @@ TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCu
     EnterMap(Player(1));
     TapPlace("Location_cityTop");
     MapLocationUI* panel = MapLocationUI::Get();
-    engine::Button* start = panel->button;
-    EXPECT_FALSE(start->IsInteractable());
-    TapOn(*start);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->button, nullptr);
+    EXPECT_FALSE(panel->button->IsInteractable());
+    TapOn(*panel->button);
+    // A tap let through too early would have left the map, and the panel with
+    // it: nothing below may touch the map's objects then.
+    ASSERT_EQ(world->activeSceneName(), "Map");
+    ASSERT_NE(BlackPanel::Get(), nullptr);
     EXPECT_FALSE(BlackPanel::Get()->IsVisible()) << "a tap in the first half second is ignored";
 
     in->Seconds(0.5f);
-    TapOn(*start);
+    ASSERT_EQ(world->activeSceneName(), "Map");
+    ASSERT_EQ(MapLocationUI::Get(), panel);
+    TapOn(*panel->button);
+    ASSERT_NE(BlackPanel::Get(), nullptr);
     EXPECT_TRUE(BlackPanel::Get()->IsVisible());
     EXPECT_EQ(world->activeSceneName(), "Map");
     in->Seconds(0.6f);

@@ -28,7 +28,8 @@ TEST(RunEnvironmentTest, EachEnvironmentIsARunSceneWithItsOwnSky) {
     std::set<std::array<int, 3>> skies;
     std::set<std::array<int, 3>> grounds;
     std::set<std::string> stories;
-    for (const content::RunEnvironment& env : content::RunEnvironment::All()) {
+    for (const content::RunEnvironment* street : content::RunEnvironment::All()) {
+        const content::RunEnvironment& env = *street;
         SCOPED_TRACE(env.scene);
         scenes.insert(env.scene);
         skies.insert(env.sky);
@@ -50,7 +51,7 @@ TEST(RunEnvironmentTest, EachEnvironmentIsARunSceneWithItsOwnSky) {
             ASSERT_NE(look, nullptr);
             EXPECT_EQ(look->fog_colour, engine::Vec3(sky));
         }
-        EXPECT_EQ(content::RunEnvironment::Find(env.scene), &env);
+        EXPECT_EQ(content::RunEnvironment::Find(env.scene), street);
         const engine::GameObject* story = world.Find("Story");
         ASSERT_NE(story, nullptr);
         ASSERT_NE(story->GetComponent<engine::Text>(), nullptr);

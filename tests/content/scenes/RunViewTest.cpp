@@ -198,7 +198,8 @@ TEST(RunViewTest, TheTargetMarkerStandsOutFromEveryStreet) {
     const auto& fill = content::AbilityTemplates::kTargetFill;
     const auto& edge = content::AbilityTemplates::kTargetEdge;
     EXPECT_GE(contrast(fill, edge), 3.0f);
-    for (const content::RunEnvironment& env : content::RunEnvironment::All()) {
+    for (const content::RunEnvironment* street : content::RunEnvironment::All()) {
+        const content::RunEnvironment& env = *street;
         for (const auto& [what, colour] :
              {std::pair{"sky", env.sky}, std::pair{"ground", env.ground},
               std::pair{"verge", env.verge}, std::pair{"road", env.road}}) {

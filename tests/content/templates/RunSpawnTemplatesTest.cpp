@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/abilities/AbilityBubble.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,8 +50,6 @@ TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
              ASSERT_NE(bull, nullptr);
              EXPECT_TRUE(bull->IsActive()) << "a released bull comes charging";
          }},
-        {RunSpawnTemplates::kBubbleHelicopter, game::BubbleEffect::Helico,
-         [](GameObject& o) { EXPECT_NE(o.GetComponent<game::Helico>(), nullptr); }},
         {RunSpawnTemplates::kBubbleJet, game::BubbleEffect::Jet,
          [&world](GameObject& o) {
              auto* jet = o.GetComponent<game::Jet>();
@@ -72,10 +73,43 @@ TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
         ASSERT_NE(released, nullptr);
         c.check(*released);
     }
+    // The helicopter bubble lets none in: its worth is bringing down the
+    // police helicopter already in the air.
+    GameObject* heli = world.Instantiate(RunSpawnTemplates::kBubbleHelicopter, Vec3(0.0f));
+    ASSERT_NE(heli, nullptr);
+    EXPECT_EQ(heli->GetComponent<game::AbilityBubble>()->effect, game::BubbleEffect::Helico);
+    EXPECT_EQ(heli->GetComponent<game::AbilityBubble>()->ability_prefab, "");
     // The standing bull waits by the road for a tap.
     GameObject* standing = world.Instantiate("bull_standing", Vec3(6.0f, 0.0f, -90.0f));
     ASSERT_NE(standing, nullptr);
     EXPECT_FALSE(standing->GetComponent<game::Toro>()->IsActive());
+}
+
+// Each bubble shows a model of what it holds at its heart, each a different
+// one, and takes a near miss as a tap.
+TEST(RunSpawnTemplatesTest, EveryBubbleShowsWhatItHoldsAndIsAGenerousTarget) {
+    engine::ScopedTestServices services;
+    engine::World world;
+    content::RegisterAll(world);
+    std::set<std::vector<std::string>> looks;
+    for (const char* name :
+         {RunSpawnTemplates::kBubbleCash, RunSpawnTemplates::kBubbleBomb,
+          RunSpawnTemplates::kBubbleBodyguards, RunSpawnTemplates::kBubbleHelicopter,
+          RunSpawnTemplates::kBubbleBull, RunSpawnTemplates::kBubbleJet}) {
+        SCOPED_TRACE(name);
+        GameObject* bubble = world.Instantiate(name, Vec3(0.0f));
+        ASSERT_NE(bubble, nullptr);
+        engine::Transform* icon = bubble->transform().Find("Shell")->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        std::vector<std::string> parts;
+        for (const engine::Transform* part : icon->children()) {
+            parts.push_back(part->gameObject().name());
+        }
+        EXPECT_GE(parts.size(), 3u) << "a model, not a ball of colour";
+        looks.insert(parts);
+        EXPECT_TRUE(bubble->GetComponent<engine::SphereCollider>()->generousTap());
+    }
+    EXPECT_EQ(looks.size(), 6u);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(TemplateTuningTest, ANameNoCodeRegistersIsReportedRefusedAndFallsBack) {
           R"({"base": "police_car", "drops": "police_runner_fst"})");
     const auto problems = content::DesignReload::Run(world);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].Text().find("PoliceCars/police_car_typo.json: field 'drops': names "
+    EXPECT_NE(problems[0].Text().find("PoliceCars/police_car_typo.json:1: field 'drops': names "
                                       "template 'police_runner_fst'"),
               std::string::npos)
         << problems[0].Text();
@@ -229,9 +229,10 @@ TEST_F(TemplateTuningTest, BrokenTuningIsReportedWithFileAndFieldAndMadeUsable) 
                          "Hero.json life", "Hero.json move_speed", "bodyguard_odd.json escort_side",
                          "police_runner_odd.json cries[1]", "police_runner_odd.json girth",
                          "police_runner_odd.json uniform"}));
+    // Each refused value gives way to the table's default.
     const auto& hero = content::TemplateTuning::For<content::HeroTuning>("Hero");
-    EXPECT_EQ(hero.move_speed, 6.0f);
-    EXPECT_EQ(hero.life, 1);
+    EXPECT_EQ(hero.move_speed, content::HeroTuning{}.move_speed);
+    EXPECT_EQ(hero.life, content::HeroTuning{}.life);
 }
 
 TEST_F(TemplateTuningTest, AReloadRestartsTheSceneWithTheNewTuningOrKeepsTheOldAndSaysWhy) {
@@ -273,10 +274,10 @@ TEST_F(TemplateTuningTest, AReloadRestartsTheSceneWithTheNewTuningOrKeepsTheOldA
     report->GetComponentsInChildren(lines, true);
     bool named = false;
     for (const engine::Text* t : lines) {
-        named = named || t->text.find("Levels/ability_trial.json: field 'win_distance'") !=
+        named = named || t->text.find("Levels/ability_trial.json:1: field 'win_distance'") !=
                              std::string::npos;
     }
-    EXPECT_TRUE(named) << "the report names the file and the field";
+    EXPECT_TRUE(named) << "the report names the file, the line and the field";
 }
 
 } // namespace

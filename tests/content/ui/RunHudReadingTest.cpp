@@ -57,9 +57,15 @@ struct StreetRun {
 // The level's title reads over every street's sky: its plate darkens the sky
 // behind it enough for a contrast of at least 4.5 to 1.
 TEST(RunHudReadingTest, TheTitleStandsOutFromEverySky) {
-    for (const content::RunEnvironment& env : content::RunEnvironment::All()) {
+    // Copies: each run starts a fresh game, which reads the streets afresh.
+    std::vector<content::RunEnvironment> streets;
+    for (const content::RunEnvironment* street : content::RunEnvironment::All()) {
+        streets.push_back(*street);
+    }
+    ASSERT_FALSE(streets.empty());
+    for (const content::RunEnvironment& env : streets) {
         SCOPED_TRACE(env.scene);
-        StreetRun run(env.scene);
+        StreetRun run(env.scene.c_str());
         const engine::GameObject* plate = run.Find("LevelPlate");
         ASSERT_NE(plate, nullptr);
         const Vec4 shade = plate->GetComponent<engine::Image>()->colour;

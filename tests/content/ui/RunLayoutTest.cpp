@@ -4,6 +4,12 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/TheGame.h"
+#include "game/core/TheLevel.h"
+#include "game/data/AssetStore.h"
+#include "game/data/LevelData.h"
+#include "game/data/PlayerData.h"
+#include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
 #include "support/FreshGame.h"
 
@@ -55,6 +61,61 @@ TEST(RunLayoutTest, NothingOfTheInterfaceRunsOffAnyScreen) {
         EndGamePanel::Get()->ShowPanel(true);
         in.Seconds(1.0f);
         EXPECT_EQ(OffScreen(world, screen), std::vector<std::string>{}) << "at the end";
+    }
+}
+
+engine::Rect RectOf(const engine::World& world, const std::string& name) {
+    for (const auto& o : world.objects()) {
+        if (o->name() == name && o->activeInHierarchy()) {
+            if (const auto* rect = o->GetComponent<engine::RectTransform>()) {
+                return rect->screenRect();
+            }
+        }
+    }
+    ADD_FAILURE() << "nothing called " << name << " shows";
+    return {};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// In jet mode its banner leaves every heart in sight, and the pick panel with
+// two pages of abilities keeps on screen, whichever way the window is held.
+TEST(RunLayoutTest, TheJetBannerLeavesTheHeartsAndThePickPanelFits) {
+    for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1280, 720}}) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        test::FreshGame fresh;
+        PlayerData::Load();
+        for (const int32_t type : {5, 20, 22, 24, 26, 28, 30, 32, 50}) {
+            PlayerData::Get()->GetAbilities().Set(static_cast<AbilityType>(type), 1);
+        }
+        engine::World world;
+        content::RegisterAll(world);
+        engine::ScriptedInput in(world);
+        in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        TheLevel::level_to_load = AssetStore::Find<LevelData>("city_1");
+        world.LoadScene("Run_City");
+        in.Seconds(1.0f);
+        ASSERT_NE(AbilitySelectPanel::Get(), nullptr);
+        EXPECT_TRUE(AbilitySelectPanel::Get()->IsVisible());
+        EXPECT_EQ(AbilitySelectPanel::Get()->PageCount(), 2);
+        EXPECT_EQ(OffScreen(world, screen), std::vector<std::string>{}) << "picking";
+
+        TheGame::Get()->StartGameplay();
+        TheGame::Get()->SetState(GameState::JetView);
+        in.Seconds(0.5f);
+        const engine::Rect banner = RectOf(world, "JetTitle");
+        int hearts = 0;
+        for (const auto& o : world.objects()) {
+            if (o->name().starts_with("Life") && o->activeInHierarchy()) {
+                ++hearts;
+                EXPECT_FALSE(
+                    Overlap(banner, o->GetComponent<engine::RectTransform>()->screenRect()))
+                    << o->name();
+            }
+        }
+        EXPECT_GE(hearts, 3);
     }
 }
 

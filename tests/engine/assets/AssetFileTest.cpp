@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +74,46 @@ TEST_F(AssetFolderTest, MalformedFilesAndMissingFoldersAreRefusedClearly) {
     }
     Write("broken.json", R"([1, 2])");
     EXPECT_THROW(LoadAssetFolder(root.Path(), "Levels"), AssetError);
+}
+
+// Whatever else lies in an asset folder, the walk ends, each bad entry is
+// refused with what it is, and the good files beside it still load.
+TEST_F(AssetFolderTest, LinksPipesFoldersAndHugeFilesAreRefusedAndTheRestLoads) {
+    namespace fs = std::filesystem;
+    Write("good.json", R"({"level_id": "good"})");
+    const fs::path dir = root.Path() / "Levels";
+    fs::create_directory_symlink(dir, dir / "loop");    // a walk that followed it would not end
+    fs::create_symlink(dir / "a.json", dir / "b.json"); // b -> a -> b
+    fs::create_symlink(dir / "b.json", dir / "a.json");
+    fs::create_symlink(dir / "gone.txt", dir / "dangling.json");
+    fs::create_directory(dir / "folder.json");
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0); // opening it would block for ever
+    {
+        std::ofstream huge(dir / "huge.json");
+        huge << "{";
+    }
+    fs::resize_file(dir / "huge.json", 50u * 1024u * 1024u);
+
+    std::vector<AssetError> errors;
+    const auto files = LoadAssetFolder(root.Path(), "Levels", errors);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].name(), "good");
+    std::map<std::string, std::string> said;
+    for (const auto& e : errors) {
+        said[fs::path(e.file()).filename().string()] = e.what();
+    }
+    const std::map<std::string, std::string> expected{
+        {"a.json", "round in a loop"},
+        {"b.json", "round in a loop"},
+        {"dangling.json", "leads nowhere"},
+        {"folder.json", "is a folder"},
+        {"pipe.json", "not a regular file"},
+        {"huge.json", "52428800 bytes; an asset file may be at most 4194304 bytes"},
+    };
+    ASSERT_EQ(said.size(), expected.size());
+    for (const auto& [file, problem] : expected) {
+        EXPECT_NE(said[file].find(problem), std::string::npos) << file << ": " << said[file];
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using engine::Behaviour;
 using engine::GameObject;
+using engine::Time;
 using engine::World;
 
 std::vector<std::string> g_log;
@@ -99,6 +100,28 @@ TEST(Frame, FixedStepsFollowScaledTimeAndTheClamp) {
         EXPECT_NEAR(world.time().time(), c.scaled_time, 1e-6);
         EXPECT_NEAR(world.time().unscaledTime(), std::min(c.dt, 0.1f) * c.frames, 1e-6);
     }
+}
+
+// A hit-stop slows the world for that much real time on top of the scale,
+// the longer of two overlapping ones wins, and a scene change ends it.
+TEST(Frame, AHitStopHoldsTheWorldForItsRealTimeOnTopOfTheScale) {
+    World world;
+    world.RegisterScene("Next", [](World&) {});
+    world.time().SetTimeScale(0.5f);
+    world.time().HitStop(0.05f);
+    world.time().HitStop(0.03f); // shorter: changes nothing
+    world.Step(0.02f);           // wholly stopped
+    EXPECT_NEAR(world.time().deltaTime(), 0.02f * 0.5f * Time::kHitStopScale, 1e-7);
+    world.Step(0.04f); // 0.03 s of it stopped, 0.01 s free
+    EXPECT_NEAR(world.time().deltaTime(), 0.5f * (0.03f * Time::kHitStopScale + 0.01f), 1e-7);
+    world.Step(0.02f);
+    EXPECT_NEAR(world.time().deltaTime(), 0.01f, 1e-7);
+    EXPECT_FLOAT_EQ(world.time().timeScale(), 0.5f);
+
+    world.time().HitStop(1.0f);
+    world.LoadScene("Next");
+    world.Step(0.02f);
+    EXPECT_NEAR(world.time().deltaTime(), 0.02f, 1e-7);
 }
 
 TEST_F(FrameTest, InactiveObjectsAndDisabledBehavioursGetNoHooks) {

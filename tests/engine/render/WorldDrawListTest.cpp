@@ -2,6 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,77 @@ TEST_F(WorldDrawListTest, TheHighestDepthCameraIsTheOneSeen) {
     Collect();
     EXPECT_FALSE(list.hasCamera());
     EXPECT_TRUE(list.batches().empty());
+}
+
+// Shadows lie on the ground, so they are drawn before every other blended
+// shape, all in one draw, wherever they fall in depth among the puffs.
+TEST_F(WorldDrawListTest, ShadowsLieOnTheGroundUnderTheirObjectAndGoFirstInOneDraw) {
+    AddCamera();
+    for (float z : {4.0f, 8.0f, 12.0f}) {
+        Add(Shape::Sphere, {0, 2, z}, 0.5f);
+        auto* figure = world.CreateObject("Figure");
+        figure->transform().SetPosition({1.0f, 1.5f, z + 2.0f});
+        figure->AddComponent<engine::BlobShadow>(0.5f)->ground = -1.0f;
+    }
+    Collect();
+    const auto& b = list.batches();
+    ASSERT_FALSE(b.empty());
+    EXPECT_TRUE(b[0].transparent);
+    EXPECT_EQ(b[0].shape, Shape::Cylinder);
+    EXPECT_EQ(b[0].count, 6u); // two discs each, for a soft edge
+    for (uint32_t i = 0; i < b[0].count; ++i) {
+        const auto& m = list.instances()[b[0].first + i].model;
+        EXPECT_FLOAT_EQ(m[3].x, 1.0f);
+        EXPECT_NEAR(m[3].y, -1.0f, 0.05f);
+    }
+    for (size_t i = 1; i < b.size(); ++i) {
+        EXPECT_NE(b[i].shape, Shape::Cylinder);
+    }
+}
+
+TEST_F(WorldDrawListTest, AShadowShrinksAndFadesAsItsObjectRises) {
+    AddCamera();
+    auto* figure = world.CreateObject("Figure");
+    auto* shadow = figure->AddComponent<engine::BlobShadow>(1.0f);
+    shadow->fade_height = 10.0f;
+    float last_alpha = 2.0f;
+    float last_width = 1e9f;
+    for (float height : {0.0f, 3.0f, 6.0f, 9.0f}) {
+        SCOPED_TRACE(height);
+        figure->transform().SetPosition({0.0f, height, 8.0f});
+        Collect();
+        ASSERT_EQ(list.instances().size(), 2u);
+        const auto& outer = list.instances()[0];
+        EXPECT_LT(outer.colour.a, last_alpha);
+        EXPECT_LT(outer.size.x, last_width);
+        last_alpha = outer.colour.a;
+        last_width = outer.size.x;
+    }
+    figure->transform().SetPosition({0.0f, 10.5f, 8.0f});
+    Collect();
+    EXPECT_TRUE(list.instances().empty());
+}
+
+TEST_F(WorldDrawListTest, ParticlesAreInstancesOfTheirEmittersShape) {
+    AddCamera();
+    auto* fx = world.CreateObject("Sparks");
+    fx->transform().SetPosition({0, 0, 6});
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
+    engine::ParticleSystem::Emitter e;
+    e.shape = Shape::Prism;
+    e.burst = 7;
+    e.speed_min = e.speed_max = 0.0f;
+    e.size_birth = e.size_mid = 0.5f;
+    e.proportions = Vec3(1.0f, 2.0f, 0.5f);
+    e.colour_birth = e.colour_mid = e.colour_death = Vec4(1.0f, 0.5f, 0.0f, 1.0f);
+    ps->AddEmitter(e);
+    world.Step(1.0f / 60.0f);
+    Collect();
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].shape, Shape::Prism);
+    EXPECT_EQ(list.batches()[0].count, 7u);
+    EXPECT_FALSE(list.batches()[0].transparent);
+    EXPECT_EQ(list.instances()[0].size, Vec3(0.5f, 1.0f, 0.25f));
 }
 
 } // namespace

@@ -100,6 +100,21 @@ TEST_F(JetTest, TheFlightLastsUntilTheJetIsFifteenBehindTheHero) {
     }
 }
 
+// A flight of a set length lasts that long whatever the hero's pace, and has
+// time for its bombs.
+TEST_F(JetTest, ASetFlightLastsItsSecondsAtAnyHeroSpeed) {
+    for (const float speed : {4.0f, 9.0f, 16.0f}) {
+        SCOPED_TRACE(speed);
+        Jet* jet = Release(speed);
+        jet->flight_seconds = 8.0f;
+        Frames(1);
+        EXPECT_TRUE(game->IsJetMode());
+        EXPECT_GT(jet->move_speed, speed);
+        EXPECT_NEAR(Flight() + kDt, 8.0f, 2 * kDt);
+        EXPECT_FALSE(game->IsJetMode());
+    }
+}
+
 TEST_F(JetTest, ShotsGoToTheJetAtMostTwiceASecondAlongTheBentAimRay) {
     Grant(AbilityType::Tnt);
     Jet* jet = Release(4.0f);

@@ -3,6 +3,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/CollectFX.h"
+#include "game/opponents/Helico.h"
 
 namespace game::testing {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(LootAndBubblesTest, LootFliesToTheHeroAndCountsOnceWhenItArrives) {
     EXPECT_TRUE(Made("Loot").empty());
 }
 
-TEST_F(LootAndBubblesTest, LootReachingACaughtHeroCountsForNothing) {
+TEST_F(LootAndBubblesTest, ACaughtHeroKeepsHalfHisLootAndWhatArrivesLaterCountsForNothing) {
     LootBox* box = AddBox(Vec3(0.0f, 0.0f, -10.0f), LootType::Cash, "Loot");
     LootBox* plain = AddBox(Vec3(1.0f, 0.0f, -10.0f), LootType::Cash);
     game->cash_collected = 300;
@@ -110,12 +111,12 @@ TEST_F(LootAndBubblesTest, LootReachingACaughtHeroCountsForNothing) {
     hero->Kill();
     Frames(1);
     ASSERT_TRUE(game->ended);
-    ASSERT_EQ(game->cash_collected, 0) << "a lost run's takings are wiped";
+    ASSERT_EQ(game->cash_collected, 150) << "an arrest keeps half the loot";
     // Loot still in the air, and a box burst by a stick still flying, add nothing.
     plain->Explode();
     Seconds(2.0f);
     EXPECT_TRUE(Made("Loot").empty());
-    EXPECT_EQ(game->cash_collected, 0);
+    EXPECT_EQ(game->cash_collected, 150);
 }
 
 TEST_F(LootAndBubblesTest, BubbleClockStopsWhilePausedAndEndsAfterTwentySecondsOfPlay) {
@@ -178,6 +179,36 @@ TEST_F(LootAndBubblesTest, FlyingBonusesComeInBehindTheHeroButNeverASecondJet) {
     AddBubble(BubbleEffect::Helico, Vec3(3.0f, 2.0f, -50.0f))->PopBubble();
     AddBubble(BubbleEffect::Guards, Vec3(3.0f, 2.0f, -50.0f))->PopBubble();
     EXPECT_EQ(released, 3) << "only the guards come during jet mode";
+}
+
+// Where a police helicopter already flies, the helicopter bubble brings it
+// down and lets no second one in; where it has nothing to give, it is never
+// offered.
+TEST_F(LootAndBubblesTest, TheHelicopterBubbleDownsTheOneInTheAirAndIsOfferedOnlyWithAWorth) {
+    Helico* helico = nullptr;
+    world.Build([&] { helico = world.CreateObject("Helicopter")->AddComponent<Helico>(); });
+    Frames(1);
+    std::vector<std::string> told;
+    world.OnNotice([&](std::string_view kind, std::string_view text) {
+        told.push_back(std::string(kind) + " " + std::string(text));
+    });
+    AddBubble(BubbleEffect::Helico, Vec3(0.0f, 2.0f, -20.0f))->PopBubble();
+    EXPECT_TRUE(helico->is_dead);
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(told, std::vector<std::string>{"bubble helicopter down"});
+
+    // With the wreck behind, a bubble that carries no helicopter of its own
+    // has nothing to give and leaves before it is ever seen.
+    AbilityBubble* empty = AddBubble(BubbleEffect::Helico, Vec3(0.0f, 2.0f, -20.0f));
+    empty->ability_prefab.clear();
+    AbilityBubble* cash = AddBubble(BubbleEffect::Money, Vec3(0.0f, 2.0f, -20.0f), 50);
+    EXPECT_FALSE(empty->HasWorth());
+    EXPECT_TRUE(cash->HasWorth());
+    const auto empty_one = empty->gameObject().weak();
+    const auto cash_one = cash->gameObject().weak();
+    Frames(1);
+    EXPECT_EQ(empty_one.get(), nullptr);
+    EXPECT_NE(cash_one.get(), nullptr);
 }
 
 TEST_F(LootAndBubblesTest, APopAfterTheRunEndedPaysButReleasesNothing) {

@@ -181,8 +181,7 @@ TEST_F(GameplayUITest, TheHudFollowsTheRun) {
 
     EXPECT_EQ(hud->level_txt->text, "FIRST JOB");
     EXPECT_FLOAT_EQ(hud->distance_bar->value_max, 300.0f);
-    EXPECT_FALSE(hud->cash_icon->enabled()); // nothing collected: no cash line
-    EXPECT_FALSE(hud->cash_txt->text->enabled());
+    EXPECT_EQ(hud->cash_txt->target_value, 0); // nothing picked up yet
     // Without an intro shot the HUD takes over on the first frame.
     EXPECT_TRUE(hud->started);
     EXPECT_FLOAT_EQ(hud->gameplay_ui->alpha(), 1.0f);
@@ -208,11 +207,12 @@ TEST_F(GameplayUITest, TheHudFollowsTheRun) {
     EXPECT_TRUE(hud->jet_title->gameObject().activeSelf());
 }
 
-TEST_F(GameplayUITest, TheFirstFrameShowsTheLevelCashWithoutRolling) {
+TEST_F(GameplayUITest, TheRunsCashStartsAtNothingTakenNotAtTheRewardToEarn) {
     level.cash_reward = 1000;
     BuildHud();
     StartRun();
-    EXPECT_EQ(hud->cash_txt->current_value, 1000);
+    Frames(10);
+    EXPECT_EQ(hud->cash_txt->current_value, 0);
     EXPECT_TRUE(hud->cash_txt->text->enabled());
 }
 

@@ -188,25 +188,33 @@ TEST_F(RunScene, TheWinLineIsPassedStrictlyAndBeatsAnArrestInTheSameFrame) {
     hero->transform().SetPosition({0.0f, 0.0f, -100.5f});
     hero->death = true;
     run->zorbel_collected = 2;
+    run->cash_collected = 120;
     Frames(1);
     EXPECT_TRUE(run->ended);
     EXPECT_EQ(run->state, GameState::Ended);
-    EXPECT_EQ(run->cash_collected, 500); // not zeroed: this is an escape
+    EXPECT_EQ(run->cash_collected, 120); // not halved: this is an escape
+    EXPECT_TRUE(run->outcome.cause.empty());
     EXPECT_EQ(run->zorbel_collected, 2);
     EXPECT_FLOAT_EQ(world.time().timeScale(), 0.5f);
     EXPECT_EQ(world.routineCount(), 1u);
 }
 
-TEST_F(RunScene, AnArrestZeroesTheRunAndShowsTheLossASecondLater) {
+TEST_F(RunScene, AnArrestKeepsHalfTheLootSaysWhyAndShowsTheLossASecondLater) {
     Play();
-    run->cash_collected = 900;
+    hero->transform().SetPosition({0.0f, 0.0f, -37.5f});
+    run->cash_collected = 901;
     run->star_collected = 3;
     run->zorbel_collected = 2;
-    hero->Kill();
+    hero->Kill(PlayerCharacter::kKilledByCar);
     Frames(1);
     EXPECT_TRUE(run->ended);
     EXPECT_FALSE(run->won_game);
-    EXPECT_EQ(run->GetCashCollected(), 0);
+    EXPECT_EQ(run->GetCashCollected(), 450);
+    EXPECT_EQ(run->outcome.kept_cash, 450);
+    EXPECT_EQ(run->outcome.loot_cash, 901);
+    EXPECT_EQ(run->outcome.cause, "car");
+    EXPECT_FLOAT_EQ(run->outcome.distance, 37.5f);
+    EXPECT_FLOAT_EQ(run->outcome.goal, 100.0f);
     EXPECT_EQ(run->GetStarCollected(), 0);
     EXPECT_EQ(run->GetZorbelCollected(), 0);
     const auto& events = game.services.analytics.events;
@@ -235,10 +243,11 @@ class VictoryRoutine : public RunScene, public testing::WithParamInterface<Bonus
 
 // Scaled seconds after the win: the flashes from 1.1 s every 0.1 s, the report
 // at step 30 (4.1 s), the panel a second after; at half speed, twice as long.
-TEST_P(VictoryRoutine, RunsAtHalfSpeedAndPaysTheZorbelBonusAtStepThirty) {
+TEST_P(VictoryRoutine, RunsAtHalfSpeedAndAddsTheRewardAndZorbelBonusAtStepThirty) {
     const Bonus& b = GetParam();
     Play();
     run->zorbel_collected = b.tokens;
+    run->cash_collected = 40; // loot picked up on the way
     hero->transform().SetPosition({0.0f, 0.0f, -101.0f});
     Frames(1);
     ASSERT_TRUE(run->ended);
@@ -248,13 +257,17 @@ TEST_P(VictoryRoutine, RunsAtHalfSpeedAndPaysTheZorbelBonusAtStepThirty) {
 
     Seconds(7.9f); // 3.95 scaled seconds: steps 0 to 28 have run
     EXPECT_EQ(Of("flash").size(), 29u);
-    EXPECT_EQ(run->cash_collected, 500);
+    EXPECT_EQ(run->cash_collected, 40) << "the reward comes with the report";
     EXPECT_FALSE(run->won_game);
 
     Seconds(0.4f); // past step 30, at 4.1 scaled seconds
     EXPECT_EQ(Of("flash").size(), 31u);
-    EXPECT_EQ(run->cash_collected, 500 + b.cash);
+    EXPECT_EQ(run->cash_collected, 40 + 500 + b.cash);
     EXPECT_EQ(run->star_collected, 1 + b.star);
+    EXPECT_EQ(run->outcome.loot_cash, 40);
+    EXPECT_EQ(run->outcome.reward_cash, 500);
+    EXPECT_EQ(run->outcome.bonus_cash, b.cash);
+    EXPECT_FLOAT_EQ(run->outcome.distance, 100.0f);
     EXPECT_TRUE(run->won_game);
     const auto& events = game.services.analytics.events;
     ASSERT_EQ(events.size(), 3u);
@@ -391,8 +404,11 @@ TEST_F(RunScene, AGrantChangesTheHeroOnceHoweverOftenItComes) {
         run->AddAbility(AbilityType::RunFast, 1);
         run->AddAbility(AbilityType::Dodge, 3);
     }
-    EXPECT_FLOAT_EQ(hero->move_speed, speed + 2.0f);
-    EXPECT_EQ(hero->life, life + 2);
+    // Each at the level it first came with, once.
+    const AbilityData* dodge = AbilityData::Get(AbilityType::Dodge);
+    ASSERT_NE(dodge, nullptr);
+    EXPECT_FLOAT_EQ(hero->move_speed, speed + AbilityData::kSprintBonus);
+    EXPECT_EQ(hero->life, life + dodge->UsesAt(3, AbilityData::kDodgeTackles));
 }
 
 TEST_F(RunScene, TheFirstVehicleGrantedTakesTheHerosPlaceAndNoSecondComes) {

@@ -67,10 +67,10 @@ protected:
     engine::World world;
 };
 
-TEST_F(RunControllerTest, TheRunStartsWithTheLevelRewardAndReportsItsStart) {
+TEST_F(RunControllerTest, TheRunStartsWithNothingTakenAndReportsItsStart) {
     TheGame& run = Play();
-    EXPECT_EQ(run.cash_collected, 600);
-    EXPECT_EQ(run.star_collected, 2);
+    EXPECT_EQ(run.cash_collected, 0) << "the reward is not the player's until he escapes";
+    EXPECT_EQ(run.star_collected, 0);
     EXPECT_FALSE(run.paused);
     ASSERT_EQ(game.services.analytics.events.size(), 1u);
     EXPECT_EQ(game.services.analytics.events[0].kind, Kind::ProgressionStart);
@@ -233,5 +233,38 @@ INSTANTIATE_TEST_SUITE_P(
         // pays nor counts as a level played.
         Payment{"OutsideTheCampaign", 700, 2, 3, false, false, 100, 1, 2, 1, 5}),
     [](const testing::TestParamInfo<Payment>& info) { return std::string(info.param.name); });
+
+// A player may close the game on the win panel: the run is his the moment
+// the win is told, and nothing is paid twice when he goes on.
+TEST_F(RunControllerTest, AWinIsPaidWhenItIsToldAndGoingOnPaysOnlyWhatCameSince) {
+    with_location = true;
+    PlayerData::Load();
+    PlayerData::Get()->cash = 100;
+    PlayerData::Get()->level = 5;
+    PlayerData::Get()->Save();
+    TheGame& run = Play();
+    LocationData::locations.push_back(&location);
+    run.cash_collected = 700;
+    run.EndGame();
+    run.ShowEndGame(true);
+    EXPECT_EQ(run.GetCashTotal(), 800) << "the HUD counts the paid run once";
+
+    const auto saved = [] {
+        test::FreshGame::NewProcess();
+        PlayerData::Load();
+        return *PlayerData::Get();
+    };
+    const PlayerData at_win = saved();
+    EXPECT_EQ(at_win.cash, 800);
+    EXPECT_EQ(at_win.level, 6);
+    EXPECT_EQ(at_win.GetLocationProgress("harbour"), 2);
+
+    run.cash_collected += 50; // a blast on the way out burst a box
+    run.GoToNextLevel();
+    std::erase(LocationData::locations, &location);
+    const PlayerData gone_on = saved();
+    EXPECT_EQ(gone_on.cash, 850);
+    EXPECT_EQ(gone_on.level, 6) << "the level counts once";
+}
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/PlayerData.h"
 #include "game/data/ShopData.h"
 #include "game/data/TheData.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -125,6 +128,86 @@ TEST(GlobalDataTest, StarThresholds) {
     }
     g.levels_stars = {5, 0}; // every entry counts, in any order
     EXPECT_EQ(g.GetTargetLevel(0), 1);
+
+    // The last level of the table has no threshold ahead; a level above the
+    // table (a repaired profile) is past the top too.
+    g.levels_stars = {0, 3, 8};
+    for (const auto& [level, top] : {std::pair(0, false), std::pair(1, false), std::pair(2, false),
+                                     std::pair(3, true), std::pair(9, true)}) {
+        EXPECT_EQ(g.IsTopLevel(level), top) << level;
+    }
+}
+
+// A pile's price climbs with each purchase made, and a long-lived profile's
+// price never wraps round to a bargain.
+TEST(ShopDataTest, ThePriceClimbsWithEachPurchaseAndNeverWraps) {
+    ShopData bars;
+    bars.item_id = "bars";
+    bars.cost = 4000;
+    bars.cost_step = 2000;
+    PlayerData p;
+    p.FixData();
+    EXPECT_EQ(bars.PriceFor(nullptr), 4000);
+    EXPECT_EQ(bars.PriceFor(&p), 4000);
+    p.AddPurchase("bars");
+    p.AddPurchase("bars");
+    EXPECT_EQ(bars.PriceFor(&p), 8000);
+    p.shop_purchases->Set("bars", 2000000);
+    EXPECT_EQ(bars.PriceFor(&p), std::numeric_limits<int32_t>::max());
+    p.shop_purchases->Set("bars", -5); // a hand-edited count buys nothing cheaper
+    EXPECT_EQ(bars.PriceFor(&p), 4000);
+}
+
+// The robber wears the dearest outfit owned, whatever the order of buying or
+// of the files; an item without nine colour values is no outfit.
+TEST_F(CatalogueTest, TheDearestOutfitOwnedIsWornAndABrokenOneIsReported) {
+    Write("ShopItems/a_gold.json", R"({"item_id": "gold", "title": "Gold", "cost": 900,
+                                       "outfit": [250,200,40, 150,100,20, 60,45,20]})");
+    Write("ShopItems/b_red.json", R"({"item_id": "red", "title": "Red", "cost": 100,
+                                      "outfit": [220,60,50, 250,240,220, 40,40,50]})");
+    Write("ShopItems/c_short.json", R"({"item_id": "short", "title": "Short", "cost": 5000,
+                                        "outfit": [1, 2, 3]})");
+    Write("ShopItems/d_bright.json", R"({"item_id": "bright", "title": "Bright", "cost": 50,
+                                         "outfit": [0,0,0, 0,0,0, 0,0,300], "cost_step": -1})");
+    UseOwnAssets();
+    ShopData::Load("ShopItems");
+    EXPECT_TRUE(Reported("c_short.json", "outfit"));
+    EXPECT_TRUE(Reported("d_bright.json", "outfit[8]"));
+    EXPECT_TRUE(Reported("d_bright.json", "cost_step"));
+    EXPECT_FALSE(ShopData::Get("short")->IsOutfit());
+
+    PlayerData p;
+    p.FixData();
+    EXPECT_EQ(ShopData::WornOutfit(&p), nullptr) << "the prison stripes until one is bought";
+    p.AddPurchase("red");
+    EXPECT_EQ(ShopData::WornOutfit(&p), ShopData::Get("red"));
+    p.AddPurchase("short");
+    p.AddPurchase("gold");
+    p.AddPurchase("bright");
+    EXPECT_EQ(ShopData::WornOutfit(&p), ShopData::Get("gold"));
+    EXPECT_EQ(ShopData::WornOutfit(nullptr), nullptr);
+}
+
+TEST(LevelDataTest, LootCashFollowsTheMultiplierAndNeverGoesNegativeOrWraps) {
+    LevelData level;
+    struct Case {
+        float multiplier;
+        int32_t base, paid;
+    };
+    const Case cases[] = {
+        {1.0f, 50, 50},
+        {2.5f, 50, 125},
+        {1.5f, 25, 38}, // rounded, not cut
+        {0.0f, 75, 0},
+        {-3.0f, 75, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 75, 0},
+        {1e30f, 75, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        level.loot_multiplier = c.multiplier;
+        EXPECT_EQ(level.LootCash(c.base), c.paid);
+    }
 }
 
 TEST(LocationDataTest, LevelLookupsAndClamping) {

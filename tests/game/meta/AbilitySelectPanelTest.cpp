@@ -1,6 +1,9 @@
 #include "RunPanelScene.h"
 
+#include "game/meta/AbilityPicks.h"
 #include "game/meta/AbilitySelectPanel.h"
+
+#include <fstream>
 
 namespace {
 
@@ -18,7 +21,36 @@ protected:
                 panel->buttons.push_back(ChoiceButton(""));
             }
             panel->confirm_btn = MakeButton("Confirm");
+            panel->prev_btn = MakeButton("PageBack");
+            panel->next_btn = MakeButton("PageOn");
+            panel->count_text = MakeText("Count");
         });
+    }
+    // Eight selector abilities, owned in catalogue order.
+    static constexpr AbilityType kEight[] = {
+        AbilityType::Tnt,  AbilityType::Donut,   AbilityType::Barrel,   AbilityType::Molotov,
+        AbilityType::Bomb, AbilityType::CarRamp, AbilityType::HighJump, AbilityType::TntTriple};
+    void OwnEight() {
+        for (AbilityType t : kEight) {
+            Ability(t, true, true);
+            profile().GetAbilities().Set(t, 1);
+        }
+    }
+    void Tap(AbilityType type) {
+        for (game::AbilityButton* b : panel->buttons) {
+            if (b->adata && b->adata->type == type) {
+                b->OnClick();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button shows " << game::AbilityTypeName(type);
+    }
+    std::vector<AbilityType> Picked() const {
+        std::vector<AbilityType> out;
+        for (const game::AbilityData* a : panel->selected_list) {
+            out.push_back(a->type);
+        }
+        return out;
     }
     // Owned in this order, each at the given level.
     void Own(std::initializer_list<std::pair<AbilityType, int32_t>> owned) {
@@ -110,6 +142,96 @@ TEST_F(AbilitySelectPanelTest, ThreeSelectorAbilitiesNeedNoChoice) {
     EXPECT_EQ(run->added_abilities.size(), 3u);
     Frames(1);
     EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+TEST_F(AbilitySelectPanelTest, EveryOwnedAbilityIsOfferedOnPagesAndPicksSurvivePageTurns) {
+    OwnEight();
+    BuildPanel(6);
+    std::vector<std::string> told;
+    world.OnNotice([&](std::string_view kind, std::string_view text) {
+        told.push_back(std::string(kind) + " " + std::string(text));
+    });
+    StartRun();
+    ASSERT_EQ(panel->PageCount(), 2);
+    EXPECT_EQ(Shown(), (std::vector<AbilityType>(kEight, kEight + 6)));
+    EXPECT_TRUE(panel->next_btn->interactable);
+    EXPECT_FALSE(panel->prev_btn->interactable);
+
+    Tap(AbilityType::Donut);
+    panel->OnClickNext();
+    EXPECT_EQ(Shown(), (std::vector<AbilityType>{AbilityType::HighJump, AbilityType::TntTriple}));
+    EXPECT_FALSE(panel->buttons[2]->gameObject().activeSelf()); // no third on the last page
+    Tap(AbilityType::TntTriple);
+    Frames(1);
+    panel->OnClickPrev();
+    Frames(1);
+    EXPECT_TRUE(panel->buttons[1]->IsSelected()); // Donut, still picked
+    EXPECT_EQ(Picked(), (std::vector<AbilityType>{AbilityType::Donut, AbilityType::TntTriple}));
+    EXPECT_EQ(panel->CountMessage(), "2 of 3 picked");
+
+    panel->OnClickConfirm();
+    EXPECT_EQ(run->added_abilities,
+              (std::set<AbilityType>{AbilityType::Donut, AbilityType::TntTriple}));
+    EXPECT_EQ(told, (std::vector<std::string>{"run abilities Donut,TntTriple"}));
+    EXPECT_EQ(game::AbilityPicks::Get(),
+              (std::vector<AbilityType>{AbilityType::Donut, AbilityType::TntTriple}));
+}
+
+TEST_F(AbilitySelectPanelTest, AWrongCountIsSaidPlainlyAndGoesNowhere) {
+    OwnEight();
+    BuildPanel(6);
+    StartRun();
+    Frames(1);
+    EXPECT_EQ(panel->count_text->text, "Pick 1 to 3 to take along");
+    panel->OnClickConfirm();
+    EXPECT_TRUE(run->paused);
+
+    for (AbilityType t :
+         {AbilityType::Tnt, AbilityType::Donut, AbilityType::Barrel, AbilityType::Molotov}) {
+        Tap(t);
+    }
+    Frames(1);
+    EXPECT_EQ(panel->count_text->text, "4 picked, but only 3 fit: tap one to leave it");
+    EXPECT_FALSE(panel->confirm_btn->interactable);
+    panel->OnClickConfirm();
+    EXPECT_TRUE(run->paused);
+    EXPECT_TRUE(run->added_abilities.empty());
+}
+
+// The picks of the last run (in this process, or in the file a former launch
+// left) come back chosen, as far as this run can take them.
+TEST_F(AbilitySelectPanelTest, TheLastPicksComeBackChosen) {
+    struct Case {
+        const char* file; // what a former launch left; null: picked in this process
+        std::vector<AbilityType> expected;
+    };
+    const Case cases[] = {
+        {nullptr, {AbilityType::Barrel, AbilityType::TntTriple}},
+        {R"({"picks":["TntTriple","Tnt"]})", {AbilityType::Tnt, AbilityType::TntTriple}},
+        // Not owned, banned here, or no such ability: left out.
+        {R"({"picks":["Sanitizer","Donut","Basebat","Molotov"]})", {AbilityType::Molotov}},
+        {"not json at all", {}},
+        {R"({"picks":"Tnt"})", {}},
+    };
+    OwnEight();
+    level.banned_abilities = {game::AbilityData::Get(AbilityType::Donut)};
+    BuildPanel(6);
+    StartRun();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "this process");
+        engine::TempDataFolder folder; // a launch of its own
+        engine::Services::SetDataFolder(&folder);
+        if (c.file) {
+            std::ofstream(game::AbilityPicks::FilePath()) << c.file;
+        } else {
+            game::AbilityPicks::Keep({AbilityType::TntTriple, AbilityType::Barrel});
+        }
+        panel->ShowPanel(); // as a retry shows it
+        Frames(1);
+        EXPECT_EQ(Picked(), c.expected);
+        EXPECT_EQ(panel->confirm_btn->interactable, !c.expected.empty());
+        engine::Services::SetDataFolder(&services.data_folder);
+    }
 }
 
 } // namespace

@@ -87,6 +87,8 @@ TEST_F(EndGamePanelTest, ItShowsWhatTheRunCollectedOneSecondAfterTheEnd) {
     level.star_reward = 2;
     StartRun();
     run->zorbel_collected = 5;
+    run->cash_collected = 700; // what the victory's report counted
+    run->star_collected = 2;
     run->EndGame();
     run->ShowEndGame(true);
     Seconds(0.9f);
@@ -99,6 +101,40 @@ TEST_F(EndGamePanelTest, ItShowsWhatTheRunCollectedOneSecondAfterTheEnd) {
     EXPECT_EQ(panel->zorbel_bar->max_value, 3);
 }
 
+TEST_F(EndGamePanelTest, ItSaysWhatCaughtTheHeroHowCloseHeGotAndWhatAnEscapePays) {
+    StartRun();
+    struct Case {
+        const char* cause;
+        float distance;
+        int32_t kept;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tackle", 120.0f, 0,
+         "Tackled by the police\n120 of 300 m\nCaught, you still keep half your loot"},
+        {"car", 272.0f, 35,
+         "Hit by a police car\n272 of 300 m, so close!\nYou keep half your loot: $35"},
+        {"missile", 269.9f, 0,
+         "Caught in a missile blast\n269 of 300 m\nCaught, you still keep half your loot"},
+        {"bull", 10.0f, 5, "Run down by the bull\n10 of 300 m\nYou keep half your loot: $5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        run->outcome.cause = c.cause;
+        run->outcome.distance = c.distance;
+        run->outcome.goal = 300.0f;
+        run->outcome.kept_cash = c.kept;
+        EXPECT_EQ(EndGamePanel::ReasonText(false, *run), c.says);
+    }
+    run->outcome = {};
+    run->outcome.distance = run->outcome.goal = 300.0f;
+    run->outcome.loot_cash = 228;
+    run->outcome.reward_cash = 500;
+    run->outcome.bonus_cash = 250;
+    run->takedowns = 4;
+    EXPECT_EQ(EndGamePanel::PayValues(*run), "300 m\n$228\n4\n$500\n$250");
+}
+
 TEST_F(EndGamePanelTest, ContinueRemovesFirstThenGoesOnOncePaid) {
     auto* tnt = Ability(AbilityType::Tnt, true, true);
     Ability(AbilityType::Donut, true, true);
@@ -108,6 +144,7 @@ TEST_F(EndGamePanelTest, ContinueRemovesFirstThenGoesOnOncePaid) {
     level.cash_reward = 400;
     StartRun();
     const int32_t cash = profile().cash;
+    run->cash_collected = 400;
 
     // No choices: straight on, and a second tap pays nothing more.
     panel->ShowPanel(true);

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(BodyGuardTest, WithNoOfficerNearHeKeepsAUnitToHisSideOfTheHeroAtDoubleSpeedToCatchUp) {
+TEST_F(BodyGuardTest, WithNoOfficerNearHeKeepsToHisPlaceByTheHeroAtDoubleSpeedToCatchUp) {
     struct Case {
         Vec3 guard, hero;
         float speed; // what the first tenth of a second shows
@@ -47,6 +47,7 @@ TEST_F(BodyGuardTest, WithNoOfficerNearHeKeepsAUnitToHisSideOfTheHeroAtDoubleSpe
         SCOPED_TRACE(c.speed);
         hero->transform().SetPosition(c.hero);
         BodyGuard* g = AddGuard(c.guard);
+        g->escort_slot = 1; // the right-hand place, a unit out
         Frames(1);
         const Vec3 from = g->transform().position();
         Frames(5);
@@ -91,6 +92,42 @@ TEST_F(BodyGuardTest, HeFlattensOfficersAndLeavesAfterThreeContactsOrTenSecondsT
     EXPECT_EQ(Made("Guard").size(), 1u);
     Seconds(1.0f);
     EXPECT_TRUE(Made("Guard").empty());
+}
+
+// A group's guards each keep a place of their own, well apart and off the
+// line behind the hero, and share out the officers rather than all charging
+// the nearest.
+TEST_F(BodyGuardTest, AGroupsGuardsStandApartAndChargeDifferentOfficers) {
+    std::vector<BodyGuard*> guards;
+    for (int i = 0; i < 3; ++i) {
+        BodyGuard* g = AddGuard({static_cast<float>(i - 1) * 0.8f, 0.0f, 0.0f});
+        g->escort_slot = i;
+        g->escort_side = 1.7f;
+        g->escort_back = 3.0f;
+        guards.push_back(g);
+    }
+    Seconds(3.0f);
+    const Vec3 h = hero->transform().position();
+    for (size_t i = 0; i < guards.size(); ++i) {
+        const Vec3 p = guards[i]->transform().position();
+        EXPECT_GT(std::abs(p.x - h.x), 1.0f) << "guard " << i << " keeps off the hero's line";
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GT(engine::math::Distance(p, guards[j]->transform().position()), 1.5f)
+                << "guards " << j << " and " << i;
+        }
+    }
+
+    // Two officers behind, one of them nearest to every guard: he gets one
+    // guard, and the other officer the next.
+    Police* near = AddOfficer(h + Vec3(-2.0f, 0.0f, 10.0f));
+    Police* far = AddOfficer(h + Vec3(4.0f, 0.0f, 18.0f));
+    const float right_x = guards[1]->transform().position().x;
+    Seconds(0.3f);
+    EXPECT_GT(guards[1]->transform().position().x, right_x + 0.3f)
+        << "the right-hand guard heads out for the far officer, not the near one";
+    Seconds(0.9f);
+    EXPECT_TRUE(near->IsDead());
+    EXPECT_TRUE(far->IsDead()) << "a guard went for him at once";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/opponents/Helico.h"
 #include "game/opponents/Missile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::testing {
@@ -30,7 +31,9 @@ protected:
         level.helicopter_wave_interval_dec = 10.0f;
         world.RegisterTemplate("Marker", [this](engine::World& w) {
             shots.push_back(world.time().time());
-            return w.CreateObject("Marker");
+            GameObject* o = w.CreateObject("Marker");
+            markers.push_back(o->weak());
+            return o;
         });
         world.RegisterTemplate("Missile", [](engine::World& w) { return RealMissile(w); });
         world.RegisterScene("Fresh", [](engine::World&) {});
@@ -41,6 +44,7 @@ protected:
         world.LoadScene("Fresh");
         Frames(1);
         shots.clear();
+        markers.clear();
         spawned.clear();
         Build();
     }
@@ -86,7 +90,17 @@ protected:
         return t;
     }
 
-    std::vector<double> shots;
+    // Missiles that have left: made at the aim, they fly once let go.
+    size_t Launched() const {
+        size_t n = 0;
+        for (const auto& m : markers) {
+            n += m && m->activeSelf() ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<double> shots; // when each missile was made, at the gunner's aim
+    std::vector<engine::Weak<GameObject>> markers;
     int called_in = 0;
 };
 
@@ -114,18 +128,25 @@ TEST_F(HelicoTest, PausesBetweenWavesShrinkByTheLevelsStepDownToFiveSeconds) {
     }
 }
 
-TEST_F(HelicoTest, AWaveFiresAfterEachFullShotIntervalAndEachMissileLeavesHalfASecondLater) {
+TEST_F(HelicoTest, AWaveAimsAfterEachFullShotIntervalAndEachMissileLeavesHalfASecondLater) {
     level.helicopter_wave_interval = 1.0f;
     Build();
     Helico* h = AddHelico();
     Frames(1);
     UntilWave(h, true, 5.0f);
     const double start = world.time().time();
+    while (shots.empty()) {
+        Frames(1);
+    }
+    EXPECT_EQ(Launched(), 0u); // held through the aim
+    Seconds(0.5f + kDt);
+    EXPECT_EQ(Launched(), 1u);
     UntilWave(h, false, 20.0f);
     Seconds(1.0f);
-    ASSERT_EQ(shots.size(), 2u) << "a 10 s wave with 4 s shots fires at 4 s and 8 s only";
-    EXPECT_NEAR(shots[0] - start, 4.5, 2 * kDt);
-    EXPECT_NEAR(shots[1] - start, 8.5, 2 * kDt);
+    ASSERT_EQ(shots.size(), 2u) << "a 10 s wave with 4 s shots aims at 4 s and 8 s only";
+    EXPECT_NEAR(shots[0] - start, 4.0, 2 * kDt);
+    EXPECT_NEAR(shots[1] - start, 8.0, 2 * kDt);
+    EXPECT_EQ(Launched(), 2u);
     EXPECT_EQ(h->helico_guy->TriggerCount("Shoot"), 2);
 }
 
@@ -167,17 +188,22 @@ TEST_F(HelicoTest, NoMissileLeavesOnceTheJetTheWreckOrTheEndCameDuringTheAim) {
         Seconds(0.2f);
         c.during_aim(game, h);
         Seconds(0.5f);
-        EXPECT_EQ(shots.size(), c.missiles);
+        EXPECT_EQ(Launched(), c.missiles);
+        Frames(1);
+        EXPECT_EQ(std::count_if(markers.begin(), markers.end(), [](const auto& m) { return !!m; }),
+                  static_cast<std::ptrdiff_t>(c.missiles))
+            << "a missile that never left is gone, and its mark with it";
     }
 }
 
-TEST_F(HelicoTest, AMissileTakesTheLaneOnTheHerosSideAndFliesAtHisDepth) {
+TEST_F(HelicoTest, AMissileIsAimedAcrossTheRoadAtTheHeroKeptOffTheEdgesAndFliesAtHisDepth) {
     Build();
     hero->move_speed = 4.0f;
     struct Case {
         float hero_x, lane;
     };
-    for (const Case c : {Case{-0.1f, -2.5f}, Case{0.0f, 2.5f}, Case{3.0f, 2.5f}}) {
+    for (const Case c :
+         {Case{-0.1f, -0.1f}, Case{0.0f, 0.0f}, Case{3.0f, 2.5f}, Case{-4.0f, -2.5f}}) {
         SCOPED_TRACE(c.hero_x);
         hero->transform().SetPosition({c.hero_x, 0.0f, 0.0f});
         Missile* m = AddMissile({1.0f, 6.0f, 10.0f});

@@ -2,6 +2,7 @@
 
 #include "game/core/TheCamera.h"
 #include "game/data/GameData.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/OpponentScene.h"
 #include "game/services/Vibration.h"
 
@@ -47,6 +48,42 @@ TEST_F(PoliceCarTest, ACarFromHundredBehindOvertakesARunningHeroAfterSixteenSeco
     }
     EXPECT_NEAR(passed_at, 100.0f / 6.0f, 2 * kDt);
     EXPECT_FALSE(hero->IsDead()); // on his own lane he passes by
+}
+
+// The lane lights up in time to react and steer across, and goes once it passed.
+TEST_F(PoliceCarTest, ACarsLaneIsMarkedFromKWarnSecondsBeforeItReachesTheHeroUntilItPasses) {
+    world.RegisterTemplate(ThreatMark::kLaneTemplate, [](engine::World& w) {
+        GameObject* o = w.CreateObject("Lane");
+        o->AddComponent<ThreatMark>();
+        return o;
+    });
+    hero->move_speed = 4.0f;
+    PoliceCar* car = AddCar({2.0f, 0.0f, 40.0f}); // 4 long: its front is 38 behind
+    const float contact = 38.0f / 6.0f;
+    float marked_at = -1.0f;
+    float contact_at = -1.0f;
+    bool cleared = false;
+    for (int i = 0; i < static_cast<int>(10.0f / kDt); ++i) {
+        world.Step(kDt);
+        const float t = static_cast<float>(world.time().time());
+        const ThreatMark* mark = car->lane_mark.get();
+        if (mark && marked_at < 0.0f) {
+            marked_at = t;
+            EXPECT_FLOAT_EQ(mark->transform().position().x, 2.0f);
+        }
+        if (contact_at < 0.0f &&
+            car->transform().position().z - 2.0f <= hero->transform().position().z) {
+            contact_at = t;
+            EXPECT_NE(mark, nullptr) << "still marked while it comes alongside";
+        }
+        if (car->transform().position().z + 2.0f < hero->transform().position().z - 1.0f) {
+            cleared = !mark;
+            break;
+        }
+    }
+    EXPECT_NEAR(contact_at, contact, 2 * kDt);
+    EXPECT_NEAR(contact_at - marked_at, PoliceCar::kWarnSeconds, 2 * kDt);
+    EXPECT_TRUE(cleared);
 }
 
 TEST_F(PoliceCarTest, TheRiderJumpsOnceAsTheCarComesUpThenFalls) {

@@ -1,4 +1,6 @@
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/Services.h"
 #include "game/puzzles/JailPuzzle.h"
 #include "game/puzzles/PuzzleScene.h"
@@ -81,6 +83,47 @@ TEST_F(JailScene, EachHalfOfTheScreenDrivesItsOwnSideAndStopsAtTheEnds) {
     EXPECT_EQ(jail->bars_left.front()->localPosition().x, left_x);
     EXPECT_NEAR(left_x, jail->bar_max, 1e-5f);
     EXPECT_TRUE(jail->ui_tuto->activeSelf());
+}
+
+// The bars stay under the finger: a short drag and a long one move them as
+// far on screen as the finger went, slow or fast, until a side hits its end.
+TEST_F(JailScene, TheBarsMoveOneToOneWithTheDragOnScreen) {
+    for (const int frames : {3, 30}) {
+        for (const float pixels : {50.0f, 120.0f}) {
+            SCOPED_TRACE(testing::Message() << pixels << " px in " << frames << " frames");
+            Open(0.05f, 0.5f); // the left side near its low end, room to go up
+            const engine::Camera* camera = engine::Camera::Current();
+            ASSERT_NE(camera, nullptr);
+            const engine::Transform* bar = jail->bars_left.front();
+            const float before = camera->WorldToScreenPoint(bar->position()).x;
+            const engine::Vec2 from = Pixels(-0.5f, -0.5f);
+            input->Press(from).DragTo(from + engine::Vec2(0.0f, pixels), frames);
+            const float after = camera->WorldToScreenPoint(bar->position()).x;
+            EXPECT_NEAR(after - before, pixels, 1.0f) << jail->PixelsPerUnit() << " px a unit";
+            input->Release();
+        }
+    }
+}
+
+// A side that comes into line clicks onto its slots exactly and lights its
+// lamp; pushed back out, the lamp goes dark again.
+TEST_F(JailScene, ASideClicksIntoLineAndLightsItsLamp) {
+    Open(0.05f, 0.95f);
+    const engine::Vec4 dark = jail->lamp_left->colour;
+    const float per_unit = jail->PixelsPerUnit();
+    ASSERT_GT(per_unit, 0.0f);
+    // Nearly all the way to the middle in one stroke: within the catch, not on it.
+    const float to_middle = -jail->val_left * jail->bar_max * per_unit;
+    const engine::Vec2 from = Pixels(-0.5f, -0.6f);
+    input->Press(from).DragTo(from + engine::Vec2(0.0f, to_middle * 0.95f), 10);
+    EXPECT_EQ(jail->val_left, 0.0f);
+    EXPECT_EQ(jail->bars_left.front()->localPosition().x, 0.0f);
+    EXPECT_EQ(jail->lamp_left->colour, jail->lamp_lit_colour);
+    EXPECT_NE(jail->lamp_right->colour, jail->lamp_lit_colour);
+    EXPECT_EQ(game.services.haptics.Count(engine::HapticKind::Selection), 1u);
+    input->DragTo(from + engine::Vec2(0.0f, to_middle * 0.95f + 0.5f * per_unit), 5);
+    EXPECT_EQ(jail->lamp_left->colour, dark);
+    input->Release();
 }
 
 TEST(JailEmpty, ACellWithoutBarsCountsAsOpen) {

@@ -1,6 +1,7 @@
 #include "game/puzzles/Vault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/puzzles/PuzzleScene.h"
@@ -75,6 +76,46 @@ TEST(VaultDials, UnlockOnlyWhenEveryDialIsStrictlyWithinTheGoal) {
         EXPECT_EQ(vault->IsOpened(), c.unlocks);
         EXPECT_EQ(services.haptics.Count(engine::HapticKind::Success), c.unlocks ? 1u : 0u);
     }
+}
+
+// A dial turned into the catch clicks exactly onto its mark, once, and its
+// mark lights; it holds against a nudge and comes off with a firm turn,
+// taking that whole turn with it.
+TEST(VaultDials, ADialClicksHomeHoldsAgainstANudgeAndComesOffWithAFirmTurn) {
+    engine::ScopedTestServices services;
+    engine::World world;
+    auto* vault = world.CreateObject("Vault")->AddComponent<Vault>();
+    vault->rotate_speed = 1.0f; // a side of 1 turns a dial a degree
+    engine::Transform* dial = &world.CreateObject("Dial")->transform();
+    vault->pivot1 = dial;
+    vault->pivot2 = &world.CreateObject("Dial2")->transform();
+    vault->pivot3 = &world.CreateObject("Dial3")->transform();
+    vault->pivot3->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, 90.0f)); // keeps it locked
+    auto* mark = world.CreateObject("Mark")->AddComponent<engine::ShapeRenderer>();
+    vault->marks[0] = mark;
+    dial->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, 30.0f));
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(mark->colour, vault->mark_colour);
+
+    vault->RotatePart1(-10.0f); // to 20: outside the catch
+    EXPECT_FALSE(vault->IsHome(0));
+    vault->RotatePart1(-9.0f); // to 11: inside it
+    EXPECT_TRUE(vault->IsHome(0));
+    EXPECT_NEAR(Vault::DistanceFromMark(*dial), 0.0f, 1e-3f);
+    EXPECT_EQ(services.haptics.Count(engine::HapticKind::Selection), 1u);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(mark->colour, vault->mark_lit_colour);
+
+    vault->RotatePart1(10.0f); // a nudge, under the detent
+    vault->RotatePart1(-4.0f);
+    EXPECT_TRUE(vault->IsHome(0));
+    EXPECT_NEAR(Vault::DistanceFromMark(*dial), 0.0f, 1e-3f);
+    vault->RotatePart1(20.0f); // 26 in all: past the detent of 18
+    EXPECT_FALSE(vault->IsHome(0));
+    EXPECT_NEAR(Vault::DistanceFromMark(*dial), 26.0f, 1e-3f);
+    EXPECT_EQ(services.haptics.Count(engine::HapticKind::Selection), 1u);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(mark->colour, vault->mark_colour);
 }
 
 class VaultScene : public test::PuzzleScene {

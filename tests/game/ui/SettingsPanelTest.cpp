@@ -1,6 +1,7 @@
 #include "PanelScene.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/services/Vibration.h"
 #include "game/ui/SettingsPanel.h"
@@ -67,6 +68,19 @@ TEST_F(SettingsPanelTest, TurningVibrationOnIsFeltAtOnceAndOffSilencesIt) {
     EXPECT_FALSE(game::Vibration::active);
     game::Vibration::TriggerHeavyImpact();
     EXPECT_EQ(services.haptics.pulses.size(), 1u);
+}
+
+TEST_F(SettingsPanelTest, BackClosesThePanelAndKeepsTheSwitchesAsOKDoes) {
+    panel->Show(false);
+    panel->OnClickAudio();
+    world.input().SetKey(engine::Key::Escape, true);
+    Frames(1);
+    world.input().SetKey(engine::Key::Escape, false);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(SavedProfile()->audio_on);
+    panel->Show(false);
+    Frames(1); // a key long let go does nothing
+    EXPECT_TRUE(panel->IsVisible());
 }
 
 } // namespace

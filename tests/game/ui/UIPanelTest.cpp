@@ -87,15 +87,16 @@ TEST_F(UIPanelTest, ANearZeroSpeedShowsAndHidesAtOnce) {
     EXPECT_FLOAT_EQ(panel->GetAlpha(), 0.0f);
 }
 
-TEST_F(UIPanelTest, FadesStandStillWhileTimeIsStopped) {
+// The pause menu shows, and goes, over a run whose time is frozen.
+TEST_F(UIPanelTest, FadesRunOnWhileTimeIsStopped) {
     UIPanel* panel = MakePanel<UIPanel>();
-    panel->Show(false);
     world.time().SetTimeScale(0.0f);
+    panel->Show(false);
+    Seconds(0.2f);
+    EXPECT_NEAR(panel->GetAlpha(), 0.4f, 1e-4f);
+    panel->Hide(false);
     Seconds(1.0f);
-    EXPECT_FLOAT_EQ(panel->GetAlpha(), 0.0f);
-    EXPECT_TRUE(panel->gameObject().activeSelf());
-    panel->Show(true);
-    EXPECT_FLOAT_EQ(panel->GetAlpha(), 1.0f);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 // A panel that counts how it was opened, as the menu's sound does.
