@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GlobalData.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapScene.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SettingsPanel.h"
@@ -76,6 +77,9 @@ void MapUI::Update() {
     }
     if (level) {
         level->text = "LEVEL " + std::to_string(profile->player_level);
+    }
+    if (LevelUpPanel* level_up = LevelUpPanel::Get()) {
+        level_up->Watch();
     }
     if (title_bar) {
         title_bar->gameObject().SetActive(!MapScene::IsUIOpen());
