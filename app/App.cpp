@@ -396,7 +396,7 @@ std::optional<int> App::Start() {
         Play(size, world);
     }
     if (options_.autoplay) {
-        bot_.emplace(seed_);
+        bot_.emplace(seed_, autoplay::ParseSkill(options_.skill).value_or(autoplay::Skill::Expert));
     }
     // Before the first scene reads the profile: a trouble with it is told
     // first, and the game holds still until the player says how to go on.
