@@ -6,6 +6,7 @@
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "OutputFile.h"
+#include "Platform.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
@@ -82,13 +83,7 @@ struct ServicesGuard {
 
 // A window's frames are real time: saves go to disk on a thread of their own
 // while it runs, and every one asked for is on disk before the run ends.
-// A page without threads (a browser's that is not cross-origin isolated)
-// writes them on the main thread, between frames, as headless runs do.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kSaveThread = false;
-#else
-constexpr bool kSaveThread = true;
-#endif
+// Without threads they are written on the main thread, as headless runs do.
 struct BackgroundSaves {
     BackgroundSaves() { game::SaveSystem::WriteInBackground(true); }
     ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
@@ -212,12 +207,14 @@ struct App::Running {
 struct App::Screen {
     SdlVideo video;
     SdlWindow window;
-    GlesRenderer renderer;
+    std::unique_ptr<GlesRenderer> renderer = std::make_unique<GlesRenderer>();
     MixerAudio audio;
     SdlInputMapper mapper;
     FramePacer pacer;
     std::optional<BackgroundSaves> saves;
     bool suspended = false;
+    bool drawing_lost = false; // the GL context is gone until the system gives it back
+    bool drawing_restored = false;
     Clock::time_point last;
     double dt = kHeadlessStep;
     int w = 0;
@@ -240,7 +237,20 @@ int App::Run() {
 }
 
 bool App::Suspended() const {
-    return screen_ && screen_->suspended;
+    return screen_ && (screen_->suspended || screen_->drawing_lost);
+}
+
+void App::DrawingLost() {
+    if (screen_) {
+        screen_->drawing_lost = true;
+        screen_->drawing_restored = false;
+    }
+}
+
+void App::DrawingRestored() {
+    if (screen_ && screen_->drawing_lost) {
+        screen_->drawing_restored = true;
+    }
 }
 
 std::optional<int> App::Start() {
@@ -319,7 +329,13 @@ std::optional<int> App::Start() {
     r.analytics.OnEvent(
         [this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
     engine::Services::SetAnalytics(&r.analytics);
-    r.notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
+    r.notifications.OnEvent([this](const std::string& line) {
+        events_.Notification(line);
+        if (kNoteUnsentReminders && !options_.headless && line.starts_with("scheduled ")) {
+            err_ << "getaway: reminder kept in notifications.json, not sent: a web page has no "
+                    "way to show it while it is closed\n";
+        }
+    });
     engine::Services::SetNotifications(&r.notifications);
 
     // SDL knows where the program lives without needing to be started.
@@ -380,7 +396,7 @@ std::optional<int> App::Start() {
         Play(size, world);
     }
     if (options_.autoplay) {
-        bot_.emplace(seed_);
+        bot_.emplace(seed_, autoplay::ParseSkill(options_.skill).value_or(autoplay::Skill::Expert));
     }
     // Before the first scene reads the profile: a trouble with it is told
     // first, and the game holds still until the player says how to go on.
@@ -797,7 +813,7 @@ bool App::OpenScreen() {
     std::string error;
     std::string warning;
     if (!s.window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
-        !s.renderer.Init(error, warning)) {
+        !s.renderer->Init(error, warning)) {
         err_ << "getaway: " << error << "\n";
         return fail();
     }
@@ -810,7 +826,7 @@ bool App::OpenScreen() {
         s.audio.Prepare(game::ClipLibrary::All());
     }
     s.mapper.SetHands(&hands_);
-    if (kSaveThread) {
+    if (kFrontEndThreads) {
         s.saves.emplace();
     }
     s.last = Clock::now();
@@ -831,6 +847,9 @@ bool App::StepWindowed(engine::World& world) {
     s.window.WindowSize(ww, wh);
     s.window.DrawableSize(s.w, s.h);
     s.mapper.SetWindowSize(ww, wh, s.w, s.h);
+    // The window may go away and come back between two frames (a browser
+    // runs none while its page is hidden); the time away is no frame's length.
+    bool away = s.suspended;
     SDL_Event e;
     bool went_away = false;
     while (SDL_PollEvent(&e)) {
@@ -843,6 +862,7 @@ bool App::StepWindowed(engine::World& world) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             s.suspended = true;
+            away = true;
             went_away = true;
             break;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -853,6 +873,7 @@ bool App::StepWindowed(engine::World& world) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 s.suspended = true;
+                away = true;
                 went_away = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -891,21 +912,37 @@ bool App::StepWindowed(engine::World& world) {
             break;
         }
     }
+    if (s.drawing_restored) {
+        // Everything the renderer made lived in the lost context: it starts
+        // afresh in the new one.
+        s.drawing_restored = false;
+        s.drawing_lost = false;
+        auto fresh = std::make_unique<GlesRenderer>();
+        std::string error;
+        std::string warning;
+        if (!fresh->Init(error, warning)) {
+            err_ << "getaway: the display came back but cannot be drawn on: " << error << "\n";
+            return false;
+        }
+        s.renderer = std::move(fresh);
+        s.pacer.Forget();
+        away = true;
+    }
     if (went_away) {
         // Through Play, so a recording holds the run where the window did.
-        InputScript::Event away;
-        away.action = InputScript::Action::Away;
-        Play(away, world);
+        InputScript::Event away_event;
+        away_event.action = InputScript::Action::Away;
+        Play(away_event, world);
     }
     s.audio.SetPaused(s.suspended);
-    if (s.suspended) {
+    if (s.suspended || s.drawing_lost) {
         // In the background the game holds still, as a phone suspends it; the
         // time away is no frame's length.
         s.last = Clock::now();
         return true;
     }
     const auto now = Clock::now();
-    if (world.time().frameCount() > 0) {
+    if (world.time().frameCount() > 0 && !away) {
         s.dt = std::chrono::duration<double>(now - s.last).count();
     }
     s.last = now;
@@ -934,10 +971,10 @@ bool App::StepWindowed(engine::World& world) {
     }
     s.audio.Sync();
     s.pacer.BeforeDraw();
-    s.renderer.DrawFrame(world, s.w, s.h);
+    s.renderer->DrawFrame(world, s.w, s.h);
     s.window.Swap();
     s.pacer.AfterSubmit();
-    stats_.AddFrame(SecondsSince(frame_start), true, s.renderer.drawCalls(),
+    stats_.AddFrame(SecondsSince(frame_start), true, s.renderer->drawCalls(),
                     AllocationCounter::ThisThread() - allocations);
     return true;
 }
@@ -950,7 +987,7 @@ int App::CloseScreen(engine::World& world) {
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that
         // frame's picture, read before it is shown so the buffer is defined.
-        s.renderer.DrawFrame(world, s.w, s.h);
+        s.renderer->DrawFrame(world, s.w, s.h);
         if (!WriteScreenshot(s.w, s.h)) {
             code = 1;
         }

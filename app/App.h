@@ -61,6 +61,11 @@ public:
     // The window is away (minimised, hidden, the page in the background):
     // steps play no frames until it is back.
     bool Suspended() const;
+    // The GL context was lost (a browser may take it back at any time):
+    // frames hold still until it is restored, and then the renderer starts
+    // again in the new one.
+    void DrawingLost();
+    void DrawingRestored();
 
     // Asks a running loop to stop after the frame in progress (signal-safe).
     static void RequestStop();

@@ -33,8 +33,10 @@ const Vec4 kHoof = FigureParts::Colour(25, 20, 18);
 // It faces -z, the way it charges.
 GameObject* Bull(engine::World& world, const std::string& name, const BullTuning& tuning) {
     GameObject* root = world.CreateObject(name);
-    root->AddComponent<engine::BoxCollider>(Vec3(1.6f, 2.0f, 3.2f), Vec3(0.0f, 1.0f, 0.0f))
-        ->SetTrigger(true);
+    auto* volume =
+        root->AddComponent<engine::BoxCollider>(Vec3(1.6f, 2.0f, 3.2f), Vec3(0.0f, 1.0f, 0.0f));
+    volume->SetTrigger(true);
+    volume->SetGenerousTap(true); // the standing bull is set off by a tap
     GameObject* model = world.CreateObject("Model", root);
     model->AddComponent<engine::BlobShadow>(0.9f)->stretch = 1.8f;
     FigureParts::AddAlongZ(world, model, "Body", Shape::Capsule, kHide, {1.3f, 2.8f, 1.3f},

@@ -20,6 +20,7 @@
 #include "game/data/LocationData.h"
 #include "game/data/ModelData.h"
 #include "game/data/TheData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapLayout.h"
 #include "game/meta/MapLocation.h"
@@ -219,6 +220,9 @@ void MapSceneBuilder::Build(World& world) {
     // a first visit shows on top of it.
     MapHudTemplate::BuildTopBar(world, canvas);
     MapHudTemplate::BuildLevelPanel(world, canvas);
+    game::LevelUpPanel* level_up = MapHudTemplate::BuildLevelUpPanel(world, canvas);
+    level_up->view = &view->transform();
+    level_up->look_at = kCameraLooksAt;
     ShopPanelTemplate::Build(world, canvas);
     PanelTemplates::BuildSettings(world, canvas);
     PanelTemplates::BuildReward(world, canvas);

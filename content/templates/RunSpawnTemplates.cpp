@@ -4,6 +4,7 @@
 #include "content/templates/AbilityTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
+#include "content/templates/ModelBuilder.h"
 #include "content/tuning/BubbleTuning.h"
 #include "content/tuning/TemplateTuning.h"
 #include "engine/core/GameObject.h"
@@ -48,12 +49,20 @@ engine::GameObject* Bubble(engine::World& world, const std::string& name,
         FigureParts::Add(world, root, "Shell", Shape::Sphere,
                          FigureParts::Colour(200, 230, 255, 0.35f), Vec3(1.6f), Vec3(0.0f));
     const auto& c = tuning.colour;
-    FigureParts::Add(world, shell, "Core", Shape::Sphere,
-                     FigureParts::Colour(c.at(0), c.at(1), c.at(2)), Vec3(0.7f), Vec3(0.0f));
+    // What it holds, as a small model inside the shell, so the player sees
+    // what a pop brings before tapping; the ball of colour stays for a bubble
+    // without an icon.
+    engine::GameObject* icon = world.CreateObject("Icon", shell);
+    if (tuning.icon.empty() || ModelBuilder::Build(world, *icon, tuning.icon) <= 0.0f) {
+        FigureParts::Add(world, shell, "Core", Shape::Sphere,
+                         FigureParts::Colour(c.at(0), c.at(1), c.at(2)), Vec3(0.7f), Vec3(0.0f));
+    }
     engine::GameObject* arrow =
         FigureParts::Add(world, root, "Arrow", Shape::Box, FigureParts::Colour(255, 220, 40),
                          {0.25f, 0.6f, 0.25f}, {0.0f, 1.6f, 0.0f});
-    root->AddComponent<engine::SphereCollider>(0.9f)->SetTrigger(true);
+    auto* volume = root->AddComponent<engine::SphereCollider>(0.9f);
+    volume->SetTrigger(true);
+    volume->SetGenerousTap(true); // a moving target: a near miss still pops it
     auto* bubble = root->AddComponent<game::AbilityBubble>();
     bubble->effect = tuning.Effect();
     bubble->value = tuning.value;

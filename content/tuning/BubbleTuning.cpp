@@ -49,7 +49,10 @@ const game::FieldTable<BubbleTuning>& BubbleTuning::Fields() {
             .Add("colour", &C::colour, "colour at its heart: red, green, blue from 0 to 255")
             .Add("release", &C::release, "what it lets go of when popped; nothing when empty",
                  {.names = game::NameKind::Template})
-            .Add("value", &C::value, "cash a cash bubble pays");
+            .Add("value", &C::value, "cash a cash bubble pays")
+            .Add("icon", &C::icon,
+                 "the model at its heart, from the design's models, so the player sees what it "
+                 "holds; a plain ball of its colour when empty");
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapLocationUI.h"
 #include "game/meta/MapPin.h"
 #include "game/meta/MapUI.h"
@@ -47,8 +48,8 @@ game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
     // The invitation to play stands aside while a dialog is up.
     engine::Image* hint =
         UiKit::Sticker(world, canvas, "TitleBar", "", UiKit::kBottom, {900, 110}, {0, 90}, kShade);
-    UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50, UiKit::kCentre,
-                 {880, 100});
+    ui->title_text = UiKit::Label(world, &hint->gameObject(), "Text", "Tap a place to go there", 50,
+                                  UiKit::kCentre, {880, 100});
     ui->title_bar = hint;
     return ui;
 }
@@ -86,6 +87,32 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
                                       {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
     UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {120, 120}, {-70, -70},
                       [panel] { panel->OnClickClose(); });
+    // Either side of the level's name: back through the levels already won.
+    panel->previous_button =
+        &UiKit::ButtonWith(world, box, "Previous", "button_blue", "<", UiKit::kTop, {100, 110},
+                           {-385, -180}, [panel] { panel->OnClickPrevious(); })
+             ->gameObject();
+    panel->next_button =
+        &UiKit::ButtonWith(world, box, "Next", "button_blue", ">", UiKit::kTop, {100, 110},
+                           {385, -180}, [panel] { panel->OnClickNext(); })
+             ->gameObject();
+    return panel;
+}
+
+game::LevelUpPanel* MapHudTemplate::BuildLevelUpPanel(World& world, GameObject* canvas) {
+    auto* panel = UiKit::Panel<game::LevelUpPanel>(world, canvas, "LevelUpPanel");
+    GameObject* root = &panel->gameObject();
+    GameObject* box =
+        &UiKit::Picture(world, root, "Box", "panel", UiKit::kTop, {960, 600}, {0, -580})
+             ->gameObject();
+    UiKit::Sticker(world, box, "Star", "star", UiKit::kTop, {150, 150}, {0, 20});
+    panel->title = UiKit::Label(world, box, "Title", "", 120, UiKit::kTop, {900, 150}, {0, -150},
+                                UiKit::kGold);
+    panel->place = UiKit::Label(world, box, "Place", "", 64, UiKit::kTop, {900, 90}, {0, -265},
+                                Vec4(0.75f, 0.95f, 1.0f, 1.0f));
+    panel->opens = UiKit::Label(world, box, "Opens", "", 42, UiKit::kTop, {880, 130}, {0, -370});
+    UiKit::ButtonWith(world, box, "Continue", "button_green", "Great!", UiKit::kBottom, {420, 130},
+                      {0, 85}, [panel] { panel->OnClick(); });
     return panel;
 }
 

@@ -10,6 +10,7 @@ class World;
 } // namespace engine
 
 namespace game {
+class LevelUpPanel;
 class MapLocationUI;
 class MapUI;
 class ProgressBar;
@@ -23,6 +24,9 @@ class MapHudTemplate {
 public:
     static game::MapUI* BuildTopBar(engine::World& world, engine::GameObject* canvas);
     static game::MapLocationUI* BuildLevelPanel(engine::World& world, engine::GameObject* canvas);
+    // The banner of a new player level, high on the screen so the place the
+    // view glides to stays in sight under it.
+    static game::LevelUpPanel* BuildLevelUpPanel(engine::World& world, engine::GameObject* canvas);
 
     // A plate over a place of the 3D map, held where the camera sees it: the
     // place's title (and, for a location, its bar of levels played) when open,

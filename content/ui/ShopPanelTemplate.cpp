@@ -120,6 +120,8 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     panel->buy_button =
         UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", UiKit::kBottom, {400, 150},
                           {-230, 150}, [panel] { panel->OnClickBuy(); });
+    panel->refusal = UiKit::Label(world, detail, "Refusal", "", 44, UiKit::kBottom, {860, 64},
+                                  {0, 262}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
     UiKit::ButtonWith(world, detail, "Back", "button_blue", "Back", UiKit::kBottom, {400, 150},
                       {230, 150}, [panel] { panel->OnClickBack(); });
     UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {130, 130}, {-75, -75},

@@ -25,6 +25,10 @@ public:
     void SetEnabled(bool e) { enabled_ = e; }
     bool isTrigger() const { return is_trigger_; }
     void SetTrigger(bool t) { is_trigger_ = t; }
+    // A tap target a finger need not hit dead on: a press that misses every
+    // volume still lands on the nearest generous one within a fingertip.
+    bool generousTap() const { return generous_tap_; }
+    void SetGenerousTap(bool g) { generous_tap_ = g; }
 
     Vec3 center{0.0f};     // in the object's local space, before its scale
     float friction = 0.6f; // sliding resistance; a pair uses the mean of its two
@@ -62,6 +66,7 @@ private:
     // the physics world keeps of a volume, it keeps in lists of its own.
     bool enabled_ = true;
     bool is_trigger_ = false;
+    bool generous_tap_ = false;
     uint32_t id_ = 0;
     uint32_t slot_ = 0; // position in the physics world's list
 };

@@ -18,6 +18,7 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -598,6 +599,8 @@ void TheGame::PayRun() {
     if (paid_ && cash == 0 && star == 0) {
         return;
     }
+    // The map after this run celebrates any level the pay brings.
+    LevelUpPanel::NoteLevelBefore(profile->player_level);
     profile->AddCash(cash);
     profile->AddStars(star);
     profile->cash = std::max(0, profile->cash);

@@ -7,6 +7,7 @@
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapLocationUI.h"
 #include "game/meta/MapScene.h"
+#include "game/meta/MapUI.h"
 #include "game/ui/ProgressBar.h"
 
 #include <algorithm>
@@ -66,7 +67,11 @@ void MapLocation::RefreshAll() {
 }
 
 void MapLocation::OnTap() {
-    if (MapScene::IsUIOpen() || !unlocked || !location) {
+    if (MapScene::IsUIOpen() || !location) {
+        return;
+    }
+    if (!unlocked) {
+        MapUI::Tell(MapUI::OpensAt(location->player_level_required));
         return;
     }
     MapLocationUI* panel = MapLocationUI::Get();

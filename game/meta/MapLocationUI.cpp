@@ -24,13 +24,21 @@ void MapLocationUI::OnDestroy() {
     Release();
 }
 
-const LevelData* MapLocationUI::CurrentLevel(int32_t* index) const {
+int32_t MapLocationUI::LatestOpen() const {
     const PlayerData* p = PlayerData::Get();
     if (!current_location || !p) {
+        return -1;
+    }
+    return current_location->GetClosestAvailableLevel(
+        p->GetLocationProgress(current_location->location_id));
+}
+
+const LevelData* MapLocationUI::CurrentLevel(int32_t* index) const {
+    const int32_t latest = LatestOpen();
+    if (latest < 0) {
         return nullptr;
     }
-    const int32_t k = current_location->GetClosestAvailableLevel(
-        p->GetLocationProgress(current_location->location_id));
+    const int32_t k = chosen >= 0 && chosen < latest ? chosen : latest;
     if (index) {
         *index = k;
     }
@@ -39,6 +47,7 @@ const LevelData* MapLocationUI::CurrentLevel(int32_t* index) const {
 
 bool MapLocationUI::ShowLocation(const LocationData* location) {
     current_location = location;
+    chosen = -1;
     if (!RefreshPanel()) {
         return false;
     }
@@ -59,8 +68,18 @@ bool MapLocationUI::RefreshPanel() {
     if (cash) {
         cash->text = "$" + std::to_string(l->cash_reward);
     }
+    const int32_t latest = LatestOpen();
+    const PlayerData* p = PlayerData::Get();
+    const bool won =
+        p && current_location && k < p->GetLocationProgress(current_location->location_id);
     if (level) {
-        level->text = "Level " + std::to_string(k + 1);
+        level->text = "Level " + std::to_string(k + 1) + (won ? std::string(", ") + kReplay : "");
+    }
+    if (previous_button) {
+        previous_button->SetActive(k > 0);
+    }
+    if (next_button) {
+        next_button->SetActive(k < latest);
     }
     if (level_title) {
         level_title->text = l->title;
@@ -118,6 +137,22 @@ void MapLocationUI::AfterStart() {
         button->interactable = false;
     }
     refused = true;
+}
+
+void MapLocationUI::OnClickPrevious() {
+    int32_t k = 0;
+    if (CurrentLevel(&k) && k > 0 && !IsInvoking("AfterStart")) {
+        chosen = k - 1;
+        RefreshPanel();
+    }
+}
+
+void MapLocationUI::OnClickNext() {
+    int32_t k = 0;
+    if (CurrentLevel(&k) && k < LatestOpen() && !IsInvoking("AfterStart")) {
+        chosen = k + 1;
+        RefreshPanel();
+    }
 }
 
 void MapLocationUI::OnClickClose() {

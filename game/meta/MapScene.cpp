@@ -5,6 +5,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Services.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapLocation.h"
 #include "game/meta/MapLocationUI.h"
 #include "game/meta/RewardPanel.h"
@@ -41,7 +42,8 @@ void MapScene::OnDestroy() {
 
 bool MapScene::IsUIOpen() {
     return Showing<MapLocationUI>() || Showing<ShopPanel>() || Showing<SettingsPanel>() ||
-           Showing<RewardPanel>() || Showing<WelcomePanel>() || Showing<BlackPanel>();
+           Showing<RewardPanel>() || Showing<WelcomePanel>() || Showing<BlackPanel>() ||
+           Showing<LevelUpPanel>();
 }
 
 void MapScene::Start() {

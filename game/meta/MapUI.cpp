@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GlobalData.h"
 #include "game/data/PlayerData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapScene.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SettingsPanel.h"
@@ -15,7 +16,36 @@
 
 namespace game {
 
+void MapUI::OnCreate() {
+    Claim();
+}
+
+void MapUI::OnDestroy() {
+    Release();
+}
+
+void MapUI::Tell(const std::string& why) {
+    MapUI* ui = Get();
+    if (!ui || !ui->title_text) {
+        return;
+    }
+    ui->title_text->text = why;
+    ui->notice_left_ = kNoticeSeconds;
+}
+
+std::string MapUI::OpensAt(int32_t level) {
+    const PlayerData* profile = PlayerData::Get();
+    std::string text = "Opens at level " + std::to_string(level);
+    if (profile) {
+        text += ", you are " + std::to_string(profile->player_level);
+    }
+    return text;
+}
+
 void MapUI::Start() {
+    if (title_text && invitation.empty()) {
+        invitation = title_text->text;
+    }
     const PlayerData* profile = PlayerData::Get();
     if (!profile) {
         return;
@@ -48,8 +78,17 @@ void MapUI::Update() {
     if (level) {
         level->text = "LEVEL " + std::to_string(profile->player_level);
     }
+    if (LevelUpPanel* level_up = LevelUpPanel::Get()) {
+        level_up->Watch();
+    }
     if (title_bar) {
         title_bar->gameObject().SetActive(!MapScene::IsUIOpen());
+    }
+    if (notice_left_ > 0.0f) {
+        notice_left_ -= dt;
+        if (notice_left_ <= 0.0f && title_text) {
+            title_text->text = invitation;
+        }
     }
     const GlobalData* global = GlobalData::Get();
     if (level_bar && global) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapScene.h"
+#include "game/meta/MapUI.h"
 #include "game/meta/PlaceLock.h"
 #include "game/meta/ShopPanel.h"
 
@@ -34,7 +35,11 @@ void ShopLocation::RefreshShopAll() {
 }
 
 void ShopLocation::OnTap() {
-    if (MapScene::IsUIOpen() || !unlocked) {
+    if (MapScene::IsUIOpen()) {
+        return;
+    }
+    if (!unlocked) {
+        MapUI::Tell(MapUI::OpensAt(level_required));
         return;
     }
     if (ShopPanel* shop = ShopPanel::Get()) {

@@ -132,6 +132,15 @@ bool ShopPanel::CanBuy() const {
     return current_item && p && !IsMaxedOut(*current_item) && p->cash >= current_item->PriceFor(p);
 }
 
+std::string ShopPanel::RefusalText() const {
+    const PlayerData* p = PlayerData::Get();
+    if (!current_item || !p || IsMaxedOut(*current_item)) {
+        return "";
+    }
+    const int64_t short_by = static_cast<int64_t>(current_item->PriceFor(p)) - p->cash;
+    return short_by > 0 ? "You need $" + std::to_string(short_by) + " more" : "";
+}
+
 std::string ShopPanel::LevelText(const ShopData& item) {
     if (item.ability) {
         return "Level " + std::to_string(GetNextLevel(item));
@@ -175,6 +184,9 @@ void ShopPanel::RefreshItem() {
     }
     if (buy_button) {
         buy_button->interactable = CanBuy();
+    }
+    if (refusal) {
+        refusal->text = RefusalText();
     }
 }
 

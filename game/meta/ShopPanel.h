@@ -41,6 +41,7 @@ public:
     engine::Text* description = nullptr;
     engine::Text* cost = nullptr;
     engine::Button* buy_button = nullptr;
+    engine::Text* refusal = nullptr;  // over the buy button: why it is asleep
     engine::Canvas* canvas = nullptr; // found when created
     const ShopData* current_item = nullptr;
     engine::Vec2 click_pos{0.0f}; // where the present press on the list began
@@ -54,6 +55,9 @@ public:
     // Whether a purchase can go through now: an item on the page, not at its
     // maximum, and cash enough.
     bool CanBuy() const;
+    // Why the item on the page cannot be bought now, or nothing when it can
+    // (or when it is all owned, which its tick says).
+    std::string RefusalText() const;
     static bool IsMaxedOut(const ShopData& item);
     static int32_t GetNextLevel(const ShopData& item);
     // "Level 2: blast 20 % wider": what `level` does better than the first, or

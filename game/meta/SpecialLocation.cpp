@@ -8,6 +8,7 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapScene.h"
+#include "game/meta/MapUI.h"
 #include "game/meta/PlaceLock.h"
 #include "game/ui/BlackPanel.h"
 
@@ -21,7 +22,11 @@ void SpecialLocation::Start() {
 }
 
 void SpecialLocation::OnTap() {
-    if (MapScene::IsUIOpen() || !unlocked || IsInvoking("LoadScene")) {
+    if (MapScene::IsUIOpen() || IsInvoking("LoadScene")) {
+        return;
+    }
+    if (!unlocked) {
+        MapUI::Tell(MapUI::OpensAt(level_required));
         return;
     }
     // Refused here, before the fade, rather than behind a black screen.

@@ -9,6 +9,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/TheData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapUI.h"
 #include "game/puzzles/ThePuzzleLevel.h"
 #include "game/services/Analytics.h"
@@ -54,6 +55,7 @@ public:
         Vibration::active = true;
         MapUI::shown_cash = -1;
         MapUI::shown_star = -1;
+        LevelUpPanel::celebrated_level = -1;
         // The global data outlives the scene that registered it; a blank
         // registration leaving makes it none, as at the start of a process.
         {

@@ -8,9 +8,12 @@
 #include "game/data/AssetStore.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ShopData.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapArrow.h"
 #include "game/meta/MapLocation.h"
 #include "game/meta/MapLocationUI.h"
+#include "game/meta/MapScene.h"
 #include "game/meta/MapUI.h"
 #include "game/meta/RewardPanel.h"
 #include "game/meta/ShopLocation.h"
@@ -196,8 +199,9 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
     };
     const int n = static_cast<int>(AssetStore::Find<LocationData>("city")->levels.size());
     const std::string last = "Level " + std::to_string(n);
-    for (const Case c :
-         {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1}, Case{n, last.c_str(), n - 1}}) {
+    const std::string last_won = last + ", " + MapLocationUI::kReplay;
+    for (const Case c : {Case{0, "Level 1", 0}, Case{n - 1, last.c_str(), n - 1},
+                         Case{n, last_won.c_str(), n - 1}}) {
         SCOPED_TRACE(c.progress);
         PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
         p.locations_progress.emplace().Set("city", c.progress);
@@ -216,6 +220,42 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
         EXPECT_EQ(panel->cash->text, "$" + std::to_string(offered->cash_reward));
         EXPECT_EQ(panel->difficulty->value, offered->difficulty);
     }
+}
+
+// A player who cannot beat a location's current level goes back to the ones he
+// won, for their pay and stars; a locked place says when it opens.
+TEST_F(MapSceneTest, TheArrowsOfferTheLevelsAlreadyWonAndALockedPlaceSaysWhenItOpens) {
+    PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
+    p.locations_progress.emplace().Set("city", 2);
+    EnterMap(p);
+    TapPlace("Location_desertTop");
+    EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
+    EXPECT_EQ(MapUI::Get()->title_text->text, MapUI::OpensAt(4));
+    in->Seconds(MapUI::kNoticeSeconds + 0.1f);
+    EXPECT_EQ(MapUI::Get()->title_text->text, MapUI::Get()->invitation);
+
+    TapPlace("Location_cityTop");
+    MapLocationUI* panel = MapLocationUI::Get();
+    ASSERT_TRUE(panel->IsVisible());
+    const LocationData* city = AssetStore::Find<LocationData>("city");
+    EXPECT_EQ(panel->level->text, "Level 3");
+    EXPECT_TRUE(panel->previous_button->activeSelf());
+    EXPECT_FALSE(panel->next_button->activeSelf()) << "nothing opens beyond the current level";
+    for (const int k : {1, 0}) {
+        panel->OnClickPrevious();
+        EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(k));
+        EXPECT_EQ(panel->level->text,
+                  "Level " + std::to_string(k + 1) + ", " + MapLocationUI::kReplay);
+        EXPECT_EQ(panel->level_title->text, city->GetLevel(k)->title);
+    }
+    EXPECT_FALSE(panel->previous_button->activeSelf());
+    panel->OnClickPrevious(); // past the first: stays there
+    EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(0));
+    panel->OnClickNext();
+    panel->OnClickNext();
+    panel->OnClickNext();
+    EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(2));
+    EXPECT_EQ(panel->level->text, "Level 3");
 }
 
 TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCurtain) {
@@ -360,3 +400,92 @@ TEST_F(MapSceneTest, SoundAndVibrationSwitchedOffOnTheMapStayOff) {
 }
 
 } // namespace
+
+// A level the player rose to since the last map is celebrated: the banner
+// names it and all it opens, the view glides over the place it opens and
+// back, the places wait meanwhile, and the moment ends by itself. The first
+// map of a session only notes the level it finds.
+TEST_F(MapSceneTest, ANewPlayerLevelIsCelebratedAndTheViewVisitsThePlaceItOpens) {
+    const LocationData* desert = AssetStore::Find<LocationData>("desert");
+    ASSERT_NE(desert, nullptr);
+    const int32_t opens = desert->player_level_required;
+    PlayerData p = Player(opens);
+    p.last_reward = fresh.services.clock.Now(); // no gift in front of the moment
+    EnterMap(p);
+    in->Seconds(0.5f);
+    EXPECT_FALSE(LevelUpPanel::Get()->IsVisible()) << "the session's first map only notes it";
+
+    // Two levels risen at once: what both open is named.
+    Save(p);
+    Enter("Map");
+    LevelUpPanel::celebrated_level = opens - 2;
+    in->Frames(2);
+    const LevelUpPanel* moment = LevelUpPanel::Get();
+    ASSERT_TRUE(moment->IsVisible());
+    EXPECT_EQ(moment->title->text, "LEVEL " + std::to_string(opens) + "!");
+    EXPECT_EQ(moment->place->text, "New place: " + desert->title);
+    for (const ShopData* item : ShopData::GetAll()) {
+        if (item->level_required == opens || item->level_required == opens - 1) {
+            EXPECT_NE(moment->opens->text.find(item->title), std::string::npos) << item->item_id;
+        }
+    }
+    EXPECT_TRUE(MapScene::IsUIOpen()) << "the places wait for the moment";
+
+    const engine::Transform& view = Find("View")->transform();
+    const engine::Vec3 home = content::MapSceneBuilder::kCameraAt;
+    const engine::Vec3 place = Location("desert")->transform().position();
+    in->Seconds(LevelUpPanel::kShowSeconds / 2.0f);
+    EXPECT_LT(glm::distance(view.position(), place), glm::distance(home, place) * 0.7f)
+        << "the view has gone over to the new place";
+    in->Seconds(LevelUpPanel::kShowSeconds);
+    EXPECT_FALSE(moment->IsVisible());
+    EXPECT_LT(glm::distance(view.position(), home), 1e-3f) << "and come back";
+
+    // Once shown, not again on the next map of the session.
+    Enter("Map");
+    LevelUpPanel::celebrated_level = opens;
+    in->Frames(2);
+    EXPECT_FALSE(LevelUpPanel::Get()->IsVisible());
+}
+
+// A purchase that lifts the player level is celebrated once the shop closes,
+// and a level that opens no place keeps the view at home.
+TEST_F(MapSceneTest, AShopPurchaseThatRaisesTheLevelIsCelebratedAfterTheShopCloses) {
+    const GlobalData* global = GlobalData::Asset();
+    // A level opening no location, one star short.
+    int32_t level = 2;
+    while (std::ranges::any_of(LocationData::GetAll(), [&](const LocationData* l) {
+        return l->player_level_required == level + 1;
+    })) {
+        ++level;
+    }
+    PlayerData p = Player(level, 1000000);
+    p.star = global->levels_stars.at(static_cast<size_t>(level)) - 1;
+    p.last_reward = fresh.services.clock.Now();
+    EnterMap(p);
+    in->Seconds(0.5f);
+    ShopPanel* shop = ShopPanel::Get();
+    shop->Show(false);
+    in->Seconds(0.6f);
+    const ShopData* starry = nullptr;
+    for (const ShopData* item : ShopData::GetAll()) {
+        if (item->renown > 0 && item->level_required <= level && !ShopPanel::IsMaxedOut(*item)) {
+            starry = item;
+            break;
+        }
+    }
+    ASSERT_NE(starry, nullptr);
+    shop->OnClickItem(starry);
+    in->Seconds(0.6f);
+    TapOn(*shop->buy_button);
+    ASSERT_EQ(profile().player_level, level + 1);
+    in->Seconds(0.3f);
+    EXPECT_FALSE(LevelUpPanel::Get()->IsVisible()) << "not over the open shop";
+    shop->OnClickClose();
+    in->Seconds(0.6f);
+    ASSERT_TRUE(LevelUpPanel::Get()->IsVisible());
+    EXPECT_EQ(LevelUpPanel::Get()->place->text, "");
+    EXPECT_LT(
+        glm::distance(Find("View")->transform().position(), content::MapSceneBuilder::kCameraAt),
+        1e-3f);
+}

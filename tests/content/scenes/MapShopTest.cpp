@@ -68,6 +68,8 @@ TEST_F(MapShopTest, ADoubleTappedPurchaseChargesOnceAndSavesOnePurchase) {
         ASSERT_TRUE(shop->item_panel->IsVisible());
         EXPECT_EQ(shop->cost->text, "$" + std::to_string(cost));
         EXPECT_EQ(shop->buy_button->IsInteractable(), c.bought > 0);
+        // A buy that is refused says why, over the button.
+        EXPECT_EQ(shop->refusal->text, c.bought > 0 ? "" : "You need $1 more");
         const int32_t stars = profile().star;
 
         TapOn(*shop->buy_button);

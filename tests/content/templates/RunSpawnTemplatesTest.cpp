@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/abilities/AbilityBubble.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,6 +83,33 @@ TEST(RunSpawnTemplatesTest, EveryBubbleReleasesAWholeActorOfItsKind) {
     GameObject* standing = world.Instantiate("bull_standing", Vec3(6.0f, 0.0f, -90.0f));
     ASSERT_NE(standing, nullptr);
     EXPECT_FALSE(standing->GetComponent<game::Toro>()->IsActive());
+}
+
+// Each bubble shows a model of what it holds at its heart, each a different
+// one, and takes a near miss as a tap.
+TEST(RunSpawnTemplatesTest, EveryBubbleShowsWhatItHoldsAndIsAGenerousTarget) {
+    engine::ScopedTestServices services;
+    engine::World world;
+    content::RegisterAll(world);
+    std::set<std::vector<std::string>> looks;
+    for (const char* name :
+         {RunSpawnTemplates::kBubbleCash, RunSpawnTemplates::kBubbleBomb,
+          RunSpawnTemplates::kBubbleBodyguards, RunSpawnTemplates::kBubbleHelicopter,
+          RunSpawnTemplates::kBubbleBull, RunSpawnTemplates::kBubbleJet}) {
+        SCOPED_TRACE(name);
+        GameObject* bubble = world.Instantiate(name, Vec3(0.0f));
+        ASSERT_NE(bubble, nullptr);
+        engine::Transform* icon = bubble->transform().Find("Shell")->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        std::vector<std::string> parts;
+        for (const engine::Transform* part : icon->children()) {
+            parts.push_back(part->gameObject().name());
+        }
+        EXPECT_GE(parts.size(), 3u) << "a model, not a ball of colour";
+        looks.insert(parts);
+        EXPECT_TRUE(bubble->GetComponent<engine::SphereCollider>()->generousTap());
+    }
+    EXPECT_EQ(looks.size(), 6u);
 }
 
 } // namespace

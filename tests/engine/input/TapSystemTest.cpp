@@ -1,3 +1,4 @@
+#include "engine/input/TapSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -71,6 +74,39 @@ TEST_F(TapTest, APressOnTheInterfaceNeverReachesTheWorld) {
     panel->SetActive(false);
     input.Tap({540, 960});
     EXPECT_EQ(near_->taps, 1);
+}
+
+// A generous target takes a press a fingertip off its edge; a plain one
+// does not, and past the fingertip nothing is taken.
+TEST_F(TapTest, AGenerousTargetTakesANearMissWithinAFingertip) {
+    // The near sphere (radius 0.5 at 5 units) shows about 180 px across at
+    // 1080 x 1920; the fingertip reaches 65 px past that on a 1080 px wide screen.
+    far_->gameObject().SetActive(false);
+    const auto screen_radius = [&] {
+        const Camera* cam = Camera::Current();
+        const Vec3 centre = cam->WorldToScreenPoint({0, 0, -5});
+        const Vec3 edge = cam->WorldToScreenPoint({0.5f, 0, -5});
+        return std::abs(edge.x - centre.x);
+    };
+    const float r = screen_radius();
+    const float tip = TapSystem::kFingertip * 1080.0f;
+    const struct {
+        bool generous;
+        float off; // px right of the sphere's edge
+        int taps;
+    } cases[] = {
+        {false, 0.3f * tip, 0},
+        {true, 0.3f * tip, 1},
+        {true, 0.95f * tip, 1},
+        {true, 1.3f * tip, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.generous << " " << c.off);
+        near_->gameObject().GetComponent<Collider>()->SetGenerousTap(c.generous);
+        near_->taps = 0;
+        input.Tap({540.0f + r + c.off, 960.0f});
+        EXPECT_EQ(near_->taps, c.taps);
+    }
 }
 
 } // namespace
