@@ -286,7 +286,7 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     pick->page_text =
         UiKit::Label(world, pbox, "Page", "", 48, UiKit::kCentre, {240, 90}, {0, -300});
     pick->count_text =
-        UiKit::Label(world, pbox, "Count", "", 44, UiKit::kBottom, {940, 80}, {0, 240});
+        UiKit::Label(world, pbox, "Count", "", 40, UiKit::kBottom, {940, 110}, {0, 235});
     pick->confirm_btn =
         UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", UiKit::kBottom, {440, 140},
                           {0, 110}, [pick] { pick->OnClickConfirm(); });
@@ -299,8 +299,10 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
              ->gameObject();
     offer->title = UiKit::Label(world, obox, "Title", "", 96, UiKit::kTop, {900, 140}, {0, -110},
                                 UiKit::kGold);
-    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-200, 120});
-    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {200, 120});
+    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-290, 120});
+    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {0, 120});
+    offer->button3 = ChoiceButton(world, obox, "Offer3", "new_ability", {290, 120});
+    offer->spacing = 290.0f;
     offer->desc = UiKit::Label(world, obox, "Desc", "", 44, UiKit::kCentre, {860, 160}, {0, -150});
     offer->confirm_button =
         UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", UiKit::kBottom,
