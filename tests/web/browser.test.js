@@ -10,11 +10,13 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
+const { execFileSync } = require("node:child_process");
 const { chromium } = require("playwright-core");
 
 const root = path.resolve(process.argv[2] || "build/web");
 const shots = process.argv[3] || process.env.GETAWAY_SHOTS || "";
 const fixture = path.resolve(__dirname, "../fixtures/save/rich.gd");
+const savetool = path.resolve(__dirname, "../../build/debug/tools/savetool");
 const TIMEOUT = 60000;
 
 const types = {
@@ -176,6 +178,7 @@ async function main() {
     await page.locator("#play").waitFor({ state: "visible", timeout: TIMEOUT });
     await page.waitForFunction(() => document.getElementById("status").textContent === "",
       null, { timeout: TIMEOUT });
+    if (shots) await page.screenshot({ path: path.join(shots, "browser-start.png") });
     await page.tap("#play");
     await log.waitFor("scene Start");
     await log.waitFor("analytics progression_start intro_1");
@@ -224,6 +227,7 @@ async function main() {
     await second.goto(base + "index.html#" + flags);
     await second.locator("#refused").waitFor({ state: "visible", timeout: TIMEOUT });
     await secondLog.waitFor("getaway: refused, the profile is open in another tab");
+    if (shots) await second.screenshot({ path: path.join(shots, "browser-refused.png") });
     assert.ok(!secondLog.lines.includes("scene Start"), "the second tab never started the game");
     await second.close();
   });
@@ -254,6 +258,15 @@ async function main() {
     await page.tap("#export");
     const exported = fs.readFileSync(await (await download).path());
     assert.deepEqual(exported, playedOn, "the exported file is what IndexedDB kept");
+    if (fs.existsSync(savetool)) {
+      const copy = path.join(require("node:os").tmpdir(), "getaway-exported-" + process.pid + ".gd");
+      fs.writeFileSync(copy, exported);
+      try {
+        execFileSync(savetool, ["check", copy], { stdio: "pipe" });
+      } finally {
+        fs.rmSync(copy, { force: true });
+      }
+    }
     await page.tap("#play");
     await log.waitFor("scene Map");
     await shot(page, "browser-map-after-reload.png");
