@@ -184,6 +184,9 @@ async function main() {
     await log.waitFor("analytics progression_start intro_1");
     const size = await page.evaluate(() => [canvas.width, canvas.height]);
     assert.deepEqual(size, [540, 960], "the canvas draws at the screen's own pixels");
+    // The daily reminder is scheduled and kept, and the page says it sends none.
+    await log.waitFor(/^notification scheduled /, "the reminder scheduled");
+    await log.waitFor(/^getaway: reminder kept in notifications.json, not sent/, "the note");
   });
 
   await check("steers by a sliding finger and throws on a tap", async () => {
@@ -206,6 +209,44 @@ async function main() {
     assert.ok(!log.lines.some((l) => l.startsWith("pageerror")), log.lines.join("\n"));
   });
 
+  await check("a hidden page holds the game still and stops its sound", async () => {
+    // Headless, a page is never really hidden; the browser's own visibility
+    // event is sent with the document saying it is, which is all the game
+    // and the page hear of it.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", {
+        configurable: true, get: () => (h ? "hidden" : "visible"),
+      });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const audioState = () => page.evaluate(() => {
+      const sdl = Module.SDL2 || (typeof SDL2 !== "undefined" ? SDL2 : null);
+      return sdl && sdl.audioContext ? sdl.audioContext.state : "none";
+    });
+    await setHidden(true);
+    await page.waitForTimeout(300);
+    const a = await page.locator("#canvas").screenshot();
+    await page.waitForTimeout(700);
+    const b = await page.locator("#canvas").screenshot();
+    assert.ok(a.equals(b), "nothing moves while the page is hidden");
+    assert.equal(await audioState(), "suspended");
+    await setHidden(false);
+    await page.waitForTimeout(700);
+    const c = await page.locator("#canvas").screenshot();
+    await shot(page, "browser-back-from-hidden.png");
+    assert.equal(await audioState(), "running");
+    // Back, the run waits on its pause panel for the player; Resume, and it
+    // goes on.
+    assert.ok(!b.equals(c), "the pause panel shows when the page is back");
+    await (await finger(page)).tap(180, 283);
+    await page.waitForTimeout(800);
+    const d = await page.locator("#canvas").screenshot();
+    await page.waitForTimeout(300);
+    const e = await page.locator("#canvas").screenshot();
+    assert.ok(!d.equals(e), "the run goes on after Resume");
+  });
+
   await check("a lost WebGL context comes back and the game draws on", async () => {
     const lost = await page.evaluate(() => {
       const ext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
@@ -217,8 +258,8 @@ async function main() {
     assert.ok(lost, "the browser can lose a context on demand");
     await page.waitForTimeout(1500);
     assert.ok(await page.evaluate(() => !canvas.getContext("webgl2").isContextLost()));
-    assert.ok((await heroColumn(page)) !== null, "the game draws again after the context returns");
     await shot(page, "browser-after-context-loss.png");
+    assert.ok((await heroColumn(page)) !== null, "the game draws again after the context returns");
   });
 
   await check("a second tab of the same profile is refused", async () => {
