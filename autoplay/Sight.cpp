@@ -85,6 +85,14 @@ std::optional<engine::Vec2> Sight::OnScreen(const engine::World& world, const en
     return engine::Vec2(p.x, p.y);
 }
 
+std::optional<engine::Vec2> Sight::InView(const engine::World& world, const engine::Vec3& point) {
+    auto at = OnScreen(world, point);
+    if (at && world.ui().IsPointerOverElement(*at)) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 const engine::GameObject* Sight::Under(const engine::World& world, const engine::Vec2& point) {
     // The camera a tap is cast from, as the game casts it.
     const engine::Camera* camera = engine::Camera::Current();

@@ -34,6 +34,10 @@ public:
     // behind the camera or off the screen.
     static std::optional<engine::Vec2> OnScreen(const engine::World& world,
                                                 const engine::Vec3& point);
+    // The same, and nothing when the HUD or a panel covers it: what a player
+    // can see of the world.
+    static std::optional<engine::Vec2> InView(const engine::World& world,
+                                              const engine::Vec3& point);
     // The object of the world a tap at `point` lands on (the nearest under
     // the finger, as the game finds it), or nothing.
     static const engine::GameObject* Under(const engine::World& world, const engine::Vec2& point);
