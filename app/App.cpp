@@ -258,6 +258,7 @@ std::optional<int> App::Start() {
     screen_.reset();
     running_.reset();
     running_ = std::make_unique<Running>();
+    notifications_retry_at_ = 0.0;
     Running& r = *running_;
     engine::Services::SetLog(&r.log);
 
@@ -460,6 +461,10 @@ int App::Finish() {
              << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
              << "; what was played since the last save is lost\n";
         code = code == 0 ? kExitUnsaved : code;
+    }
+    if (r.notifications.HasUnsavedChanges() && !r.notifications.Retry()) {
+        err_ << "getaway: the scheduled reminders could not be kept in '"
+             << engine::StoredNotifications::FilePath().string() << "'\n";
     }
     if (script_ && script_->cutShort()) {
         // What it played is not the whole recorded game: no replay to trust.
@@ -699,6 +704,12 @@ bool App::BeforeStep(engine::World& world, float& dt) {
 
 bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    // The reminders are retried as the profile is, every few seconds.
+    if (running_ && running_->notifications.HasUnsavedChanges() &&
+        started >= notifications_retry_at_) {
+        notifications_retry_at_ = started + kRetryEvery;
+        running_->notifications.Retry();
+    }
     if (game::ProfileTroubles::Follow() == game::ProfileTroubles::Next::Quit) {
         return false; // the player chose to quit over a trouble
     }

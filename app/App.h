@@ -126,8 +126,10 @@ private:
     std::string level_; // entered instead of scene_ when not empty
     std::optional<autoplay::Autoplay> bot_;
     std::vector<autoplay::Hand> bot_hands_;
-    GameClock* clock_ = nullptr; // the run's, while it runs
-    double clock_time_ = 0.0;    // game time at the start of the frame being played
+    GameClock* clock_ = nullptr;               // the run's, while it runs
+    double clock_time_ = 0.0;                  // game time at the start of the frame being played
+    static constexpr double kRetryEvery = 5.0; // seconds of game time between retries
+    double notifications_retry_at_ = 0.0;
     // Declared last: what a run holds points at the members above.
     std::unique_ptr<Running> running_;
     std::unique_ptr<Screen> screen_; // the window's, while there is one

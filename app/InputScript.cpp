@@ -303,7 +303,11 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
         const size_t args = words.size() - 2;
         const auto read_position = [&](size_t at) -> std::optional<std::string> {
             double x = 0.0, y = 0.0;
-            if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) {
+            // Held as floats: a position past a float's range would be written
+            // back as "inf", which no script reads.
+            const auto fits = [](double v) { return std::isfinite(static_cast<float>(v)); };
+            if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y) || !fits(x) ||
+                !fits(y)) {
                 return fail("'" + action + "' wants X Y in pixels, not '" + words[at] + " " +
                             words[at + 1] + "'");
             }

@@ -85,6 +85,7 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         {"1 key", "wants one key name"},
         {"1 key f13", "unknown key 'f13'"},
         {"1 down nan 3", "wants X Y in pixels"},
+        {"1 down 1e39 3", "wants X Y in pixels"}, // past a float: it would write back as inf
         {"1 finger 0 down 1 2", "'finger' wants N (from 1)"},
         {"1 finger 2 wave 1 2", "'finger' wants N (from 1)"},
         {"1 size 540", "'size' wants a width and a height"},
