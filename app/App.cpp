@@ -6,10 +6,12 @@
 #include "GlesRenderer.h"
 #include "MixerAudio.h"
 #include "OutputFile.h"
+#include "Platform.h"
 #include "PngWriter.h"
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
 
+#include "autoplay/Sight.h"
 #include "content/ContentFolder.h"
 #include "content/DesignReload.h"
 #include "content/checks/NameCheck.h"
@@ -82,13 +84,7 @@ struct ServicesGuard {
 
 // A window's frames are real time: saves go to disk on a thread of their own
 // while it runs, and every one asked for is on disk before the run ends.
-// A page without threads (a browser's that is not cross-origin isolated)
-// writes them on the main thread, between frames, as headless runs do.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kSaveThread = false;
-#else
-constexpr bool kSaveThread = true;
-#endif
+// Without threads they are written on the main thread, as headless runs do.
 struct BackgroundSaves {
     BackgroundSaves() { game::SaveSystem::WriteInBackground(true); }
     ~BackgroundSaves() { game::SaveSystem::WriteInBackground(false); }
@@ -212,12 +208,14 @@ struct App::Running {
 struct App::Screen {
     SdlVideo video;
     SdlWindow window;
-    GlesRenderer renderer;
+    std::unique_ptr<GlesRenderer> renderer = std::make_unique<GlesRenderer>();
     MixerAudio audio;
     SdlInputMapper mapper;
     FramePacer pacer;
     std::optional<BackgroundSaves> saves;
     bool suspended = false;
+    bool drawing_lost = false; // the GL context is gone until the system gives it back
+    bool drawing_restored = false;
     Clock::time_point last;
     double dt = kHeadlessStep;
     int w = 0;
@@ -240,7 +238,20 @@ int App::Run() {
 }
 
 bool App::Suspended() const {
-    return screen_ && screen_->suspended;
+    return screen_ && (screen_->suspended || screen_->drawing_lost);
+}
+
+void App::DrawingLost() {
+    if (screen_) {
+        screen_->drawing_lost = true;
+        screen_->drawing_restored = false;
+    }
+}
+
+void App::DrawingRestored() {
+    if (screen_ && screen_->drawing_lost) {
+        screen_->drawing_restored = true;
+    }
 }
 
 std::optional<int> App::Start() {
@@ -248,6 +259,7 @@ std::optional<int> App::Start() {
     screen_.reset();
     running_.reset();
     running_ = std::make_unique<Running>();
+    notifications_retry_at_ = 0.0;
     Running& r = *running_;
     engine::Services::SetLog(&r.log);
 
@@ -319,7 +331,13 @@ std::optional<int> App::Start() {
     r.analytics.OnEvent(
         [this](const engine::AnalyticsEvent& e) { events_.Analytics(e.Describe()); });
     engine::Services::SetAnalytics(&r.analytics);
-    r.notifications.OnEvent([this](const std::string& line) { events_.Notification(line); });
+    r.notifications.OnEvent([this](const std::string& line) {
+        events_.Notification(line);
+        if (kNoteUnsentReminders && !options_.headless && line.starts_with("scheduled ")) {
+            err_ << "getaway: reminder kept in notifications.json, not sent: a web page has no "
+                    "way to show it while it is closed\n";
+        }
+    });
     engine::Services::SetNotifications(&r.notifications);
 
     // SDL knows where the program lives without needing to be started.
@@ -380,7 +398,7 @@ std::optional<int> App::Start() {
         Play(size, world);
     }
     if (options_.autoplay) {
-        bot_.emplace(seed_);
+        bot_.emplace(seed_, autoplay::ParseSkill(options_.skill).value_or(autoplay::Skill::Expert));
     }
     // Before the first scene reads the profile: a trouble with it is told
     // first, and the game holds still until the player says how to go on.
@@ -444,6 +462,10 @@ int App::Finish() {
              << r.folder->Path().string() << "': " << game::SaveSystem::SaveProblem()
              << "; what was played since the last save is lost\n";
         code = code == 0 ? kExitUnsaved : code;
+    }
+    if (r.notifications.HasUnsavedChanges() && !r.notifications.Retry()) {
+        err_ << "getaway: the scheduled reminders could not be kept in '"
+             << engine::StoredNotifications::FilePath().string() << "'\n";
     }
     if (script_ && script_->cutShort()) {
         // What it played is not the whole recorded game: no replay to trust.
@@ -659,6 +681,13 @@ bool App::Finished(const engine::World& world) const {
 bool App::BeforeStep(engine::World& world, float& dt) {
     clock_time_ = world.time().unscaledTime();
     hands_.BeginFrame(world.input());
+    if (tap_up_pending_) {
+        tap_up_pending_ = false;
+        InputScript::Event up;
+        up.time = clock_time_;
+        up.action = InputScript::Action::Up;
+        hands_.Play(up, world.input());
+    }
     if (script_) {
         const auto play = [&](const InputScript::Event& e) { Play(e, world); };
         if (script_->followsFrames()) {
@@ -683,6 +712,12 @@ bool App::BeforeStep(engine::World& world, float& dt) {
 
 bool App::AfterStep(double started, float dt) {
     recorder_.EndFrame(started, dt);
+    // The reminders are retried as the profile is, every few seconds.
+    if (running_ && running_->notifications.HasUnsavedChanges() &&
+        started >= notifications_retry_at_) {
+        notifications_retry_at_ = started + kRetryEvery;
+        running_->notifications.Retry();
+    }
     if (game::ProfileTroubles::Follow() == game::ProfileTroubles::Next::Quit) {
         return false; // the player chose to quit over a trouble
     }
@@ -690,6 +725,23 @@ bool App::AfterStep(double started, float dt) {
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
+    if (e.action == InputScript::Action::Tap) {
+        // Found by name as the screen shows it now, and played as the finger
+        // it is, so a recording holds where it went down.
+        const auto at = autoplay::Sight::Named(world, e.target);
+        if (!at) {
+            err_ << "getaway: at " << e.time << " s nothing called '"
+                 << engine::OutsideText::Escaped(e.target) << "' shows to tap\n";
+            return;
+        }
+        InputScript::Event down = e;
+        down.action = InputScript::Action::Down;
+        down.position = *at;
+        down.has_position = true;
+        hands_.Play(down, world.input());
+        tap_up_pending_ = true;
+        return;
+    }
     if (e.action == InputScript::Action::Reload) {
         // Through the hands like every other action, so a recording hears it,
         // once it is known how it went.
@@ -797,7 +849,7 @@ bool App::OpenScreen() {
     std::string error;
     std::string warning;
     if (!s.window.Open(kTitle, options_.width, options_.height, options_.vsync, false, error) ||
-        !s.renderer.Init(error, warning)) {
+        !s.renderer->Init(error, warning)) {
         err_ << "getaway: " << error << "\n";
         return fail();
     }
@@ -810,7 +862,7 @@ bool App::OpenScreen() {
         s.audio.Prepare(game::ClipLibrary::All());
     }
     s.mapper.SetHands(&hands_);
-    if (kSaveThread) {
+    if (kFrontEndThreads) {
         s.saves.emplace();
     }
     s.last = Clock::now();
@@ -831,6 +883,9 @@ bool App::StepWindowed(engine::World& world) {
     s.window.WindowSize(ww, wh);
     s.window.DrawableSize(s.w, s.h);
     s.mapper.SetWindowSize(ww, wh, s.w, s.h);
+    // The window may go away and come back between two frames (a browser
+    // runs none while its page is hidden); the time away is no frame's length.
+    bool away = s.suspended;
     SDL_Event e;
     bool went_away = false;
     while (SDL_PollEvent(&e)) {
@@ -843,6 +898,7 @@ bool App::StepWindowed(engine::World& world) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             s.suspended = true;
+            away = true;
             went_away = true;
             break;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -853,6 +909,7 @@ bool App::StepWindowed(engine::World& world) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 s.suspended = true;
+                away = true;
                 went_away = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -891,21 +948,37 @@ bool App::StepWindowed(engine::World& world) {
             break;
         }
     }
+    if (s.drawing_restored) {
+        // Everything the renderer made lived in the lost context: it starts
+        // afresh in the new one.
+        s.drawing_restored = false;
+        s.drawing_lost = false;
+        auto fresh = std::make_unique<GlesRenderer>();
+        std::string error;
+        std::string warning;
+        if (!fresh->Init(error, warning)) {
+            err_ << "getaway: the display came back but cannot be drawn on: " << error << "\n";
+            return false;
+        }
+        s.renderer = std::move(fresh);
+        s.pacer.Forget();
+        away = true;
+    }
     if (went_away) {
         // Through Play, so a recording holds the run where the window did.
-        InputScript::Event away;
-        away.action = InputScript::Action::Away;
-        Play(away, world);
+        InputScript::Event away_event;
+        away_event.action = InputScript::Action::Away;
+        Play(away_event, world);
     }
     s.audio.SetPaused(s.suspended);
-    if (s.suspended) {
+    if (s.suspended || s.drawing_lost) {
         // In the background the game holds still, as a phone suspends it; the
         // time away is no frame's length.
         s.last = Clock::now();
         return true;
     }
     const auto now = Clock::now();
-    if (world.time().frameCount() > 0) {
+    if (world.time().frameCount() > 0 && !away) {
         s.dt = std::chrono::duration<double>(now - s.last).count();
     }
     s.last = now;
@@ -934,10 +1007,10 @@ bool App::StepWindowed(engine::World& world) {
     }
     s.audio.Sync();
     s.pacer.BeforeDraw();
-    s.renderer.DrawFrame(world, s.w, s.h);
+    s.renderer->DrawFrame(world, s.w, s.h);
     s.window.Swap();
     s.pacer.AfterSubmit();
-    stats_.AddFrame(SecondsSince(frame_start), true, s.renderer.drawCalls(),
+    stats_.AddFrame(SecondsSince(frame_start), true, s.renderer->drawCalls(),
                     AllocationCounter::ThisThread() - allocations);
     return true;
 }
@@ -950,7 +1023,7 @@ int App::CloseScreen(engine::World& world) {
     if (!options_.screenshot_file.empty()) {
         // The world is as the last frame left it; drawing it again gives that
         // frame's picture, read before it is shown so the buffer is defined.
-        s.renderer.DrawFrame(world, s.w, s.h);
+        s.renderer->DrawFrame(world, s.w, s.h);
         if (!WriteScreenshot(s.w, s.h)) {
             code = 1;
         }

@@ -61,6 +61,11 @@ public:
     // The window is away (minimised, hidden, the page in the background):
     // steps play no frames until it is back.
     bool Suspended() const;
+    // The GL context was lost (a browser may take it back at any time):
+    // frames hold still until it is restored, and then the renderer starts
+    // again in the new one.
+    void DrawingLost();
+    void DrawingRestored();
 
     // Asks a running loop to stop after the frame in progress (signal-safe).
     static void RequestStop();
@@ -114,6 +119,7 @@ private:
     FrameStats stats_;
     std::optional<InputScript> script_;
     InputPlayer hands_;
+    bool tap_up_pending_ = false; // a script's tap lifts the finger the frame after
     Recorder recorder_;
     uint32_t seed_ = 0;
     engine::DateTime start_clock_;
@@ -121,8 +127,10 @@ private:
     std::string level_; // entered instead of scene_ when not empty
     std::optional<autoplay::Autoplay> bot_;
     std::vector<autoplay::Hand> bot_hands_;
-    GameClock* clock_ = nullptr; // the run's, while it runs
-    double clock_time_ = 0.0;    // game time at the start of the frame being played
+    GameClock* clock_ = nullptr;               // the run's, while it runs
+    double clock_time_ = 0.0;                  // game time at the start of the frame being played
+    static constexpr double kRetryEvery = 5.0; // seconds of game time between retries
+    double notifications_retry_at_ = 0.0;
     // Declared last: what a run holds points at the members above.
     std::unique_ptr<Running> running_;
     std::unique_ptr<Screen> screen_; // the window's, while there is one

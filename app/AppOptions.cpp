@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include "GameClock.h"
+#include "autoplay/Skill.h"
 
 #include <charconv>
 #include <cmath>
@@ -62,6 +63,16 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
             o.stats = true;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--skill") {
+            if (!need_value()) {
+                return missing();
+            }
+            if (!autoplay::ParseSkill(value)) {
+                return "--skill wants novice, casual, expert or idle, not '" + std::string(value) +
+                       "'";
+            }
+            o.skill = std::string(value);
+            o.skill_given = true;
         } else if (flag == "--clock") {
             if (!need_value()) {
                 return missing();
@@ -143,6 +154,9 @@ std::variant<AppOptions, std::string> AppOptions::Parse(std::span<const std::str
     if (!o.level.empty() && o.scene_given) {
         return "--level chooses where the game starts: it cannot go with --scene";
     }
+    if (o.skill_given && !o.autoplay) {
+        return "--skill says how well the bot plays: it goes with --autoplay";
+    }
     return o;
 }
 
@@ -163,6 +177,8 @@ Options:
   --record FILE       write what is played to FILE, as a script that replays it
                       frame by frame
   --autoplay          the game plays itself (seeded by --seed)
+  --skill LEVEL       how well it plays: novice, casual or expert (default), or
+                      idle (clears panels and heists, leaves the run alone)
   --clock WHEN        the wall clock at the start, like 2026-12-24T09:45:25;
                       it runs on with game time
   --screenshot FILE   write the last frame to FILE as a PNG

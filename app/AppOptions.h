@@ -31,7 +31,9 @@ struct AppOptions {
     bool overwrite = false;                // output flags may replace any file but the data's
     std::optional<engine::DateTime> clock; // the wall clock at the start
     bool autoplay = false;                 // the bot plays
-    std::string content_dir;               // empty: beside the program, else the source tree
+    std::string skill = "expert";          // how well: novice, casual, expert or idle
+    bool skill_given = false;
+    std::string content_dir; // empty: beside the program, else the source tree
     bool events = false;
     bool stats = false;
     bool vsync = true;

@@ -15,8 +15,15 @@ void FramePacer::Wait(GLsync& fence) {
     // Flushing on the first try makes sure the fence reaches the GPU; a lost
     // context (or a driver that never signals) must not hang the game, so a
     // frame gives up after a second and counts as drawn.
-    constexpr GLuint64 kSecond = 1'000'000'000;
-    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    // WebGL 2 allows no client wait at all (its limit is 0, and a longer
+    // wait is an error): a browser paces the frames itself and the fence is
+    // only asked whether it has passed.
+#ifdef __EMSCRIPTEN__
+    constexpr GLuint64 kWait = 0;
+#else
+    constexpr GLuint64 kWait = 1'000'000'000; // a second
+#endif
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kWait);
     glDeleteSync(fence);
     fence = nullptr;
     ++drawn_;
@@ -47,4 +54,10 @@ int FramePacer::inFlight() const {
         n += fence ? 1 : 0;
     }
     return n;
+}
+
+void FramePacer::Forget() {
+    for (GLsync& fence : fences_) {
+        fence = nullptr;
+    }
 }

@@ -28,6 +28,8 @@ public:
     void AfterSubmit();
     // Waits for every frame still in flight (at exit, before reading pixels).
     void Drain();
+    // Drops the fences without waiting, as a lost context has taken them.
+    void Forget();
 
     // Frames known to be finished by the GPU.
     uint64_t framesDrawn() const { return drawn_; }

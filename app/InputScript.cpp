@@ -245,6 +245,8 @@ std::string InputScript::Format(const Event& e) {
                (e.outcome == Outcome::Applied ? " applied" : " refused");
     case Action::Away:
         return at + " away";
+    case Action::Tap:
+        return at + " tap " + e.target;
     }
     return at;
 }
@@ -293,8 +295,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             }
             continue;
         }
-        if (!ParseNumber(words[0], e.time) || e.time < 0.0) {
-            return fail("expected a time in seconds, not '" + words[0] + "'");
+        // Bounded, so that every time writes back in a line of its own: past
+        // a few hundred digits a formatted line would be cut short.
+        if (!ParseNumber(words[0], e.time) || e.time < 0.0 || e.time > kMaxTime) {
+            return fail("expected a time in seconds (from 0 to " +
+                        std::to_string(static_cast<int64_t>(kMaxTime)) + "), not '" + words[0] +
+                        "'");
         }
         if (words.size() < 2) {
             return fail("expected an action after the time");
@@ -303,7 +309,11 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
         const size_t args = words.size() - 2;
         const auto read_position = [&](size_t at) -> std::optional<std::string> {
             double x = 0.0, y = 0.0;
-            if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) {
+            // Held as floats: a position past a float's range would be written
+            // back as "inf", which no script reads.
+            const auto fits = [](double v) { return std::isfinite(static_cast<float>(v)); };
+            if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y) || !fits(x) ||
+                !fits(y)) {
                 return fail("'" + action + "' wants X Y in pixels, not '" + words[at] + " " +
                             words[at + 1] + "'");
             }
@@ -394,6 +404,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 e.content = words[2];
                 e.outcome = outcome == "applied" ? Outcome::Applied : Outcome::Refused;
             }
+        } else if (action == "tap") {
+            if (args != 1) {
+                return fail("'tap' wants the name of what to tap");
+            }
+            e.target = words[2];
+            e.action = Action::Tap;
         } else if (action == "away") {
             if (args != 0) {
                 return fail("'away' wants nothing");
@@ -401,8 +417,8 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             e.action = Action::Away;
         } else {
             return fail("unknown action '" + words[1] +
-                        "' (down, move, up, key, keydown, keyup, finger, size, clock, frames, "
-                        "reload, away)");
+                        "' (down, move, up, key, keydown, keyup, tap, finger, size, clock, "
+                        "frames, reload, away)");
         }
         script.events_.push_back(e);
     }

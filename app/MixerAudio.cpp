@@ -1,6 +1,7 @@
 #include "MixerAudio.h"
 
 #include "ClipResampler.h"
+#include "Platform.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -179,6 +180,15 @@ void MixerAudio::SyncMusic(engine::AudioSource* chosen) {
 }
 
 void MixerAudio::Prepare(std::vector<engine::AudioClipRef> clips) {
+    if (!kFrontEndThreads) {
+        // Made now, at the load, rather than in the middle of the first run.
+        for (const engine::AudioClipRef& clip : clips) {
+            if (clip && clip->hasSamples()) {
+                (void)clip->samples();
+            }
+        }
+        return;
+    }
     preparing_ = std::jthread([clips = std::move(clips)](std::stop_token stop) {
         for (const engine::AudioClipRef& clip : clips) {
             if (stop.stop_requested()) {

@@ -23,6 +23,12 @@ bool SdlWindow::Open(const char* title, int width, int height, bool vsync, bool 
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+#if defined(__EMSCRIPTEN__)
+    // A page's canvas takes its size from the page and draws at the screen's
+    // own pixels (the page caps the ratio, see web/page/getaway-page.js), so
+    // text is as crisp as the phone can show it.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags);
     if (!window_) {

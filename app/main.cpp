@@ -7,7 +7,12 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include "web/WebHost.h"
+#endif
+
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,14 +32,21 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Usage(options.program);
         return 0;
     }
-    App app(
-        options,
-        [](engine::World& world) {
-            content::RegisterAll(world);
-            ShowcaseScene::Register(world);
-            BlankScene::Register(world);
-        },
-        std::cout, std::cerr);
+    const App::Registrar registrar = [](engine::World& world) {
+        content::RegisterAll(world);
+        ShowcaseScene::Register(world);
+        BlankScene::Register(world);
+    };
+#if defined(__EMSCRIPTEN__)
+    if (!options.headless) {
+        // A browser page: its frame callback runs the game, and main returns
+        // at once with the run going on.
+        const std::string data_dir = options.data_dir;
+        return WebHost::Start(std::make_unique<App>(options, registrar, std::cout, std::cerr),
+                              data_dir);
+    }
+#endif
+    App app(options, registrar, std::cout, std::cerr);
     // The run has closed its window and sound itself. SDL stays up to the
     // end, and with it the GL driver: unloading the driver frees none of what
     // it holds and only loses the pointers to it.

@@ -22,14 +22,38 @@ namespace {
 constexpr int kTapGapFrames = 6;
 // Looking costs a walk over the scene's objects; a person reacts no faster.
 constexpr int kThinkFrames = 2;
+// A swipe takes a sixth of a second, as a flick of the thumb does.
+constexpr int kSwipeFrames = 10;
 
 } // namespace
 
-Autoplay::Autoplay(uint32_t seed, double patience)
-    : random_(seed), patience_(patience), puzzles_(static_cast<uint32_t>(random_())) {}
+Autoplay::Autoplay(uint32_t seed, Skill skill, double patience)
+    : random_(seed), skill_(skill), limits_(Limits::Of(skill)), patience_(patience),
+      run_(limits_, seed ^ 0x9e3779b9u), puzzles_(static_cast<uint32_t>(random_()), limits_) {}
+
+bool Autoplay::Ready() const {
+    return now_ >= next_action_;
+}
+
+bool Autoplay::ReadPanel(const std::vector<Sight::Target>& buttons) {
+    if (limits_.reaction <= 0.0) {
+        return true;
+    }
+    std::string panel;
+    for (const Sight::Target& b : buttons) {
+        panel += b.path;
+        panel += ';';
+    }
+    if (panel != panel_) {
+        panel_ = std::move(panel);
+        panel_since_ = now_;
+    }
+    return now_ - panel_since_ >= limits_.reaction;
+}
 
 void Autoplay::Watch(const engine::World& world) {
     waited_ += world.time().unscaledDeltaTime();
+    now_ = world.time().unscaledTime();
     if (world.activeSceneName() != scene_) {
         // A heist is done when its scene gives way to another.
         if (in_heist_) {
@@ -105,9 +129,12 @@ std::string Autoplay::Describe(const engine::World& world) const {
     return s.str();
 }
 
-void Autoplay::Steer(int steer, std::vector<Hand>& out) {
-    if (steer == steer_) {
+void Autoplay::Steer(int steer, std::vector<Hand>& out, bool in_run) {
+    if (steer == steer_ || (in_run && !Ready())) {
         return;
+    }
+    if (in_run) {
+        next_action_ = now_ + limits_.action_gap;
     }
     const auto key = [](int s) { return s < 0 ? engine::Key::A : engine::Key::D; };
     if (steer_ != 0) {
@@ -123,11 +150,28 @@ void Autoplay::Tap(const engine::Vec2& point, std::vector<Hand>& out) {
     out.push_back({Hand::Kind::Down, point, {}});
     finger_ = point;
     tap_wait_ = kTapGapFrames;
+    next_action_ = now_ + limits_.action_gap;
     ++taps_;
+}
+
+void Autoplay::Swipe(const engine::Vec2& from, const engine::Vec2& to) {
+    gesture_.push_back({Hand::Kind::Down, from, {}});
+    for (int i = 1; i <= kSwipeFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kSwipeFrames);
+        gesture_.push_back({Hand::Kind::Move, from + (to - from) * t, {}});
+    }
+    gesture_.push_back({Hand::Kind::Up, to, {}});
+    next_action_ = now_ + limits_.action_gap;
 }
 
 void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     Watch(world);
+    if (!gesture_.empty()) {
+        out.push_back(gesture_.front());
+        gesture_.pop_front();
+        tap_wait_ = kTapGapFrames; // the list settles before the next look
+        return;
+    }
     if (finger_) {
         // A tap is a press and, a frame later, a lift on the same spot.
         out.push_back({Hand::Kind::Up, *finger_, {}});
@@ -156,7 +200,7 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
             out.push_back({Hand::Kind::Up, drag_at_, {}});
             dragging_ = false;
         }
-        if (puzzle.tap && tap_wait_ == 0) {
+        if (puzzle.tap && tap_wait_ == 0 && Ready()) {
             Tap(*puzzle.tap, out);
             return;
         }
@@ -173,24 +217,34 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     }
     think_ = kThinkFrames;
     const auto buttons = Sight::Buttons(world);
-    if (const MapPilot::Intent meta = map_.Decide(world, buttons, arrests_in_a_row_); meta.active) {
+    // Off the run the hands are free only once the panel has been read.
+    const bool in_play = RunPilot::InPlay();
+    const bool hands_free = tap_wait_ == 0 && Ready() && (in_play || ReadPanel(buttons));
+    if (const MapPilot::Intent meta = map_.Decide(world, buttons, arrests_in_a_row_, hands_free);
+        meta.active) {
         Steer(0, out);
-        if (meta.tap && tap_wait_ == 0) {
+        if (meta.tap && hands_free) {
             Tap(*meta.tap, out);
+        } else if (meta.swipe && hands_free) {
+            Swipe(meta.swipe->first, meta.swipe->second);
         }
         return;
     }
-    if (RunPilot::InPlay()) {
+    if (in_play) {
+        if (!limits_.plays_runs) {
+            Steer(0, out);
+            return;
+        }
         const RunPilot::Intent intent = run_.Decide(world, buttons);
-        Steer(intent.steer, out);
-        if (intent.tap && tap_wait_ == 0) {
+        Steer(intent.steer, out, true);
+        if (intent.tap && hands_free) {
             Tap(*intent.tap, out);
             bull_taps_ += intent.on_bull ? 1 : 0;
         }
         return;
     }
     Steer(0, out);
-    if (tap_wait_ > 0) {
+    if (!hands_free) {
         return;
     }
     if (const Sight::Target* b = panels_.Choose(buttons, arrests_in_a_row_)) {

@@ -20,6 +20,9 @@
 #include "game/meta/ShopPanel.h"
 #include "game/meta/SpecialLocation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace autoplay {
 
 namespace {
@@ -28,6 +31,9 @@ namespace {
 constexpr int kMansionEvery = 4;
 constexpr double kMansionLook = 2.0; // seconds
 constexpr int kPlaceTries = 3;
+// Swipes in one shop visit before giving up on a tile that will not come into
+// view.
+constexpr int kMaxSwipes = 24;
 
 const Sight::Target* Named(const std::vector<Sight::Target>& buttons, const std::string& name) {
     for (const Sight::Target& b : buttons) {
@@ -56,7 +62,8 @@ bool AnythingAffordable() {
 } // namespace
 
 MapPilot::Intent MapPilot::Decide(const engine::World& world,
-                                  const std::vector<Sight::Target>& buttons, int arrests) {
+                                  const std::vector<Sight::Target>& buttons, int arrests,
+                                  bool ready) {
     if (game::MansionScene::Get()) {
         in_map_ = false;
         return Mansion(world, buttons);
@@ -72,7 +79,7 @@ MapPilot::Intent MapPilot::Decide(const engine::World& world,
         shopped_ = false;
         place_taps_.clear();
     }
-    return Map(world, buttons, arrests);
+    return Map(world, buttons, arrests, ready);
 }
 
 std::optional<engine::Vec2> MapPilot::TapPlace(const engine::World& world,
@@ -86,12 +93,12 @@ std::optional<engine::Vec2> MapPilot::TapPlace(const engine::World& world,
 }
 
 MapPilot::Intent MapPilot::Map(const engine::World& world,
-                               const std::vector<Sight::Target>& buttons, int arrests) {
+                               const std::vector<Sight::Target>& buttons, int arrests, bool ready) {
     Intent intent;
     intent.active = true;
     const game::ShopPanel* shop = game::ShopPanel::Get();
     if (shop && shop->IsVisible()) {
-        return Shop(buttons);
+        return Shop(buttons, ready);
     }
     if (const game::MapLocationUI* level = game::MapLocationUI::Get();
         level && level->IsVisible()) {
@@ -110,6 +117,10 @@ MapPilot::Intent MapPilot::Map(const engine::World& world,
     }
     tile_taps_.clear();
     shop_cash_ = -1;
+    scroll_swipes_ = 0;
+    if (!ready) {
+        return intent;
+    }
     // The shop, while there is something to buy and it has not been visited.
     const game::ShopLocation* shop_place = game::ShopLocation::Get();
     if (!shopped_ && shop_place && shop_place->unlocked && AnythingAffordable() &&
@@ -164,7 +175,7 @@ MapPilot::Intent MapPilot::Map(const engine::World& world,
     return intent;
 }
 
-MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
+MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons, bool ready) {
     Intent intent;
     intent.active = true;
     shopped_ = true;
@@ -175,6 +186,9 @@ MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
             ++purchases_;
         }
         shop_cash_ = profile->cash;
+    }
+    if (!ready) {
+        return intent;
     }
     if (shop->item_panel && shop->item_panel->IsVisible()) {
         const Sight::Target* buy = Named(buttons, "Buy");
@@ -190,6 +204,9 @@ MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
         const engine::RectTransform* view =
             shop->scroll->gameObject().GetComponent<engine::RectTransform>();
         const engine::Rect shown = view ? view->screenRect() : engine::Rect{};
+        // The nearest tile worth a look out of the view, to scroll to when
+        // none in it is.
+        std::optional<float> away;
         for (const game::ShopItem* tile : game::ShopItem::GetAll()) {
             if (!tile || !tile->rect || !Affordable(*tile) || tile_taps_[tile] >= 2) {
                 continue;
@@ -201,6 +218,26 @@ MapPilot::Intent MapPilot::Shop(const std::vector<Sight::Target>& buttons) {
                 intent.what = "looks at " + tile->item->item_id;
                 return intent;
             }
+            const float off = centre.y < shown.min.y   ? centre.y - shown.min.y
+                              : centre.y > shown.max.y ? centre.y - shown.max.y
+                                                       : 0.0f;
+            if (off != 0.0f && (!away || std::abs(off) < std::abs(*away))) {
+                away = off;
+            }
+        }
+        if (away && !shown.empty() && scroll_swipes_ < kMaxSwipes) {
+            // A finger drags the list the way the tile must come: up to bring
+            // up a tile below the view. Half a view at a time, so a tile never
+            // skips past it.
+            ++scroll_swipes_;
+            const float reach =
+                std::min(std::abs(*away) + shown.height() * 0.25f, shown.height() * 0.5f);
+            const engine::Vec2 from = shown.centre();
+            const float way = *away < 0.0f ? 1.0f : -1.0f;
+            intent.swipe = std::make_pair(from - engine::Vec2(0.0f, way * reach * 0.5f),
+                                          from + engine::Vec2(0.0f, way * reach * 0.5f));
+            intent.what = "scrolls the shop";
+            return intent;
         }
     }
     if (const Sight::Target* close = Named(buttons, "Close")) {

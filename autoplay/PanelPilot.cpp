@@ -57,8 +57,8 @@ const Sight::Target* PanelPilot::ChooseAbility(const std::vector<Sight::Target>&
         }
     } else if (const game::AbilityNewPanel* offer = game::AbilityNewPanel::Get();
                offer && offer->IsVisible()) {
-        for (const game::AbilityButton* b : {offer->button1, offer->button2}) {
-            if (b && b->IsSelected()) {
+        for (const game::AbilityButton* b : offer->Buttons()) {
+            if (b->IsSelected()) {
                 return nullptr;
             }
         }

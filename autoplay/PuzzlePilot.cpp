@@ -23,23 +23,45 @@ namespace {
 // A steady circle, as a hand makes it: a little under four degrees a frame.
 constexpr float kStep = 0.065f;
 constexpr float kRadiusShare = 0.2f; // of the screen's smaller side
+constexpr int kWobbleFrames = 30;
 
 } // namespace
 
+engine::Vec2 PuzzlePilot::Wobble(const engine::World& world, const engine::Vec2& aim) {
+    if (limits_.wobble <= 0.0f) {
+        return aim;
+    }
+    // A hand drifts rather than shakes: off towards one side for a while,
+    // then another.
+    const engine::Vec2 size = world.input().screenSize();
+    if (--wobble_frames_ <= 0) {
+        wobble_frames_ = kWobbleFrames;
+        const float reach = limits_.wobble * std::min(size.x, size.y);
+        std::uniform_real_distribution<float> off(-reach, reach);
+        wobble_goal_ = engine::Vec2(off(random_), off(random_));
+    }
+    wobble_at_ += (wobble_goal_ - wobble_at_) * 0.1f;
+    return glm::clamp(aim + wobble_at_, engine::Vec2(1.0f), size - engine::Vec2(1.0f));
+}
+
 PuzzlePilot::Intent PuzzlePilot::Decide(const engine::World& world) {
+    Intent intent;
     if (game::VaultPuzzle::Get()) {
-        return Vault(world);
+        intent = Vault(world);
+    } else if (game::ArtPuzzle::Get()) {
+        intent = Art(world);
+    } else if (game::JailPuzzle::Get()) {
+        intent = Jail(world);
+    } else if (game::CliffPuzzle::Get()) {
+        intent = Cliff(world);
     }
-    if (game::ArtPuzzle::Get()) {
-        return Art(world);
+    if (intent.hold) {
+        intent.hold = Wobble(world, *intent.hold);
     }
-    if (game::JailPuzzle::Get()) {
-        return Jail(world);
+    if (intent.tap) {
+        intent.tap = Wobble(world, *intent.tap);
     }
-    if (game::CliffPuzzle::Get()) {
-        return Cliff(world);
-    }
-    return {};
+    return intent;
 }
 
 PuzzlePilot::Intent PuzzlePilot::Jail(const engine::World& world) {
@@ -87,6 +109,7 @@ PuzzlePilot::Intent PuzzlePilot::Cliff(const engine::World& world) {
     intent.active = true;
     const game::CliffPuzzle* cliff = game::CliffPuzzle::Get();
     if (cliff->state != game::CliffPuzzleState::Gameplay || !cliff->cart) {
+        bag_seen_.clear();
         return intent;
     }
     // Under the falling bag (or where she threw it from).
@@ -96,6 +119,15 @@ PuzzlePilot::Intent PuzzlePilot::Cliff(const engine::World& world) {
             target = owned->transform().position().x;
             break;
         }
+    }
+    if (limits_.reaction > 0.0) {
+        // The hand chases where the bag was a reaction time ago.
+        const double now = world.time().unscaledTime();
+        bag_seen_.emplace_back(now, target);
+        while (bag_seen_.size() > 1 && bag_seen_[1].first <= now - limits_.reaction) {
+            bag_seen_.pop_front();
+        }
+        target = bag_seen_.front().second;
     }
     const float cart = cliff->cart->transform().position().x;
     if (std::abs(target - cart) < 0.15f) {
@@ -121,7 +153,7 @@ PuzzlePilot::Intent PuzzlePilot::Art(const engine::World& world) {
         return intent;
     }
     if (!art_thrown_ && art_wait_ <= 0.0f) {
-        art_wait_ = game::RobBag::kReadySeconds + 0.1f +
+        art_wait_ = game::RobBag::kReadySeconds + 0.1f + static_cast<float>(limits_.reaction) +
                     std::uniform_real_distribution<float>(0.0f, 2.5f)(random_);
     }
     if (art_thrown_ || bag->shoot_timer < art_wait_) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "autoplay/Skill.h"
 #include "engine/math/MathUtil.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace engine {
 class World;
@@ -14,7 +17,8 @@ namespace autoplay {
 
 // Solves the heist puzzles by hand: it reads where the dials, bars, prize or
 // falling bag stand, and drags or taps as a player would, watching what each
-// move did.
+// move did. With a person's limits its hand wobbles off its aim and it acts
+// on what it saw a reaction time ago.
 class PuzzlePilot {
 public:
     // Where the finger should be held this frame, or nothing to lift it.
@@ -24,7 +28,8 @@ public:
         std::optional<engine::Vec2> tap;
     };
 
-    explicit PuzzlePilot(uint32_t seed) : random_(seed) {}
+    explicit PuzzlePilot(uint32_t seed, const Limits& limits = {})
+        : random_(seed), limits_(limits) {}
 
     Intent Decide(const engine::World& world);
 
@@ -33,8 +38,17 @@ private:
     Intent Art(const engine::World& world);
     Intent Jail(const engine::World& world);
     Intent Cliff(const engine::World& world);
+    // The hand's aim, off by a wobble as a person's is.
+    engine::Vec2 Wobble(const engine::World& world, const engine::Vec2& aim);
 
     std::mt19937 random_;
+    Limits limits_;
+    // The cliff: where the bag was seen, by time, so the hand follows it a
+    // reaction time late.
+    std::deque<std::pair<double, float>> bag_seen_;
+    engine::Vec2 wobble_at_{0.0f};
+    engine::Vec2 wobble_goal_{0.0f};
+    int wobble_frames_ = 0;
     // The art heist: the bag is thrown at the prize a moment after it is
     // ready, a different moment each try, so that a try the lasers spoil is
     // not repeated the same way.

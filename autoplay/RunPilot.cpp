@@ -10,6 +10,7 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityData.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/Missile.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -42,6 +43,8 @@ constexpr float kBullHalfWidth = 2.5f;
 // time running out; from this close it takes up the chase at once.
 constexpr float kBullReach = 20.0f;
 constexpr float kBullBodyHeight = 1.2f;
+// A warning on the road is kept clear by the hero's own half-width besides.
+constexpr float kMarkMargin = 0.4f;
 
 } // namespace
 
@@ -51,11 +54,19 @@ bool RunPilot::InPlay() {
     return game && hero && !game->ended && !game->paused && !hero->IsDead();
 }
 
+bool RunPilot::Sees(const engine::World& world, const void* thing, const engine::Vec3& point) {
+    if (!limits_.screen_only) {
+        return true;
+    }
+    return Sight::InView(world, point) && attention_.Noticed(thing, world.time().unscaledTime());
+}
+
 void RunPilot::LookForHazards(const engine::World& world) {
     if (--hazard_scan_ > 0) {
         return;
     }
     hazard_scan_ = kHazardScanFrames;
+    attention_.Forget(world.time().unscaledTime());
     hazards_.clear();
     standing_bull_ = {};
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
@@ -63,6 +74,7 @@ void RunPilot::LookForHazards(const engine::World& world) {
     struct Incoming {
         float x;
         float eta; // seconds until it bursts
+        float reach;
     };
     std::vector<Incoming> missiles;
     for (const auto& owned : world.objects()) {
@@ -71,18 +83,28 @@ void RunPilot::LookForHazards(const engine::World& world) {
             continue;
         }
         if (const auto* missile = o.GetComponent<game::Missile>(); missile && !missile->exploded) {
+            if (!Sees(world, &o, o.transform().position())) {
+                continue;
+            }
             // It flies to its lane at the hero's depth: be elsewhere then.
             const engine::Vec3 goal(missile->target_pos.x, missile->target_pos.y, z);
             const float eta =
                 glm::length(goal - o.transform().position()) / std::max(missile->move_speed, 0.1f);
-            missiles.push_back({missile->target_pos.x, eta});
+            missiles.push_back({missile->target_pos.x, eta, missile->GroundReach()});
         } else if (const auto* bull = o.GetComponent<game::Toro>(); bull && bull->active) {
             const float behind = o.transform().position().z - z;
-            if (behind > -kCarAhead && behind < kCarBehind) {
+            if (behind > -kCarAhead && behind < kCarBehind &&
+                Sees(world, &o,
+                     o.transform().position() + engine::Vec3(0.0f, kBullBodyHeight, 0.0f))) {
                 hazards_.push_back({o.transform().position().x, kBullHalfWidth});
             }
         } else if (bull && !bull->clicked) {
             standing_bull_ = engine::Weak<const engine::GameObject>(&o, o.lifetime());
+        } else if (const auto* mark = o.GetComponent<game::ThreatMark>();
+                   mark && limits_.screen_only && Sees(world, &o, o.transform().position())) {
+            // A player who cannot see the threat itself keeps off the ground
+            // the road marks for it: a missile's burst, a car's lane.
+            hazards_.push_back({mark->x, o.transform().localScale().x * 0.5f + kMarkMargin});
         }
     }
     // Missiles on both lanes leave no lane safe from both at once, and the
@@ -94,12 +116,31 @@ void RunPilot::LookForHazards(const engine::World& world) {
     }
     for (const Incoming& m : missiles) {
         if (m.eta < first + kMissileStagger) {
-            hazards_.push_back({m.x, game::Missile::kLaneX + kMissileMargin});
+            hazards_.push_back({m.x, m.reach + kMissileMargin});
         }
     }
 }
 
-float RunPilot::SafeLane(float hero_x, float radius) {
+float RunPilot::StepAside(const std::vector<Lane>& lanes, float hero_x, float radius) {
+    // The first lane he stands in is the one he sees coming; he steps to its
+    // nearer edge, or the other when the road ends there, and looks no further.
+    for (const Lane& lane : lanes) {
+        const float clear = lane.half_width + kSteerDeadBand * 2.0f;
+        if (std::abs(hero_x - lane.x) >= clear) {
+            continue;
+        }
+        const float left = lane.x - clear, right = lane.x + clear;
+        const bool left_nearer = hero_x - left < right - hero_x;
+        float out = left_nearer ? left : right;
+        if (out < -radius || out > radius) {
+            out = left_nearer ? right : left;
+        }
+        return std::clamp(out, -radius, radius);
+    }
+    return hero_x;
+}
+
+float RunPilot::SafeLane(const engine::World& world, float hero_x, float radius) {
     const game::PlayerCharacter* hero = game::PlayerCharacter::Get();
     const float z = hero->transform().position().z;
     std::vector<Lane> lanes = hazards_;
@@ -109,18 +150,23 @@ float RunPilot::SafeLane(float hero_x, float radius) {
         }
         const engine::Vec3 p = car->transform().position();
         const float behind = p.z - z;
-        if (behind > -kCarAhead && behind < kCarBehind) {
+        if (behind > -kCarAhead && behind < kCarBehind &&
+            Sees(world, car, p + engine::Vec3(0.0f, 0.5f, 0.0f))) {
             lanes.push_back({p.x, kCarHalfWidth});
         }
     }
+    if (!limits_.plans_lanes) {
+        return StepAside(lanes, hero_x, radius);
+    }
     if (lanes.empty()) {
-        return std::clamp(hero_x, -radius, radius) * 0.5f; // drift back towards the middle
+        // Drift back towards the middle, or stay.
+        return limits_.centres ? std::clamp(hero_x, -radius, radius) * 0.5f : hero_x;
     }
     // The x in the corridor furthest from every lane, the nearest of equals;
-    // two units clear of them all is clear enough.
+    // the margin clear of them all is clear enough.
     float best = hero_x, best_gap = -1e9f;
     for (float x = -radius; x <= radius + 1e-3f; x += 0.25f) {
-        float gap = 2.0f;
+        float gap = limits_.lane_margin;
         for (const Lane& lane : lanes) {
             gap = std::min(gap, std::abs(x - lane.x) - lane.half_width);
         }
@@ -217,7 +263,8 @@ std::optional<engine::Vec2> RunPilot::ThrowTarget(const engine::World& world) {
     const game::Police* best = nullptr;
     for (const game::Police* p : game::Police::GetAll()) {
         if (!p || p->IsDead() || p->gameObject().destroyed() ||
-            glm::length(p->transform().position() - at) > kOfficerRange) {
+            glm::length(p->transform().position() - at) > kOfficerRange ||
+            !Sees(world, p, p->transform().position())) {
             continue;
         }
         if (!best || p->distance_progress > best->distance_progress) {
@@ -231,7 +278,16 @@ std::optional<engine::Vec2> RunPilot::ThrowTarget(const engine::World& world) {
     if (!point) {
         return std::nullopt;
     }
-    point->y = std::max(point->y - aim_below_ * height, zone + 2.0f);
+    point->y -= aim_below_ * height;
+    if (limits_.aim_error > 0.0f) {
+        // A hand misses by more the further off the mark stands.
+        const float spread =
+            limits_.aim_error * glm::length(best->transform().position() - at) * height;
+        std::uniform_real_distribution<float> off(-spread, spread);
+        point->x += off(random_);
+        point->y += off(random_);
+    }
+    point->y = std::max(point->y, zone + 2.0f);
     if (world.ui().IsPointerOverElement(*point)) {
         return std::nullopt;
     }
@@ -253,14 +309,15 @@ std::optional<engine::Vec2> RunPilot::BubbleTarget(const engine::World& world) {
             }
             if (const auto* bubble = o.GetComponent<game::AbilityBubble>();
                 bubble && !bubble->poped) {
-                bubbles_.push_back(o.transform().position());
+                bubbles_.push_back({&o, o.transform().position()});
             }
         }
     }
     const float zone = kSteerZone * static_cast<float>(world.input().screenHeight());
-    for (const engine::Vec3& b : bubbles_) {
-        const auto point = Sight::OnScreen(world, b);
-        if (point && point->y > zone && !world.ui().IsPointerOverElement(*point)) {
+    for (const Spot& b : bubbles_) {
+        const auto point = Sight::OnScreen(world, b.at);
+        if (point && point->y > zone && !world.ui().IsPointerOverElement(*point) &&
+            Sees(world, b.thing, b.at)) {
             bubbles_.clear(); // look again before tapping the next
             return point;
         }
@@ -282,7 +339,8 @@ std::optional<engine::Vec2> RunPilot::BullTarget(const engine::World& world) {
     }
     const auto point = Sight::OnScreen(world, at + engine::Vec3(0.0f, kBullBodyHeight, 0.0f));
     const float zone = kSteerZone * static_cast<float>(world.input().screenHeight());
-    if (!point || point->y <= zone || world.ui().IsPointerOverElement(*point)) {
+    if (!point || point->y <= zone || world.ui().IsPointerOverElement(*point) ||
+        !Sees(world, bull, at + engine::Vec3(0.0f, kBullBodyHeight, 0.0f))) {
         return std::nullopt;
     }
     // An officer or a car in front of it would take the tap.
@@ -305,7 +363,7 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     LookForHazards(world);
 
     const float radius = std::max(hero->move_radius - 1.0f, 0.0f);
-    const float target = SafeLane(x, radius);
+    const float target = SafeLane(world, x, radius);
     const float want = target - x;
     const int steer = std::abs(want) < kSteerDeadBand ? 0 : (want * key_sign_ > 0.0f ? 1 : -1);
     if (steer != held_steer_) {
@@ -321,7 +379,8 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     bool threat = false;
     const engine::Vec3 at = hero->transform().position();
     for (const game::Police* p : game::Police::GetAll()) {
-        if (p && !p->IsDead() && glm::length(p->transform().position() - at) < kOfficerRange) {
+        if (p && !p->IsDead() && glm::length(p->transform().position() - at) < kOfficerRange &&
+            Sees(world, p, p->transform().position())) {
             threat = true;
             break;
         }
@@ -329,7 +388,8 @@ RunPilot::Intent RunPilot::Decide(const engine::World& world,
     for (const game::PoliceCar* car : game::PoliceCar::GetAll()) {
         if (car && !car->IsExploded()) {
             const float behind = car->transform().position().z - at.z;
-            threat = threat || (behind > 0.0f && behind < kCarBehind);
+            threat = threat || (behind > 0.0f && behind < kCarBehind &&
+                                Sees(world, car, car->transform().position()));
         }
     }
     WatchThrow(world);

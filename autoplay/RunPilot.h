@@ -1,9 +1,13 @@
 #pragma once
 
+#include "autoplay/Attention.h"
 #include "autoplay/Sight.h"
+#include "autoplay/Skill.h"
 #include "engine/core/Weak.h"
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,9 +20,15 @@ namespace autoplay {
 // The bot's eyes and judgement in a chase run: it keeps the hero out of the
 // lanes of the cars coming up behind, fires the HUD's ready abilities and
 // throws at the officers closing in, sets the bull standing by the road on
-// them, and pops the bubbles it can reach.
+// them, and pops the bubbles it can reach. With a person's limits it knows
+// only what it has seen on the screen for its reaction time, aims with an
+// error that grows with the distance, and, without planning, only steps out
+// of the one lane it is in.
 class RunPilot {
 public:
+    explicit RunPilot(const Limits& limits = {}, uint32_t seed = 1)
+        : limits_(limits), attention_(limits.reaction), random_(seed) {}
+
     // What the hands should do this frame.
     struct Intent {
         int steer = 0;                   // -1 towards screen left (A), +1 right (D), 0 none
@@ -33,8 +43,12 @@ public:
     Intent Decide(const engine::World& world, const std::vector<Sight::Target>& buttons);
 
 private:
+    // Whether the player has taken in the thing at `point`: all of them for
+    // the expert, else what has shown clear of the HUD for the reaction time.
+    bool Sees(const engine::World& world, const void* thing, const engine::Vec3& point);
     // The world x the hero should make for, away from what is coming.
-    float SafeLane(float hero_x, float radius);
+    float SafeLane(const engine::World& world, float hero_x, float radius);
+
     void LookForHazards(const engine::World& world);
     // Keys steer the hero along world x one way or the other depending on the
     // camera; the bot finds out which by watching him.
@@ -50,6 +64,9 @@ private:
     // too far ahead, off the screen or behind something else.
     std::optional<engine::Vec2> BullTarget(const engine::World& world);
 
+    Limits limits_;
+    Attention attention_;
+    std::mt19937 random_;   // drawn from only by a player with an aim error
     float key_sign_ = 1.0f; // world x per D held: +1 or -1
     int held_steer_ = 0;    // the steer of the last frames, for learning
     int held_frames_ = 0;
@@ -70,7 +87,11 @@ private:
     };
     Throw throw_;
     int bubble_scan_ = 0; // frames until the next look for bubbles
-    std::vector<engine::Vec3> bubbles_;
+    struct Spot {
+        const void* thing = nullptr;
+        engine::Vec3 at{0.0f};
+    };
+    std::vector<Spot> bubbles_;
     // Lanes to keep out of besides the cars': missiles' and the bull's, by
     // world x and half-width, looked for every few frames.
     struct Lane {
@@ -78,6 +99,8 @@ private:
         float half_width = 0.0f;
     };
     std::vector<Lane> hazards_;
+    // Without a plan: out of the lane he is in, to its nearer side.
+    static float StepAside(const std::vector<Lane>& lanes, float hero_x, float radius);
     int hazard_scan_ = 0;
     engine::Weak<const engine::GameObject> standing_bull_; // seen at the last look
 };

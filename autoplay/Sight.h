@@ -34,11 +34,21 @@ public:
     // behind the camera or off the screen.
     static std::optional<engine::Vec2> OnScreen(const engine::World& world,
                                                 const engine::Vec3& point);
+    // The same, and nothing when the HUD or a panel covers it: what a player
+    // can see of the world.
+    static std::optional<engine::Vec2> InView(const engine::World& world,
+                                              const engine::Vec3& point);
     // The object of the world a tap at `point` lands on (the nearest under
     // the finger, as the game finds it), or nothing.
     static const engine::GameObject* Under(const engine::World& world, const engine::Vec2& point);
     // "Canvas/Panel/Next".
     static std::string PathOf(const engine::GameObject& object);
+    // Where a person told to tap `name` would put the finger: on the button
+    // of that name (or whose path ends "/name") a tap would press; else on
+    // the middle of the shown element of the interface of that name; else
+    // where the thing of the world of that name shows. Nothing when nothing
+    // of that name shows.
+    static std::optional<engine::Vec2> Named(const engine::World& world, const std::string& name);
 };
 
 } // namespace autoplay

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::SaveFileError error;
@@ -20,7 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    const auto again = game::SaveFileReader::Read(game::SaveFileWriter::Write(*save));
+    // A record may grow on writing past what the reader takes (a file's
+    // shared strings are spelled out): the writer must refuse it then, as the
+    // game and the save tool do, and whatever it does write must read back
+    // as the same record.
+    std::string why;
+    const auto written = game::SaveFileWriter::WriteReadable(*save, &why);
+    if (!written) {
+        if (why.empty()) {
+            std::fprintf(stderr, "a refused write gives no reason\n");
+            std::abort();
+        }
+        (void)game::DumpSave(*save);
+        return 0;
+    }
+    const auto again = game::SaveFileReader::Read(*written);
     if (!again || !(*again == *save)) {
         std::fprintf(stderr, "a read record does not survive a write\n");
         std::abort();

@@ -268,6 +268,11 @@ const std::vector<std::pair<std::string, Paint>>& Catalogue() {
          [](SpritePainter& p) {
              p.Triangle({0.15f, 0.8f}, {0.85f, 0.8f}, {0.5f, 0.2f}, kYellow);
          }},
+        // Points right, at what a hint is about.
+        {"hint_arrow",
+         [](SpritePainter& p) {
+             p.Triangle({0.15f, 0.15f}, {0.15f, 0.85f}, {0.9f, 0.5f}, kYellow);
+         }},
         {"knob",
          [](SpritePainter& p) {
              p.Disc(kMid, 0.48f, Vec4(1, 1, 1, 0.9f));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/PlayerCharacter.h"
+
 #include <cstdint>
 
 namespace game {
@@ -14,12 +16,13 @@ class HeroTuning {
 public:
     static constexpr const char* kFolder = "Hero";
 
-    float move_speed = 6.0f;    // forward run, units a second
-    float move_radius = 4.0f;   // half-width of the corridor he keeps to
-    float side_speed = 3.0f;    // sideways speed factor
-    float rotate_speed = 10.0f; // turning rate factor
-    int32_t life = 3;           // tackles that bring him down
-    float anim_speed = 1.0f;    // playback speed of his animations
+    using Hero = game::PlayerCharacter;
+    float move_speed = Hero::kMoveSpeed;     // forward run, units a second
+    float move_radius = Hero::kMoveRadius;   // half-width of the corridor he keeps to
+    float side_speed = Hero::kSideSpeed;     // sideways speed factor
+    float rotate_speed = Hero::kRotateSpeed; // turning rate factor
+    int32_t life = Hero::kLife;              // tackles that bring him down
+    float anim_speed = Hero::kAnimSpeed;     // playback speed of his animations
 
     static const game::FieldTable<HeroTuning>& Fields();
     static void Parse(game::AssetParser& in, HeroTuning& out);

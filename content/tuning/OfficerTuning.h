@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/opponents/Police.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +18,10 @@ class OfficerTuning {
 public:
     static constexpr const char* kFolder = "Officers";
 
-    float move_speed = 4.0f;      // gain of the chase: the step grows with the gap
-    float move_speed_lure = 5.0f; // gain toward a donut
-    float follow_distance = 10.0f;
-    float anim_speed = 1.0f;
+    float move_speed = game::Police::kMoveSpeed; // gain of the chase: the step grows with the gap
+    float move_speed_lure = game::Police::kMoveSpeedLure; // gain toward a donut
+    float follow_distance = game::Police::kFollowDistance;
+    float anim_speed = game::Police::kAnimSpeed;
     float girth = 1.0f;                        // broader officers read as the heavy kind
     std::vector<int32_t> uniform{30, 45, 110}; // red, green, blue, 0 to 255
     std::vector<int32_t> vest{25, 35, 80};

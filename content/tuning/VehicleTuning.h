@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/PlayerCharacter.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,10 +21,10 @@ public:
 
     const game::ModelData* model = nullptr; // the body under him
     float seat_height = 0.0f;               // lifts (or, below 0, sinks) him into it
-    float move_speed = 6.0f;
-    float move_radius = 4.0f;
-    float side_speed = 3.0f;
-    int32_t life = 3;
+    float move_speed = game::PlayerCharacter::kMoveSpeed;
+    float move_radius = game::PlayerCharacter::kMoveRadius;
+    float side_speed = game::PlayerCharacter::kSideSpeed;
+    int32_t life = game::PlayerCharacter::kLife;
     float cam_offset_bonus_z = 0.0f;
     float cam_offset_bonus_y = 0.0f;
 

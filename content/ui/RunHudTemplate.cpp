@@ -65,14 +65,34 @@ game::IconBar* LifeRow(World& world, GameObject* parent, Vec2 anchor, Vec2 corne
 }
 
 game::UIPanel* Hint(World& world, GameObject* parent, const std::string& name,
-                    const std::string& text, float y) {
+                    const std::string& text, float y, engine::Text** label = nullptr) {
     auto* panel = UiKit::Panel<game::UIPanel>(world, parent, name);
     // Hints never take the finger that they describe. The panel finds its
     // group only once the tree is built, so it is reached through the object.
     panel->gameObject().GetComponent<engine::AlphaGroup>()->blocks_pointer = false;
     engine::Image* back = UiKit::Sticker(world, &panel->gameObject(), "Back", "", UiKit::kBottom,
                                          {900, 150}, {0, y}, kShade);
-    UiKit::Label(world, &back->gameObject(), "Text", text, 52, UiKit::kCentre, {860, 140});
+    engine::Text* words =
+        UiKit::Label(world, &back->gameObject(), "Text", text, 52, UiKit::kCentre, {860, 140});
+    if (label) {
+        *label = words;
+    }
+    return panel;
+}
+
+// The first level's hint: what wins it is the dynamite, so the hint stands
+// beside the first ability slot and points at it. It keeps to the slot's
+// corner of the screen, whatever the window's shape.
+game::UIPanel* ThrowHint(World& world, GameObject* parent) {
+    auto* panel = UiKit::Panel<game::UIPanel>(world, parent, "ThrowHint");
+    panel->gameObject().GetComponent<engine::AlphaGroup>()->blocks_pointer = false;
+    engine::Image* back = UiKit::Sticker(world, &panel->gameObject(), "Back", "", UiKit::kTopRight,
+                                         {700, 170}, {-640, -555}, kShade);
+    UiKit::Label(world, &back->gameObject(), "Text",
+                 "Tap the dynamite to throw it!\nOr touch above, let go to aim", 44, UiKit::kCentre,
+                 {680, 160});
+    UiKit::Sticker(world, &panel->gameObject(), "Arrow", "hint_arrow", UiKit::kTopRight, {90, 110},
+                   {-235, -555});
     return panel;
 }
 
@@ -154,8 +174,9 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     UiKit::Label(world, &ui->jet_title->gameObject(), "Text", "JET MODE", 70, UiKit::kCentre,
                  {740, 110});
 
-    ui->tutorial1 = Hint(world, hud, "Tutorial1", "Slide your finger here to steer", 330);
-    ui->tutorial2 = Hint(world, hud, "Tutorial2", "Touch above, release to throw", 330);
+    ui->tutorial1 = ThrowHint(world, hud);
+    ui->tutorial2 = Hint(world, hud, "Tutorial2", "Slide here to steer, touch above to throw", 330);
+    ui->helicopter_hint = Hint(world, hud, "HelicopterHint", "", 330, &ui->helicopter_hint_txt);
 
     // Big and alone in the middle: the player's eyes are on the street.
     ui->countdown_txt = UiKit::Label(world, hud, "Countdown", "", 260, UiKit::kCentre, {400, 320},
@@ -265,7 +286,7 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     pick->page_text =
         UiKit::Label(world, pbox, "Page", "", 48, UiKit::kCentre, {240, 90}, {0, -300});
     pick->count_text =
-        UiKit::Label(world, pbox, "Count", "", 44, UiKit::kBottom, {940, 80}, {0, 240});
+        UiKit::Label(world, pbox, "Count", "", 40, UiKit::kBottom, {940, 110}, {0, 235});
     pick->confirm_btn =
         UiKit::ButtonWith(world, pbox, "Confirm", "button_green", "Go!", UiKit::kBottom, {440, 140},
                           {0, 110}, [pick] { pick->OnClickConfirm(); });
@@ -278,8 +299,10 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
              ->gameObject();
     offer->title = UiKit::Label(world, obox, "Title", "", 96, UiKit::kTop, {900, 140}, {0, -110},
                                 UiKit::kGold);
-    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-200, 120});
-    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {200, 120});
+    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-290, 120});
+    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {0, 120});
+    offer->button3 = ChoiceButton(world, obox, "Offer3", "new_ability", {290, 120});
+    offer->spacing = 290.0f;
     offer->desc = UiKit::Label(world, obox, "Desc", "", 44, UiKit::kCentre, {860, 160}, {0, -150});
     offer->confirm_button =
         UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", UiKit::kBottom,

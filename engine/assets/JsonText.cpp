@@ -128,6 +128,20 @@ std::optional<JsonText::Parsed> JsonText::Parse(std::string_view text, std::stri
         const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
         error = Where(text, at) + ": " + what;
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number past what a double holds: the library names the literal
+        // but not where it is, so look for it.
+        const std::string what = e.what();
+        const auto open = what.find('\'');
+        const auto close = what.rfind('\'');
+        const std::string literal = open != std::string::npos && close > open
+                                        ? what.substr(open + 1, close - open - 1)
+                                        : "";
+        const auto at = literal.empty() ? std::string_view::npos : text.find(literal);
+        error = (at == std::string_view::npos ? std::string("somewhere") : Where(text, at)) +
+                ": the number " + (literal.empty() ? "" : literal + " ") +
+                "is too large for any field";
+        return std::nullopt;
     }
     return out;
 }

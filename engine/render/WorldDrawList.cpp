@@ -22,6 +22,9 @@ namespace {
 // the side and from behind a camera that looks down the course.
 const Vec3 kDefaultLightDirection = glm::normalize(Vec3(-0.35f, -1.0f, -0.55f));
 
+// Bounding radius over depth past which an opaque shape counts as a backdrop.
+constexpr float kBackdropReach = 0.6f;
+
 // The six planes of a view-projection matrix, each as (normal, offset) with the
 // inside where dot(normal, p) + offset >= 0.
 std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
@@ -203,6 +206,12 @@ void WorldDrawList::Add(const std::array<Vec4, 6>& planes, ShapeRenderer::Shape 
     // it, so every shadow can go first among the blended shapes, and together
     // they make one draw instead of one each between the puffs and glass.
     item.ground = on_ground;
+    // A shape that fills much of the view from where the camera stands (the
+    // ground, a street's far wall) is mostly behind the small things on it:
+    // drawn after them, the depth test spares the pixels they already cover,
+    // and a software renderer spends most of its frame on pixels.
+    item.backdrop =
+        !item.transparent && radius > kBackdropReach * std::max(item.instance.depth, 1.0f);
     item.order = static_cast<uint32_t>(items_.size());
     items_.push_back(item);
 }
@@ -216,6 +225,9 @@ void WorldDrawList::BuildBatches() {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) {
             return !a.transparent;
+        }
+        if (a.backdrop != b.backdrop) {
+            return !a.backdrop;
         }
         if (a.transparent) {
             if (a.ground != b.ground) {

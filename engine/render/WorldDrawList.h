@@ -70,6 +70,7 @@ private:
         bool mirrored;
         bool transparent;
         bool ground;    // a shadow on the ground, drawn before every other blended shape
+        bool backdrop;  // opaque and filling much of the view: drawn after the other opaque shapes
         uint32_t order; // gathering order, which breaks ties
     };
 

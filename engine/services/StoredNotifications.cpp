@@ -1,8 +1,10 @@
 #include "engine/services/StoredNotifications.h"
 
 #include "engine/services/AtomicFile.h"
+#include "engine/services/BoundedFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
+#include "engine/services/OutsideText.h"
 #include "engine/services/Services.h"
 
 #include <nlohmann/json.hpp>
@@ -72,15 +74,20 @@ std::filesystem::path StoredNotifications::FilePath() {
 }
 
 StoredNotifications::Contents StoredNotifications::Read() const {
-    Contents contents;
+    if (known_) {
+        return *known_;
+    }
+    Contents& contents = known_.emplace();
     const auto path = FilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const BoundedFile::Result file = BoundedFile::Read(path, kMaxFileSize, "reminders file");
+    if (!file.bytes) {
+        if (!file.missing) {
+            Services::Log().Write("Notifications: ignoring " + OutsideText::Escaped(file.error));
+        }
         return contents;
     }
     try {
-        std::ifstream in(path, std::ios::binary);
-        const json root = json::parse(in);
+        const json root = json::parse(*file.bytes);
         for (const auto& c : root.at("channels")) {
             contents.channels.push_back(ChannelFromJson(c));
         }
@@ -90,8 +97,8 @@ StoredNotifications::Contents StoredNotifications::Read() const {
     } catch (const std::exception& e) {
         // Only reminders live here; the next change writes a sound file over it.
         Services::Log().Write("Notifications: ignoring unreadable " + path.string() + ": " +
-                              e.what());
-        return Contents{};
+                              OutsideText::Escaped(e.what()));
+        contents = Contents{};
     }
     return contents;
 }
@@ -112,6 +119,16 @@ void StoredNotifications::Write(const Contents& contents) const {
             FilePath(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) {
         Services::Log().Write("Notifications: " + error);
     }
+    unsaved_ = !error.empty();
+    known_ = contents;
+}
+
+bool StoredNotifications::Retry() {
+    if (unsaved_ && known_) {
+        const Contents contents = *known_;
+        Write(contents);
+    }
+    return !unsaved_;
 }
 
 void StoredNotifications::Tell(const std::string& line) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
 
     // In the data folder installed now.
     static std::filesystem::path FilePath();
+    // The file is read at most this far: reminders take a few hundred bytes.
+    static constexpr size_t kMaxFileSize = 1u << 20;
+
+    // A write that failed (a full device, a folder that cannot be written)
+    // keeps what was asked in memory, where every later change starts from;
+    // it is written at the next change or Retry().
+    bool HasUnsavedChanges() const { return unsaved_; }
+    // Writes what a failed write left in memory; true when the file holds it.
+    bool Retry();
 
 private:
     struct Contents {
@@ -43,6 +53,10 @@ private:
     void Tell(const std::string& line) const;
 
     std::vector<std::function<void(const std::string&)>> watchers_;
+    // What the file holds, or would had the last write gone through: this
+    // game is the folder's only writer while it runs.
+    mutable std::optional<Contents> known_;
+    mutable bool unsaved_ = false;
 };
 
 } // namespace engine

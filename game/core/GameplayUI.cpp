@@ -15,6 +15,7 @@
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/LevelData.h"
+#include "game/opponents/Helico.h"
 #include "game/ui/IconBar.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/RollValueFX.h"
@@ -126,6 +127,8 @@ void GameplayUI::Update() {
         tutorial2->SetVisible(hint);
     }
 
+    ShowHelicopterHint(*level, world().time().deltaTime());
+
     const engine::Input& in = world().input();
     if (in.keyWentDown(engine::Key::Space) || in.keyWentDown(engine::Key::Num1)) {
         PressSlot(0);
@@ -135,6 +138,28 @@ void GameplayUI::Update() {
     }
     if (in.keyWentDown(engine::Key::Num3)) {
         PressSlot(2);
+    }
+}
+
+void GameplayUI::ShowHelicopterHint(const LevelData& level, float dt) {
+    if (!helicopter_hint || level.helicopter_hint.empty()) {
+        return;
+    }
+    const Helico* helico = Helico::Get();
+    if (!helicopter_told_ && helico && helico->IsActive()) {
+        helicopter_told_ = true;
+        helicopter_hint_left_ = kHelicopterHintSeconds;
+        if (helicopter_hint_txt) {
+            helicopter_hint_txt->text = level.helicopter_hint;
+        }
+        helicopter_hint->Show(false);
+    }
+    // On scaled time, so a pause does not eat the reading time.
+    if (helicopter_hint_left_ > 0.0f) {
+        helicopter_hint_left_ -= dt;
+        if (helicopter_hint_left_ <= 0.0f) {
+            helicopter_hint->Hide(false);
+        }
     }
 }
 

@@ -19,6 +19,7 @@ namespace game {
 
 class AbilityButtonGame;
 class IconBar;
+class LevelData;
 class PlayerCharacter;
 class ProgressBar;
 class RollValueFX;
@@ -46,6 +47,8 @@ public:
     engine::AlphaGroup* breaking_news = nullptr; // the intro overlay
     UIPanel* tutorial1 = nullptr;
     UIPanel* tutorial2 = nullptr;
+    UIPanel* helicopter_hint = nullptr; // the level's word on the helicopter, as it first fires
+    engine::Text* helicopter_hint_txt = nullptr;
     std::vector<AbilityButtonGame*> ability_btns; // slot 0 is filled first
     int32_t ability_index = 0;                    // next free slot
     bool started = false;                         // the overlay has given way
@@ -55,6 +58,7 @@ public:
     static constexpr int32_t kZorbelMax = 3;
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
+    static constexpr float kHelicopterHintSeconds = 5.0f;
 
     void AddAbilityButton(AbilityType type, int32_t level = 1);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
@@ -69,7 +73,11 @@ private:
     void PressSlot(size_t slot);
     void ShowLives(const PlayerCharacter* hero, float dt);
 
+    void ShowHelicopterHint(const LevelData& level, float dt);
+
     int32_t tackles_seen_ = 0;
+    bool helicopter_told_ = false;
+    float helicopter_hint_left_ = 0.0f;
     float flash_ = 0.0f;
 };
 

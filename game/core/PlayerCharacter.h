@@ -29,19 +29,27 @@ class Police;
 // one created last is the hero everyone else sees.
 class PlayerCharacter : public engine::Behaviour, public engine::SceneSingleton<PlayerCharacter> {
 public:
-    // Tuning, authored per hero or vehicle.
-    float move_speed = 4.0f;         // forward run, units per second
-    float move_radius = 4.0f;        // half-width of the corridor about x = 0
-    float side_speed = 2.0f;         // sideways speed factor
-    float rotate_speed = 10.0f;      // turning rate factor
-    int32_t life = 3;                // tackles that bring him down
-    float anim_speed = 1.0f;         // playback speed of his animation controller
-    float cam_offset_bonus_z = 0.0f; // extra run-camera distance along the back direction
-    float cam_offset_bonus_y = 0.0f; // extra run-camera height
-    std::string money_fx;            // template spawned on each tackle
-    std::string throw_sound;         // clip: a thrown object leaves the hand
-    std::string ability_sound;       // clip: a placed ability fires
-    std::string tackle_sound;        // clip: an officer brings the robber down
+    // Tuning, authored per hero or vehicle. The defaults are the ones the
+    // hero's tuning file starts from, so a hero built by hand runs as the
+    // game's does.
+    static constexpr float kMoveSpeed = 6.0f;
+    static constexpr float kMoveRadius = 4.0f;
+    static constexpr float kSideSpeed = 3.0f;
+    static constexpr float kRotateSpeed = 10.0f;
+    static constexpr int32_t kLife = 3;
+    static constexpr float kAnimSpeed = 1.0f;
+    float move_speed = kMoveSpeed;     // forward run, units per second
+    float move_radius = kMoveRadius;   // half-width of the corridor about x = 0
+    float side_speed = kSideSpeed;     // sideways speed factor
+    float rotate_speed = kRotateSpeed; // turning rate factor
+    int32_t life = kLife;              // tackles that bring him down
+    float anim_speed = kAnimSpeed;     // playback speed of his animation controller
+    float cam_offset_bonus_z = 0.0f;   // extra run-camera distance along the back direction
+    float cam_offset_bonus_y = 0.0f;   // extra run-camera height
+    std::string money_fx;              // template spawned on each tackle
+    std::string throw_sound;           // clip: a thrown object leaves the hand
+    std::string ability_sound;         // clip: a placed ability fires
+    std::string tackle_sound;          // clip: an officer brings the robber down
     engine::Weak<engine::Animator> volley_girl;     // optional companion
     engine::Weak<engine::GameObject> grind_head;    // optional: the usual face
     engine::Weak<engine::GameObject> surprise_head; // optional: officers are close

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
@@ -12,6 +13,7 @@
 #include "game/data/LevelData.h"
 #include "game/puzzles/ThePuzzleCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -206,7 +208,28 @@ void TheCamera::ZoomIn() {
     target_angle = math::Euler(10.0f, 0.0f, 0.0f);
 }
 
+float TheCamera::FitFieldOfView(float portrait_fov, float aspect) {
+    // A window wider than the phone's portrait shape shows far more road to the
+    // sides at the same height, and the hero shrinks to a figure in the middle
+    // of it: narrow the view a little as the window widens, keeping most of the
+    // width gained but not all, so the hero and the threats around him read.
+    if (!(aspect > kPortraitAspect) || portrait_fov <= 0.0f) {
+        return portrait_fov;
+    }
+    const float k = std::max(kNarrowestFit, std::pow(kPortraitAspect / aspect, 0.25f));
+    const float half = glm::radians(portrait_fov) * 0.5f;
+    return glm::degrees(2.0f * std::atan(std::tan(half) * k));
+}
+
 void TheCamera::LateUpdate() {
+    if (cam) {
+        if (portrait_fov_ <= 0.0f) {
+            portrait_fov_ = cam->field_of_view;
+        }
+        const engine::Vec2 screen = world().input().screenSize();
+        cam->field_of_view =
+            FitFieldOfView(portrait_fov_, screen.y > 0.0f ? screen.x / screen.y : kPortraitAspect);
+    }
     if (stopped || !intro_started) {
         return;
     }

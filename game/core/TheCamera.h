@@ -52,6 +52,12 @@ public:
     void StartGameCamera();
     void Enable();
     void Disable();
+    // The vertical field of view for a window of `aspect` (width over height),
+    // from the one the rig was framed with for the phone's portrait screen.
+    static float FitFieldOfView(float portrait_fov, float aspect);
+    static constexpr float kPortraitAspect = 9.0f / 16.0f;
+    static constexpr float kNarrowestFit = 0.7f; // of the portrait view's half-height
+
     void Shake(float intensity, float duration);
     // A big moment: the shake, and the world held still for an instant first
     // so the hit lands before everything flies.
@@ -68,6 +74,8 @@ public:
 
 private:
     void ApplyCameraAngle();
+
+    float portrait_fov_ = 0.0f; // as framed, before fitting to the window
 };
 
 } // namespace game

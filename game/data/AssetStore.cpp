@@ -161,6 +161,11 @@ void AssetStore::ParseFolder(const std::filesystem::path& root, const std::strin
         // The engine says "file: problem"; the problem alone goes with the file.
         Report({e.file(), e.field(), std::string(e.what()).substr(e.file().size() + 2)});
     }
+    EachMerged(files, folder, each);
+}
+
+void AssetStore::EachMerged(const std::vector<engine::AssetFile>& files, const std::string& folder,
+                            const std::function<void(AssetParser&, const std::string&)>& each) {
     std::map<std::string, const engine::AssetFile*> by_name;
     for (const auto& f : files) {
         by_name.emplace(f.name(), &f);

@@ -62,6 +62,12 @@ public:
     template <typename T>
     static const T* FindAt(const std::filesystem::path& root, const std::string& name);
 
+    // Files already read, parsed as T the way a folder's are (each over the
+    // file its `base` names), in their order: for tools and the loader's fuzzing.
+    template <typename T>
+    static std::vector<std::unique_ptr<T>> ParseFiles(const std::vector<engine::AssetFile>& files,
+                                                      const std::string& folder);
+
     static const std::vector<AssetProblem>& Problems();
     // The line of `file` where `field` (or the key it lies under) was given
     // when the file was last read; 0 when it was not.
@@ -96,6 +102,8 @@ private:
     // assets up do not each parse the JSON library's header.
     static void ParseFolder(const std::filesystem::path& root, const std::string& folder,
                             const std::function<void(AssetParser&, const std::string&)>& each);
+    static void EachMerged(const std::vector<engine::AssetFile>& files, const std::string& folder,
+                           const std::function<void(AssetParser&, const std::string&)>& each);
 
     // What each asset class's cache does on Clear and around a Reload.
     struct CacheHooks {
@@ -192,6 +200,18 @@ const AssetStore::LoadedFolder<T>& AssetStore::Get(const std::filesystem::path& 
         loaded.owned.push_back(std::move(asset));
     });
     return cache.emplace(key, std::move(loaded)).first->second;
+}
+
+template <typename T>
+std::vector<std::unique_ptr<T>> AssetStore::ParseFiles(const std::vector<engine::AssetFile>& files,
+                                                       const std::string& folder) {
+    std::vector<std::unique_ptr<T>> out;
+    EachMerged(files, folder, [&out](AssetParser& parser, const std::string&) {
+        auto asset = std::make_unique<T>();
+        T::Parse(parser, *asset);
+        out.push_back(std::move(asset));
+    });
+    return out;
 }
 
 template <typename T> const std::vector<const T*>& AssetStore::Folder(const std::string& folder) {

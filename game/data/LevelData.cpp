@@ -95,6 +95,8 @@ const FieldTable<LevelData>& LevelData::Fields() {
             .Add("helicopter_wave_interval_dec", &L::helicopter_wave_interval_dec,
                  "how much sooner it comes back each time",
                  {.min = 0.0, .max = 3600.0, .units = "seconds"})
+            .Add("helicopter_hint", &L::helicopter_hint,
+                 "told as the helicopter first comes down; its first missile flies slower")
             .Add("toro_appear_percent", &L::toro_appear_percent,
                  "chance that a bull placed by the course takes part",
                  {.min = 0.0, .max = 1.0, .units = "(a chance)"})

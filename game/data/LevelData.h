@@ -43,6 +43,9 @@ public:
     float helicopter_wave_duration = 15.0f;
     float helicopter_wave_interval = 30.0f;
     float helicopter_wave_interval_dec = 10.0f;
+    // The level that brings the helicopter in: what the player is told as it
+    // first comes down to fire, and that first missile flies slower.
+    std::string helicopter_hint;
     float toro_appear_percent = 0.2f; // chance that a placed bull takes part
     float loot_cash_spawn_speed = 20.0f;
     float loot_zorbel_spawn_speed = 11.0f;

@@ -1,5 +1,7 @@
 #include "game/data/SaveFileWriter.h"
 
+#include "game/data/SaveFileReader.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -477,6 +479,27 @@ std::vector<uint8_t> SaveFileWriter::Write(const SaveData& data) {
     out.reserve(8192);
     Write(data, out);
     return out;
+}
+
+std::optional<std::vector<uint8_t>>
+SaveFileWriter::WriteReadable(const SaveData& data, std::string* why, std::string* detail) {
+    std::vector<uint8_t> bytes = Write(data);
+    // A profile takes a few KB: reading it back costs less than the write's
+    // flush, and it is the one check that knows every limit the reader has.
+    SaveFileError error;
+    if (SaveFileReader::Read(bytes, &error)) {
+        return bytes;
+    }
+    if (why) {
+        *why = bytes.size() > SaveFileReader::kMaxFileSize
+                   ? "the profile has grown too big to save"
+                   : "the profile could not be written in a form the game reads back";
+    }
+    if (detail) {
+        *detail = "the profile takes " + std::to_string(bytes.size()) +
+                  " bytes written, and the game would not read it back: " + error.Text();
+    }
+    return std::nullopt;
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/data/SaveData.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -18,6 +20,14 @@ public:
     // Appends the file's bytes to `out`.
     static void Write(const SaveData& data, std::vector<uint8_t>& out);
     static std::vector<uint8_t> Write(const SaveData& data);
+    // The file's bytes only when the reader takes them back, by the very
+    // limits it holds any file to (a record can grow on writing: what a file
+    // shared, the writer spells out); else nothing, with `why` in the
+    // player's words and `detail` in the reader's. What the game saves and
+    // the save tool writes goes through here, so no profile is ever put on
+    // disk that the next start would refuse.
+    static std::optional<std::vector<uint8_t>> WriteReadable(const SaveData& data, std::string* why,
+                                                             std::string* detail = nullptr);
 };
 
 } // namespace game

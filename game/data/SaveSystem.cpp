@@ -218,19 +218,19 @@ void SaveSystem::SaveData() {
         }
         unreadable_ = false;
     }
-    std::vector<uint8_t> bytes = SaveFileWriter::Write(saved_data);
+    std::string why;
+    std::string detail;
+    auto written = SaveFileWriter::WriteReadable(saved_data, &why, &detail);
     std::string error;
     int error_number = 0;
-    if (bytes.size() > SaveFileReader::kMaxFileSize) {
-        // The game would refuse this file at the next start.
-        Failed("SaveFileError: the profile takes " + std::to_string(bytes.size()) +
-                   " bytes, more than the game reads back",
-               "the profile has grown too big to save");
+    if (!written) {
+        // The game would refuse this file at the next start: the old one stays.
+        Failed("SaveFileError: " + detail, why);
     } else if (writer_) {
         // Earlier outcomes first, so the newest write's is the one that stands.
         Collect();
-        last_queued_ = writer_->Queue(path, std::move(bytes));
-    } else if (!WriteDurably(path, bytes, &error, &error_number)) {
+        last_queued_ = writer_->Queue(path, std::move(*written));
+    } else if (!WriteDurably(path, *written, &error, &error_number)) {
         Failed("IOError: " + error, ProblemFor(error_number));
     } else {
         unsaved_ = false;

@@ -10,11 +10,9 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/AbilityButton.h"
 
-namespace game {
+#include <string>
 
-namespace {
-constexpr int kMaxOffers = 2;
-}
+namespace game {
 
 void AbilityNewPanel::OnCreate() {
     UIPanel::OnCreate();
@@ -25,67 +23,85 @@ void AbilityNewPanel::OnDestroy() {
     Release();
 }
 
-void AbilityNewPanel::ShowPanel(const LevelData* level) {
-    if (button1) {
-        button1->Hide();
+std::vector<AbilityButton*> AbilityNewPanel::Buttons() const {
+    std::vector<AbilityButton*> out;
+    for (AbilityButton* b : {button1, button2, button3}) {
+        if (b) {
+            out.push_back(b);
+        }
     }
-    if (button2) {
-        button2->Hide();
+    return out;
+}
+
+void AbilityNewPanel::ShowPanel(const LevelData* level) {
+    const std::vector<AbilityButton*> buttons = Buttons();
+    for (AbilityButton* b : buttons) {
+        b->Hide();
     }
     PlayerData* profile = PlayerData::Get();
+    size_t offers = 0;
     if (level) {
-        int offers = 0;
+        // Every choice the level lists that is not at its top, as far as
+        // there are buttons.
         for (const AbilityData* choice : level->ability_choices) {
-            if (offers >= kMaxOffers) {
+            if (offers >= buttons.size()) {
                 break;
             }
-            if (!choice) {
+            const int32_t owned = choice && profile ? profile->GetAbilityLevel(choice->type) : 0;
+            if (!choice || owned >= choice->level_max) {
                 continue;
             }
-            const int32_t owned = profile ? profile->GetAbilityLevel(choice->type) : 0;
-            if (owned >= choice->level_max) {
-                continue;
+            buttons[offers++]->SetButton(choice);
+        }
+    }
+    // The offers stand side by side about the middle.
+    if (spacing > 0.0f) {
+        for (size_t i = 0; i < offers; ++i) {
+            if (auto* rt = buttons[i]->gameObject().GetComponent<engine::RectTransform>()) {
+                rt->anchored_position.x =
+                    (static_cast<float>(i) - static_cast<float>(offers - 1) / 2.0f) * spacing;
             }
-            if (AbilityButton* b = offers == 0 ? button1 : button2) {
-                b->SetButton(choice);
-            }
-            ++offers;
         }
     }
     if (title) {
         title->text = "Pick one!";
     }
-    const bool one = button1 && button1->adata && !(button2 && button2->adata);
-    if (one) {
-        if (auto* rt = button1->gameObject().GetComponent<engine::RectTransform>()) {
+    if (offers == 1) {
+        if (auto* rt = buttons[0]->gameObject().GetComponent<engine::RectTransform>()) {
             rt->anchored_position.x = 0.0f;
         }
-        button1->SelectLock();
+        buttons[0]->SelectLock();
         if (title) {
             title->text = "New Power!";
         }
     }
     Show(false);
-    const bool none = !(button1 && button1->adata) && !(button2 && button2->adata);
-    if (none) {
+    if (offers == 0) {
         GoNext();
     }
 }
 
 void AbilityNewPanel::Update() {
     UIPanel::Update();
-    const bool sel1 = button1 && button1->IsSelected();
-    const bool sel2 = button2 && button2->IsSelected();
+    const AbilityButton* chosen = nullptr;
+    for (const AbilityButton* b : Buttons()) {
+        if (b->IsSelected()) {
+            chosen = b; // the last selected wins, as the group allows only one
+        }
+    }
     if (confirm_button) {
-        confirm_button->interactable = !gone_next_ && (sel1 || sel2);
+        confirm_button->interactable = !gone_next_ && chosen;
     }
     if (desc) {
-        desc->text.clear();
-        if (sel1 && button1->adata) {
-            desc->text = button1->adata->desc;
-        }
-        if (sel2 && button2->adata) {
-            desc->text = button2->adata->desc;
+        desc->text = chosen && chosen->adata ? chosen->adata->desc : "";
+        // One already owned goes up a level: say what that adds.
+        const PlayerData* profile = PlayerData::Get();
+        if (chosen && chosen->adata && profile) {
+            const int32_t next = profile->GetAbilityLevel(chosen->adata->type) + 1;
+            const std::string better = next > 1 ? chosen->adata->LevelText(next) : "";
+            if (!better.empty()) {
+                desc->text += "\nLevel " + std::to_string(next) + ": " + better;
+            }
         }
     }
 }
@@ -95,11 +111,12 @@ void AbilityNewPanel::OnClickConfirm() {
         return;
     }
     AbilityButton* chosen = nullptr;
-    if (button1 && button1->IsSelected()) {
-        chosen = button1;
-    } else if (button2 && button2->IsSelected()) {
-        chosen = button2;
-    } else {
+    for (AbilityButton* b : Buttons()) {
+        if (!chosen && b->IsSelected()) {
+            chosen = b;
+        }
+    }
+    if (!chosen) {
         return;
     }
     if (chosen->adata) {

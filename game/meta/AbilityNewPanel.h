@@ -4,6 +4,8 @@
 
 #include "game/ui/UIPanel.h"
 
+#include <vector>
+
 namespace engine {
 class Button;
 class Text;
@@ -14,20 +16,26 @@ namespace game {
 class AbilityButton;
 class LevelData;
 
-// After an escaped level that offers abilities: up to two new ones to pick from
-// ("Pick one!"), or the only one, granted outright ("New Power!"). It ends by
-// moving on to the next level, which loads another scene.
+// After an escaped level that offers abilities: the new ones to pick from, one
+// a button ("Pick one!"), or the only one, granted outright ("New Power!"). It
+// ends by moving on to the next level, which loads another scene.
 class AbilityNewPanel : public UIPanel, public engine::SceneSingleton<AbilityNewPanel> {
 public:
     engine::Text* title = nullptr;
     engine::Text* desc = nullptr;     // the selected ability's description
-    AbilityButton* button1 = nullptr; // button1 and button2 share a group
+    AbilityButton* button1 = nullptr; // the buttons share a group
     AbilityButton* button2 = nullptr;
+    AbilityButton* button3 = nullptr; // optional: a third offer
+    // Between the centres of side-by-side offers, in the panel's units; 0
+    // leaves the buttons where they were authored.
+    float spacing = 0.0f;
     engine::Button* confirm_button = nullptr;
 
     void ShowPanel(const LevelData* level);
     void OnClickConfirm();
     void GoNext();
+    // The offer buttons there are, in order.
+    std::vector<AbilityButton*> Buttons() const;
 
     void OnCreate() override;
     void Update() override;

@@ -83,6 +83,10 @@ void AbilitySelectPanel::ShowPage(int32_t index) {
         if (first + i < offered.size()) {
             const AbilityData* a = offered[first + i];
             b->SetButton(a);
+            // Upgrades matter in the run, so the panel says which level goes.
+            if (const int32_t level = OwnedLevel(a); b->title && level > 1) {
+                b->title->text = a->title + " Lv " + std::to_string(level);
+            }
             if (IsPicked(a)) {
                 b->Select();
             }
@@ -127,6 +131,19 @@ void AbilitySelectPanel::SetPicked(const AbilityData* a, bool on) {
     }
 }
 
+int32_t AbilitySelectPanel::OwnedLevel(const AbilityData* a) {
+    PlayerData* profile = PlayerData::Get();
+    return profile && a ? profile->GetAbilityLevel(a->type) : 0;
+}
+
+std::string AbilitySelectPanel::PickedNames() const {
+    std::string names;
+    for (const AbilityData* a : selected_list) {
+        names += (names.empty() ? "" : ", ") + a->title;
+    }
+    return names;
+}
+
 std::string AbilitySelectPanel::CountMessage() const {
     const auto n = static_cast<int32_t>(selected_list.size());
     if (n == 0) {
@@ -157,7 +174,9 @@ void AbilitySelectPanel::Update() {
         confirm_btn->interactable = ok;
     }
     if (count_text) {
-        count_text->text = CountMessage();
+        // The picks by name too: some may lie on another page.
+        const std::string names = PickedNames();
+        count_text->text = names.empty() ? CountMessage() : names + "\n" + CountMessage();
         count_text->colour = n > max_abilities ? kCountWrong : kCountOk;
     }
 }

@@ -5,6 +5,7 @@
 #include "game/ui/UIPanel.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,8 @@ public:
     int32_t PageCount() const;
     // What the count line says: how many are picked, or why Go! waits.
     std::string CountMessage() const;
+    // The picks' titles, in offered order: "Dynamite, Donuts".
+    std::string PickedNames() const;
 
     void OnCreate() override;
     void Update() override;
@@ -50,6 +53,7 @@ public:
 
 private:
     void ReadButtons();
+    static int32_t OwnedLevel(const AbilityData* a);
     bool IsPicked(const AbilityData* a) const;
     void SetPicked(const AbilityData* a, bool on);
     std::vector<const AbilityData*> picked_; // in the order they were picked

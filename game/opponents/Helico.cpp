@@ -150,7 +150,11 @@ engine::Routine Helico::ShootRoutine() {
     }
     // The lane is chosen as the gunner takes aim, and shown at once: the
     // player gets the aim's half second on top of the flight to steer off it.
-    // The missile is made then, held out of the world until it leaves.
+    // The missile is made then, held out of the world until it leaves. A
+    // level that introduces the helicopter gives its first shot time to read.
+    const LevelData* level = TheLevel::GetLevel();
+    const bool gentle = shots_fired == 0 && level && !level->helicopter_hint.empty();
+    ++shots_fired;
     const PlayerCharacter* hero = PlayerCharacter::Get();
     engine::GameObject* made = missile_prefab.empty()
                                    ? nullptr
@@ -160,6 +164,9 @@ engine::Routine Helico::ShootRoutine() {
         made->SetActive(false);
         if (Missile* missile = made->GetComponent<Missile>()) {
             missile->lane_chosen = true;
+            if (gentle) {
+                missile->extra_speed = Missile::kGentleExtraSpeed;
+            }
             missile->target_pos.x = Missile::LaneFor(hero ? hero->transform().position().x : 0.0f);
             const float across = 2.0f * missile->GroundReach();
             if (ThreatMark* m = ThreatMark::Place(world(), ThreatMark::kBurstTemplate, *made,
@@ -168,7 +175,7 @@ engine::Routine Helico::ShootRoutine() {
             }
         }
     }
-    co_await engine::WaitSeconds{kLaunchDelay};
+    co_await engine::WaitSeconds{gentle ? kGentleLaunchDelay : kLaunchDelay};
     engine::GameObject* missile = held.get();
     if (!missile) {
         co_return;

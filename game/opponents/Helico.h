@@ -6,6 +6,7 @@
 #include "engine/core/Weak.h"
 #include "engine/math/MathUtil.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -43,13 +44,15 @@ public:
     float side = 1.0f;
     float wave_timer = 0.0f;
     float shoot_timer = 0.0f;
+    int32_t shots_fired = 0; // the first of a level that introduces it is gentler
 
-    static constexpr float kLift = 10.0f;       // climbs this on its first frame
-    static constexpr float kWaitAside = 5.0f;   // between waves: this much further out
-    static constexpr float kWaitAbove = 10.0f;  // and this much higher
-    static constexpr float kMinInterval = 5.0f; // the pauses never get shorter
-    static constexpr float kLaunchDelay = 0.5f; // from the gunner's aim to the missile
-    static constexpr float kWreckStep = 0.5f;   // between the wreck's four blasts
+    static constexpr float kLift = 10.0f;             // climbs this on its first frame
+    static constexpr float kWaitAside = 5.0f;         // between waves: this much further out
+    static constexpr float kWaitAbove = 10.0f;        // and this much higher
+    static constexpr float kMinInterval = 5.0f;       // the pauses never get shorter
+    static constexpr float kLaunchDelay = 0.5f;       // from the gunner's aim to the missile
+    static constexpr float kGentleLaunchDelay = 1.0f; // ...on an introduction's first shot
+    static constexpr float kWreckStep = 0.5f;         // between the wreck's four blasts
     static constexpr int kWreckBlasts = 4;
     static constexpr float kSinkSpeed = 3.0f; // the wreck settles back to its start height
     bool IsActive() const { return is_active; }

@@ -25,7 +25,7 @@ void Missile::Start() {
     const float lane = target_pos.x;
     target_pos = hero->transform().position() + math::kUp * kAimHeight;
     target_pos.x = lane_chosen ? lane : LaneFor(target_pos.x);
-    move_speed = hero->move_speed + kExtraSpeed;
+    move_speed = hero->move_speed + extra_speed;
     if (!mark) {
         const float across = 2.0f * GroundReach();
         if (ThreatMark* m = ThreatMark::Place(world(), ThreatMark::kBurstTemplate, gameObject(),

@@ -26,15 +26,17 @@ public:
     std::string explosion;      // optional: the impact
     std::string explode_audio;  // optional
     engine::Vec3 target_pos{0.0f};
-    bool exploded = false;    // set once: two touches in one step make one blast
-    bool lane_chosen = false; // the launcher picked the lane (and showed it) before it left
+    bool exploded = false;           // set once: two touches in one step make one blast
+    bool lane_chosen = false;        // the launcher picked the lane (and showed it) before it left
+    float extra_speed = kExtraSpeed; // over the hero's; the launcher may make it gentler
     engine::Weak<ThreatMark> mark;
 
-    static constexpr float kLaneX = 2.5f;       // the aim keeps within this of the centre line
-    static constexpr float kAimHeight = 1.0f;   // above the hero's feet
-    static constexpr float kExtraSpeed = 3.0f;  // over the hero's
-    static constexpr float kArrival = 0.1f;     // this near the goal, or this low, it bursts
-    static constexpr float kSplashRange = 5.0f; // officers and boxes
+    static constexpr float kLaneX = 2.5f;            // the aim keeps within this of the centre line
+    static constexpr float kAimHeight = 1.0f;        // above the hero's feet
+    static constexpr float kExtraSpeed = 3.0f;       // over the hero's
+    static constexpr float kGentleExtraSpeed = 1.5f; // an introduction's first shot
+    static constexpr float kArrival = 0.1f;          // this near the goal, or this low, it bursts
+    static constexpr float kSplashRange = 5.0f;      // officers and boxes
 
     void Explode();
     // Where across the road a missile aimed now at the hero bursts.

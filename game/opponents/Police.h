@@ -32,11 +32,16 @@ public:
     float distance_progress = -0.5f;
     engine::Vec3 push_velocity{0.0f};
 
-    // Tuning, authored per officer template.
-    float move_speed = 4.0f;      // gain of the chase: the step grows with the gap
-    float move_speed_lure = 5.0f; // gain toward a donut
-    float follow_distance = 10.0f;
-    float anim_speed = 1.0f;
+    // Tuning, authored per officer template; the defaults are the ones an
+    // officer's tuning file starts from.
+    static constexpr float kMoveSpeed = 4.0f;
+    static constexpr float kMoveSpeedLure = 5.0f;
+    static constexpr float kFollowDistance = 10.0f;
+    static constexpr float kAnimSpeed = 1.0f;
+    float move_speed = kMoveSpeed;          // gain of the chase: the step grows with the gap
+    float move_speed_lure = kMoveSpeedLure; // gain toward a donut
+    float follow_distance = kFollowDistance;
+    float anim_speed = kAnimSpeed;
     bool is_river_level = false; // keeps off the river band; his tackle never hurts
     engine::Weak<engine::GameObject> head_neutral; // absent: no head swaps at all
     engine::Weak<engine::GameObject> head_shout;

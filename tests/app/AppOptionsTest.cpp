@@ -16,7 +16,7 @@ TEST(AppOptions, ReadsEveryFlag) {
          "42",         "--scene",    "Map",      "--input",    "in.txt",  "--screenshot",
          "s.png",      "--events",   "--stats",  "--data-dir", "/tmp/d",  "--size",
          "320x480",    "--no-vsync", "--record", "r.rec",      "--clock", "2026-12-24T09:45:25",
-         "--autoplay"});
+         "--autoplay", "--skill",    "novice"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
     const AppOptions& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless && o.events && o.stats && !o.vsync);
@@ -34,6 +34,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     ASSERT_TRUE(o.clock);
     EXPECT_EQ(*o.clock, engine::DateTime::FromCivil(2026, 12, 24, 9, 45, 25));
     EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.skill, "novice");
 
     const auto level = Parse({"--level", "city_1"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(level));
@@ -43,6 +44,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(d.scene, "Start");
     EXPECT_FALSE(d.scene_given || d.headless || d.seconds || d.frames || d.seed || d.clock ||
                  d.autoplay);
+    EXPECT_EQ(d.skill, "expert");
     EXPECT_EQ(d.width, 540);
     EXPECT_EQ(d.height, 960);
 }
@@ -72,6 +74,9 @@ TEST(AppOptions, BadArgumentsGetAMessageNamingTheProblem) {
         {{"--size", "100"}, "WIDTHxHEIGHT"},
         {{"--size", "0x100"}, "WIDTHxHEIGHT"},
         {{"--size", "99999x100"}, "WIDTHxHEIGHT"},
+        {{"--autoplay", "--skill", "pro"}, "novice, casual, expert or idle, not 'pro'"},
+        {{"--autoplay", "--skill"}, "--skill needs a value"},
+        {{"--skill", "casual"}, "goes with --autoplay"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);

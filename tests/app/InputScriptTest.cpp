@@ -77,6 +77,7 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
     const Case cases[] = {
         {"soon down 1 2", "script:1: expected a time"},
         {"-1 down 1 2", "script:1: expected a time"},
+        {"1e300 down 1 2", "script:1: expected a time"}, // would format past its line
         {"\n\n1.0", "script:3: expected an action"},
         {"1 jump", "unknown action 'jump'"},
         {"1 down 10", "'down' wants X Y"},
@@ -85,12 +86,15 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         {"1 key", "wants one key name"},
         {"1 key f13", "unknown key 'f13'"},
         {"1 down nan 3", "wants X Y in pixels"},
+        {"1 down 1e39 3", "wants X Y in pixels"}, // past a float: it would write back as inf
         {"1 finger 0 down 1 2", "'finger' wants N (from 1)"},
         {"1 finger 2 wave 1 2", "'finger' wants N (from 1)"},
         {"1 size 540", "'size' wants a width and a height"},
         {"1 clock yesterday", "'clock' wants a time"},
         {"1 clock 2026-13-01T00:00:00", "'clock' wants a time"},
         {"1 frames 0 0.016", "'frames' wants a count above 0"},
+        {"1 tap", "'tap' wants the name of what to tap"},
+        {"1 tap Shop Buy", "'tap' wants the name of what to tap"},
         {"1 frames 3 -1", "'frames' wants a count above 0"},
         {"seed many", "'seed' wants a whole number"},
         {"scene", "'scene' wants one name"},
@@ -166,6 +170,7 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         e.frames = 12;
         e.frame_seconds = 1.0f / 60.0f;
     });
+    add(A::Tap, [](InputScript::Event& e) { e.target = "ShopPanel/Buy"; });
     add(A::Reload, [](InputScript::Event&) {}); // as a script asks for one
     for (auto outcome : {InputScript::Outcome::Applied, InputScript::Outcome::Refused}) {
         add(A::Reload, [=](InputScript::Event& e) { // as a recording tells how it went
@@ -197,6 +202,7 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         EXPECT_EQ(b.frame_seconds, a.frame_seconds);
         EXPECT_EQ(b.content, a.content);
         EXPECT_EQ(b.outcome, a.outcome);
+        EXPECT_EQ(b.target, a.target);
     }
     EXPECT_TRUE(read.followsFrames());
     // F5 in a script is the same reload the window's key makes.

@@ -11,6 +11,7 @@
 #include "game/core/TheLevel.h"
 #include "game/data/LevelData.h"
 #include "game/data/PlayerData.h"
+#include "game/data/ShopData.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/Toro.h"
 #include "support/FreshGame.h"
@@ -159,6 +160,38 @@ TEST(Autoplay, OnTheMapShopsCallsAtTheMansionAndPlaysOn) {
     EXPECT_LT(game::PlayerData::Get()->cash, 20000);
 }
 
+// A player who can afford the whole shop buys the whole shop: the first tile,
+// whose taps must not be spent while the hands are held back, and the tiles
+// below the view, which only a scroll brings up.
+TEST(Autoplay, BuysEveryItemInTheShopScrollingToThem) {
+    game::test::FreshGame fresh;
+    game::PlayerData::Load();
+    {
+        game::PlayerData& profile = *game::PlayerData::Get();
+        profile.level = 2;
+        profile.star = 10000;
+        profile.CheckLevelUp();
+        profile.player_level = std::max(profile.player_level, 50);
+        profile.cash = 50000000;
+    }
+    const auto& items = game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
+    ASSERT_GE(items.size(), 10u);
+    const auto bought_all = [&] {
+        return std::all_of(items.begin(), items.end(), [](const game::ShopData* item) {
+            return game::PlayerData::Get()->GetPurchaseLevel(item->item_id) > 0;
+        });
+    };
+    engine::World world;
+    content::RegisterAll(world);
+    world.input().SetScreenSize(540, 960);
+    world.LoadScene("Map");
+    Autoplay bot(2);
+    EXPECT_TRUE(Play(world, bot, 300.0, bought_all)) << bot.Summary();
+    for (const game::ShopData* item : items) {
+        EXPECT_GT(game::PlayerData::Get()->GetPurchaseLevel(item->item_id), 0) << item->item_id;
+    }
+}
+
 // A level whose bull always stands by the road: with officers on the hero's
 // heels the bot taps it, through the screen, and it gives chase.
 TEST(Autoplay, SetsTheBullOnTheOfficersWhenTheyAreClose) {
@@ -205,7 +238,7 @@ TEST(Autoplay, SaysWhereItIsStuckWhenNothingMovesOn) {
     engine::World world;
     world.RegisterScene("Nowhere", [](engine::World&) {});
     world.LoadScene("Nowhere");
-    Autoplay bot(1, 2.0);
+    Autoplay bot(1, autoplay::Skill::Expert, 2.0);
     EXPECT_FALSE(Play(world, bot, 10.0, [] { return false; }));
     ASSERT_TRUE(bot.stuck());
     EXPECT_LT(world.time().unscaledTime(), 2.5);

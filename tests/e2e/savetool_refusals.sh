@@ -29,7 +29,7 @@ refused() { # expected message, savetool arguments...
 refused "missing.json does not exist" write missing.json profile.gd
 refused "folder.json is a folder, not a file" write folder.json profile.gd
 refused 'member "cash" appears twice' write repeated.json profile.gd
-refused "more than the game reads back" write huge.json profile.gd
+refused "the profile has grown too big to save" write huge.json profile.gd
 refused "folder.gd is a folder" write fresh.json folder.gd
 refused "folder.gd is a folder, not a file" dump folder.gd
 refused "missing.gd does not exist" check missing.gd

@@ -77,20 +77,13 @@ int Write(const char* json_path, const char* path) {
                      engine::OutsideText::Escaped(error).c_str());
         return 1;
     }
-    const auto bytes = game::SaveFileWriter::Write(*data);
     // Only a file the game would load goes in place of the player's.
-    if (bytes.size() > game::SaveFileReader::kMaxFileSize) {
-        std::fprintf(stderr,
-                     "savetool: %s: the profile takes %zu bytes, more than the game reads back "
-                     "(%zu); nothing written\n",
-                     json_path, bytes.size(), game::SaveFileReader::kMaxFileSize);
-        return 1;
-    }
-    game::SaveFileError unreadable;
-    if (!game::SaveFileReader::Read(bytes, &unreadable)) {
-        std::fprintf(stderr,
-                     "savetool: %s: the game could not read it back (%s); nothing written\n",
-                     json_path, engine::OutsideText::Escaped(unreadable.Text()).c_str());
+    std::string why;
+    std::string detail;
+    const auto bytes = game::SaveFileWriter::WriteReadable(*data, &why, &detail);
+    if (!bytes) {
+        std::fprintf(stderr, "savetool: %s: %s (%s); nothing written\n", json_path, why.c_str(),
+                     engine::OutsideText::Escaped(detail).c_str());
         return 1;
     }
     const std::filesystem::path out(path);
@@ -107,7 +100,7 @@ int Write(const char* json_path, const char* path) {
         std::fprintf(stderr, "savetool: %s\n", error.c_str());
         return 1;
     }
-    if (!engine::WriteFileAtomically(out, bytes, &error)) {
+    if (!engine::WriteFileAtomically(out, *bytes, &error)) {
         std::fprintf(stderr, "savetool: %s\n", error.c_str());
         return 1;
     }

@@ -21,6 +21,7 @@ TEST(JsonTextTest, RefusalsSayWhereInTheText) {
         {"{\n  \"cost\": 1,\n  \"title\" \"A\"\n}", "line 3, column 13: syntax error"},
         {"{\"é\": tru}", "line 1, column 10: syntax error"},
         {"{\"a\": 1", "line 1, column 8: syntax error"},
+        {"{\n  \"win_distance\": 1e400\n}", "line 2, column 19: the number 1e400 is too large"},
         {deep, "line 1, column 65: nested deeper than 64 levels"},
         // 200,000 deep would overflow the stack of anything that walks it.
         {std::string(200000, '[') + std::string(200000, ']'), "nested deeper than 64"},

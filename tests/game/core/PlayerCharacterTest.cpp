@@ -28,10 +28,10 @@ protected:
 
 TEST_F(PlayerCharacterTest, RunsTowardSmallerZAtHisSpeed) {
     Build();
-    Frames(50);
-    EXPECT_NEAR(HeroPosition().z, -4.0f, 1e-3f);
+    Frames(50); // one second
+    EXPECT_NEAR(HeroPosition().z, -PlayerCharacter::kMoveSpeed, 1e-3f);
     EXPECT_EQ(HeroPosition().x, 0.0f);
-    EXPECT_NEAR(hero->GetDistance(), 4.0f, 1e-3f);
+    EXPECT_NEAR(hero->GetDistance(), PlayerCharacter::kMoveSpeed, 1e-3f);
     // Without steering he faces straight down the course.
     EXPECT_NEAR(glm::dot(hero->transform().forward(), Vec3(0, 0, -1)), 1.0f, 1e-4f);
 }
@@ -46,7 +46,8 @@ struct SteerCase {
 };
 
 TEST_F(PlayerCharacterTest, SteeringStopsShortOfTheCorridorEdge) {
-    // move_radius 4, side_speed 2: each frame moves a * 0.04.
+    // The table's steps are for move_radius 4 and side_speed 2, set below:
+    // each frame moves a * 0.04.
     const SteerCase cases[] = {
         {"full right from 3.2 is refused", CameraAngle::Front, 3.2f, 1.0f, 3.2f, 3.2f},
         {"half right stops at 3.5", CameraAngle::Front, 0.0f, 0.5f, 3.5f, 3.5f + 0.02f},
@@ -61,6 +62,8 @@ TEST_F(PlayerCharacterTest, SteeringStopsShortOfTheCorridorEdge) {
         level.camera_type = c.angle;
         hero_start = {c.start_x, 0.0f, 0.0f};
         Build();
+        hero->move_radius = 4.0f;
+        hero->side_speed = 2.0f;
         Steer(c.a);
         in.Frames(300);
         EXPECT_GE(HeroPosition().x, c.final_lo - 1e-4f);
@@ -112,7 +115,7 @@ TEST_F(PlayerCharacterTest, HighJumpFollowsItsArcAndLands) {
     EXPECT_EQ(HeroPosition().y, 0.0f);
     EXPECT_TRUE(volume->enabled());
     // He ran on all the while.
-    EXPECT_NEAR(HeroPosition().z, -84 * kDt * 4.0f, 1e-3f);
+    EXPECT_NEAR(HeroPosition().z, -84 * kDt * PlayerCharacter::kMoveSpeed, 1e-3f);
 }
 
 TEST_F(PlayerCharacterTest, DistanceIncludesTheJumpHeight) {
@@ -314,7 +317,7 @@ TEST_F(PlayerCharacterTest, TheLastHeroCreatedIsTheOneEveryoneSees) {
     EXPECT_EQ(vehicle->start_pos, Vec3(1.0f, 0.0f, -3.0f));
     hero->gameObject().SetActive(false);
     Frames(10);
-    EXPECT_NEAR(vehicle->GetDistance(), 10 * kDt * 4.0f, 1e-4f);
+    EXPECT_NEAR(vehicle->GetDistance(), 10 * kDt * PlayerCharacter::kMoveSpeed, 1e-4f);
 }
 
 TEST_F(PlayerCharacterTest, CreationSetsUpHeadsAndAnimationSpeed) {

@@ -313,5 +313,27 @@ TEST_F(TheCameraTest, ScreenRaysGoThroughTheRigCameraWhenThereIsOne) {
     EXPECT_EQ(camera->GetPostProcess(), cam->post_process);
 }
 
+// The phone's portrait shape keeps the framed view; a wider window narrows it,
+// more the wider it is, never past the narrowest fit, and a tall window is
+// left alone.
+TEST(TheCameraFit, AWiderWindowNarrowsTheViewSoTheHeroStillReads) {
+    const float portrait = 60.0f;
+    EXPECT_FLOAT_EQ(TheCamera::FitFieldOfView(portrait, 9.0f / 16.0f), portrait);
+    EXPECT_FLOAT_EQ(TheCamera::FitFieldOfView(portrait, 0.3f), portrait); // very tall
+    const auto share = [&](float fov) {
+        return std::tan(glm::radians(fov) / 2.0f) / std::tan(glm::radians(portrait) / 2.0f);
+    };
+    float last = portrait;
+    for (const float aspect : {0.75f, 1.0f, 16.0f / 9.0f, 3.0f, 20.0f}) {
+        SCOPED_TRACE(aspect);
+        const float fov = TheCamera::FitFieldOfView(portrait, aspect);
+        EXPECT_LE(fov, last);
+        EXPECT_GE(share(fov), TheCamera::kNarrowestFit - 1e-5f);
+        last = fov;
+    }
+    EXPECT_LT(TheCamera::FitFieldOfView(portrait, 16.0f / 9.0f), portrait * 0.85f);
+    EXPECT_NEAR(share(last), TheCamera::kNarrowestFit, 1e-5f);
+}
+
 } // namespace
 } // namespace game

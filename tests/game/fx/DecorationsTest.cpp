@@ -87,13 +87,15 @@ TEST_F(DecorationsTest, CarHorizonDrivesOffOnlyWhenPlacedAheadOfTheHero) {
 }
 
 TEST_F(DecorationsTest, CarHorizonKeepsDrivingAfterTheHeroPassesIt) {
-    auto* car = Place<game::CarHorizon>({6.0f, 0.0f, -0.1f});
+    // A frame and a half of his run ahead of him: it sets off, then he passes it.
+    const float ahead = -1.5f * hero->move_speed * kDt;
+    auto* car = Place<game::CarHorizon>({6.0f, 0.0f, ahead});
     car->move_speed = 1.0f;
     car->transform().SetRotation(math::Euler(0.0f, 0.0f, 0.0f)); // heading to +z, back past him
     Frames(50);
     EXPECT_TRUE(car->moving);
     EXPECT_GT(car->transform().position().z, hero->transform().position().z);
-    EXPECT_NEAR(car->transform().position().z, -0.1f + 50 * kDt, 1e-3f);
+    EXPECT_NEAR(car->transform().position().z, ahead + 50 * kDt, 1e-3f);
 }
 
 TEST_F(DecorationsTest, SpawnFXRemovesItsObjectAfterItsLifetime) {

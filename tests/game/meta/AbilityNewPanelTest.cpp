@@ -67,8 +67,52 @@ TEST_F(AbilityNewPanelTest, TwoOffersSkipTheMaxedOneAndTheTapPicksOne) {
     EXPECT_TRUE(WentOn());
 }
 
+// Three buttons offer three choices side by side, about the middle; two stand
+// closer in, and the third button is hidden.
+TEST_F(AbilityNewPanelTest, EveryChoiceHasAButtonSideBySide) {
+    game::AbilityButton* third = nullptr;
+    world.Build([&] { third = ChoiceButton("new"); });
+    panel->button3 = third;
+    panel->spacing = 300.0f;
+    const auto x = [](const game::AbilityButton* b) {
+        return b->gameObject().GetComponent<engine::RectTransform>()->anchored_position.x;
+    };
+    level.ability_choices = {a, b, c};
+    panel->ShowPanel(&level);
+    Frames(1);
+    EXPECT_EQ(panel->button1->adata, a);
+    EXPECT_EQ(panel->button2->adata, b);
+    EXPECT_EQ(third->adata, c);
+    EXPECT_EQ(panel->title->text, "Pick one!");
+    EXPECT_FLOAT_EQ(x(panel->button1), -300.0f);
+    EXPECT_FLOAT_EQ(x(panel->button2), 0.0f);
+    EXPECT_FLOAT_EQ(x(third), 300.0f);
+    third->OnClick();
+    Frames(1);
+    EXPECT_EQ(panel->desc->text, c->desc);
+    panel->OnClickConfirm();
+    EXPECT_EQ(profile().GetAbilityLevel(AbilityType::Barrel), 1);
+    EXPECT_TRUE(WentOn());
+}
+
+TEST_F(AbilityNewPanelTest, TwoOfThreeButtonsStandAboutTheMiddle) {
+    game::AbilityButton* third = nullptr;
+    world.Build([&] { third = ChoiceButton("new"); });
+    panel->button3 = third;
+    panel->spacing = 300.0f;
+    level.ability_choices = {b, c};
+    panel->ShowPanel(&level);
+    Frames(1);
+    EXPECT_FLOAT_EQ(
+        panel->button1->gameObject().GetComponent<engine::RectTransform>()->anchored_position.x,
+        -150.0f);
+    EXPECT_FALSE(third->gameObject().activeSelf());
+    EXPECT_EQ(third->adata, nullptr);
+}
+
 TEST_F(AbilityNewPanelTest, ASingleOfferIsCentredLockedAndTakenOnce) {
     profile().GetAbilities().Set(AbilityType::Tnt, 1);
+    a->level_cooldown = {5.0f, 4.0f}; // what taking it again adds
     level.ability_choices = {a};
     auto* rect = panel->button1->gameObject().GetComponent<engine::RectTransform>();
     const float y = rect->anchored_position.y;
@@ -81,7 +125,7 @@ TEST_F(AbilityNewPanelTest, ASingleOfferIsCentredLockedAndTakenOnce) {
     EXPECT_FALSE(panel->button1->button->interactable); // cannot be refused
     EXPECT_FALSE(panel->button2->gameObject().activeSelf());
     EXPECT_TRUE(panel->confirm_button->interactable);
-    EXPECT_EQ(panel->desc->text, a->desc);
+    EXPECT_EQ(panel->desc->text, a->desc + "\nLevel 2: ready every 4 s instead of 5 s");
 
     panel->OnClickConfirm();
     panel->OnClickConfirm(); // a second tap during the fade-out

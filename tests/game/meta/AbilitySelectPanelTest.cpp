@@ -191,7 +191,8 @@ TEST_F(AbilitySelectPanelTest, AWrongCountIsSaidPlainlyAndGoesNowhere) {
         Tap(t);
     }
     Frames(1);
-    EXPECT_EQ(panel->count_text->text, "4 picked, but only 3 fit: tap one to leave it");
+    EXPECT_EQ(panel->count_text->text,
+              "Tnt, Donut, Barrel, Molotov\n4 picked, but only 3 fit: tap one to leave it");
     EXPECT_FALSE(panel->confirm_btn->interactable);
     panel->OnClickConfirm();
     EXPECT_TRUE(run->paused);

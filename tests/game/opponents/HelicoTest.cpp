@@ -150,6 +150,31 @@ TEST_F(HelicoTest, AWaveAimsAfterEachFullShotIntervalAndEachMissileLeavesHalfASe
     EXPECT_EQ(h->helico_guy->TriggerCount("Shoot"), 2);
 }
 
+TEST_F(HelicoTest, ALevelThatIntroducesItGivesItsFirstShotMoreTimeToReadThanTheRest) {
+    level.helicopter_hint = "steer off the mark";
+    Build();
+    Helico* h = AddHelico("Missile");
+    Frames(1);
+    struct Shot {
+        float aim, extra;
+    };
+    for (const Shot shot : {Shot{Helico::kGentleLaunchDelay, Missile::kGentleExtraSpeed},
+                            Shot{Helico::kLaunchDelay, Missile::kExtraSpeed}}) {
+        SCOPED_TRACE(shot.aim);
+        h->Shoot();
+        Frames(1);
+        ASSERT_EQ(Made("Missile").size(), 1u);
+        GameObject* missile = Made("Missile").front();
+        Seconds(shot.aim - 3 * kDt);
+        EXPECT_FALSE(missile->activeSelf()) << "still held at the gunner's aim";
+        Seconds(3 * kDt);
+        EXPECT_TRUE(missile->activeSelf());
+        EXPECT_FLOAT_EQ(missile->GetComponent<Missile>()->extra_speed, shot.extra);
+        world.Destroy(missile);
+        Frames(1);
+    }
+}
+
 TEST_F(HelicoTest, AWaveThatStartsInJetModeEndsAtOnceYetStillShortensTheNextPause) {
     level.helicopter_wave_interval = 1.0f;
     level.helicopter_wave_interval_dec = 0.5f;
