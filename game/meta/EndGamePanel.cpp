@@ -60,7 +60,12 @@ std::string Cash(int32_t cash) {
 std::string EndGamePanel::ReasonText(bool victory, const TheGame& run) {
     const TheGame::Outcome& o = run.outcome;
     if (victory) {
-        return "You got away: " + Metres(o.goal);
+        std::string text = "You got away: " + Metres(o.goal);
+        if (o.record_star > 0) {
+            text += "\nNew token record: +" + std::to_string(o.record_star) +
+                    (o.record_star == 1 ? " star" : " stars");
+        }
+        return text;
     }
     std::string text = CauseText(o.cause) + "\n" +
                        std::to_string(static_cast<int64_t>(o.distance)) + " of " + Metres(o.goal);
