@@ -293,8 +293,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             }
             continue;
         }
-        if (!ParseNumber(words[0], e.time) || e.time < 0.0) {
-            return fail("expected a time in seconds, not '" + words[0] + "'");
+        // Bounded, so that every time writes back in a line of its own: past
+        // a few hundred digits a formatted line would be cut short.
+        if (!ParseNumber(words[0], e.time) || e.time < 0.0 || e.time > kMaxTime) {
+            return fail("expected a time in seconds (from 0 to " +
+                        std::to_string(static_cast<int64_t>(kMaxTime)) + "), not '" + words[0] +
+                        "'");
         }
         if (words.size() < 2) {
             return fail("expected an action after the time");

@@ -107,6 +107,8 @@ public:
     static constexpr size_t kMaxFileSize = 32u << 20;
     // Lines are small and actions are not: a bound on them bounds the memory.
     static constexpr size_t kMaxActions = 1'000'000;
+    // Some thirty years of game time: no run comes near it.
+    static constexpr double kMaxTime = 1e9;
 
     // Key names as written in scripts ("a", "space", "escape", "1"...).
     static std::optional<engine::Key> KeyByName(std::string_view name);

@@ -3,9 +3,13 @@
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveFileWriter.h"
 
+#include "game/data/ReferencePeer.h"
+
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -36,5 +40,36 @@ void BM_SaveRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_SaveRead);
+
+// The same read side by side with the format's reference serializer (the
+// managed runtime's own, run under mono) reading the same profile: its time
+// per read, ours, and how many times quicker ours is.
+void BM_SaveReadAgainstReference(benchmark::State& state) {
+    std::string why;
+    ReferencePeer* peer = ReferencePeer::Get(&why);
+    if (!peer) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    static const std::optional<double> reference_us = peer->ReadMicroseconds("rich", 5000, &why);
+    if (!reference_us) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const auto bytes = RichFile();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto data = game::SaveFileReader::Read(bytes);
+        benchmark::DoNotOptimize(data);
+    }
+    const double ours_us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        static_cast<double>(state.iterations());
+    state.counters["reference_us"] = *reference_us;
+    state.counters["ours_us"] = ours_us;
+    state.counters["times_quicker"] = *reference_us / ours_us;
+}
+BENCHMARK(BM_SaveReadAgainstReference);
 
 } // namespace

@@ -77,6 +77,7 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
     const Case cases[] = {
         {"soon down 1 2", "script:1: expected a time"},
         {"-1 down 1 2", "script:1: expected a time"},
+        {"1e300 down 1 2", "script:1: expected a time"}, // would format past its line
         {"\n\n1.0", "script:3: expected an action"},
         {"1 jump", "unknown action 'jump'"},
         {"1 down 10", "'down' wants X Y"},

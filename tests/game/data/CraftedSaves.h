@@ -157,12 +157,14 @@ struct Store {
 };
 
 // Many profiles, each under a slot of its own and each sharing one large
-// score table: binding every profile binds the table again.
-inline Crafted SharedTable(size_t size) {
+// score table: binding every profile binds the table again. Given `few`
+// profiles instead, the table takes the whole file: a store that reads, but
+// that each profile writes back with a table of its own.
+inline Crafted SharedTable(size_t size, int32_t few = 0) {
     // What the records of the game's own classes leave.
     const size_t room = size > 4096 ? size - 2048 : size / 2;
-    const auto entries = static_cast<int32_t>(room / 2 / 32);
-    const auto slots = static_cast<int32_t>(room / 2 / 48);
+    const auto entries = static_cast<int32_t>(few ? room / 32 : room / 2 / 32);
+    const auto slots = few ? few : static_cast<int32_t>(room / 2 / 48);
     Store s;
     nrbf::Builder& b = s.b;
     s.Slots(slots);
@@ -192,7 +194,8 @@ inline Crafted SharedTable(size_t size) {
         id += 2;
     }
     b.End();
-    return {"profiles sharing one score table", b.bytes};
+    return {few ? "a few profiles sharing one score table" : "profiles sharing one score table",
+            b.bytes};
 }
 
 // As many member-less profiles as fit, each under its own slot: every one

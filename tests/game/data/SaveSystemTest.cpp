@@ -1,9 +1,11 @@
+#include "CraftedSaves.h"
 #include "SaveFiles.h"
 
 #include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveFileReader.h"
+#include "game/data/SaveFileWriter.h"
 #include "game/data/SaveSystem.h"
 #include "support/FileSizeLimit.h"
 
@@ -299,6 +301,29 @@ TEST_F(SaveSystemTest, AProfileTooBigToReadBackIsNotWritten) {
     EXPECT_NE(SaveSystem::SaveProblem().find("too big"), std::string::npos)
         << SaveSystem::SaveProblem();
     EXPECT_EQ(savefiles::Bytes(File()), before);
+}
+
+// A file the reader takes whose record grows on writing (two profiles share
+// one score table in the file; each writes back with its own): the game
+// loads it, but never writes what it could not read back. Every save is
+// refused, the file stays as it was, and the player is told.
+TEST_F(SaveSystemTest, AProfileThatGrowsOnWritingLoadsAndIsNeverWrittenPastTheLimit) {
+    const auto grows = crafted::SharedTable(900 << 10, 2);
+    ASSERT_TRUE(SaveFileReader::Read(grows.bytes));
+    std::ofstream(File(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(grows.bytes.data()),
+               static_cast<std::streamsize>(grows.bytes.size()));
+    ASSERT_TRUE(SaveSystem::HasLoad("s1"));
+    EXPECT_GT(SaveFileWriter::Write(SaveSystem::saved_data).size(), SaveFileReader::kMaxFileSize)
+        << "the shape no longer grows: this test no longer shows the fault";
+
+    SaveSystem::Save("s1", SaveSystem::Load("s1"));
+    EXPECT_TRUE(SaveSystem::HasUnsavedChanges());
+    EXPECT_EQ(SaveSystem::SaveProblem(), "the profile has grown too big to save");
+    EXPECT_EQ(savefiles::Bytes(File()), grows.bytes);
+    std::string why;
+    EXPECT_FALSE(SaveFileWriter::WriteReadable(SaveSystem::saved_data, &why));
+    EXPECT_EQ(why, SaveSystem::SaveProblem()) << "one rule for the game and the save tool";
 }
 
 TEST_F(SaveSystemTest, ReferenceFilesLoadAsTheGameWouldUseThem) {
