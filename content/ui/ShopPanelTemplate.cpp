@@ -37,7 +37,7 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
         -(ShopPanelTemplate::kTileHeight / 2.0f + 20.0f) -
         static_cast<float>(row) * (ShopPanelTemplate::kTileHeight + ShopPanelTemplate::kRowGap);
     GameObject* o =
-        UiKit::Node(world, content, "Tile", UiKit::kTop,
+        UiKit::Node(world, content, "Tile_" + item->item_id, UiKit::kTop,
                     {ShopPanelTemplate::kTileWidth, ShopPanelTemplate::kTileHeight}, {x, y});
     o->AddComponent<engine::Image>("shop_tile")->raycast_target = false;
     auto* tile = o->AddComponent<game::ShopItem>();
@@ -77,14 +77,8 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     content_rect->anchor_max = {1.0f, 1.0f};
     content_rect->pivot = {0.5f, 1.0f};
     // From the asset store, which is ready before the scene's creation hooks.
-    // In the order the campaign opens them (then by price), so what is new
-    // sits below what came before instead of among the files' names.
-    std::vector<const game::ShopData*> items =
-        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
-    std::stable_sort(
-        items.begin(), items.end(), [](const game::ShopData* a, const game::ShopData* b) {
-            return std::pair(a->level_required, a->cost) < std::pair(b->level_required, b->cost);
-        });
+    const std::vector<const game::ShopData*> items = game::ShopData::InShopOrder(
+        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder));
     const int rows = static_cast<int>(items.size() + 1) / 2;
     content_rect->size_delta = {0.0f, 40.0f + static_cast<float>(rows) * (kTileHeight + kRowGap)};
     scroll->SetContent(content_rect);
