@@ -3,6 +3,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
+#include "content/templates/ModelBuilder.h"
 #include "content/tuning/OfficerTuning.h"
 #include "content/tuning/PoliceCarTuning.h"
 #include "content/tuning/TemplateTuning.h"
@@ -15,6 +16,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/fx/FlashingLights.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
@@ -265,6 +267,31 @@ void CarAnimations(engine::Animator* a, GameObject* body, engine::Collider* flyi
                      }));
 }
 
+// A car without a model of its own: boxes of its tuned size.
+void PlainBody(engine::World& world, GameObject* body, const Vec3& size) {
+    const float top = 0.35f + size.y;
+    const Vec4 white = FigureParts::Colour(240, 240, 245);
+    const float base = 0.35f + size.y / 2;
+    FigureParts::Add(world, body, "Chassis", Shape::Box, white, size, {0.0f, base, 0.0f});
+    FigureParts::Add(world, body, "Doors", Shape::Box, FigureParts::Colour(30, 60, 160),
+                     {size.x + 0.02f, size.y * 0.5f, size.z * 0.35f}, {0.0f, base, 0.0f});
+    FigureParts::Add(world, body, "Cabin", Shape::Box, FigureParts::Colour(120, 170, 210),
+                     {size.x * 0.85f, 0.6f, size.z * 0.45f}, {0.0f, top + 0.3f, 0.1f});
+    FigureParts::Add(world, body, "FlashBlue", Shape::Box, FigureParts::Colour(40, 90, 255),
+                     {0.35f, 0.15f, 0.25f}, {-0.2f, top + 0.68f, 0.1f});
+    FigureParts::Add(world, body, "FlashRed", Shape::Box, FigureParts::Colour(235, 40, 40),
+                     {0.35f, 0.15f, 0.25f}, {0.2f, top + 0.68f, 0.1f});
+    for (int side = -1; side <= 1; side += 2) {
+        for (int axle = -1; axle <= 1; axle += 2) {
+            FigureParts::Add(world, body, "Wheel", Shape::Cylinder, kBlack, {0.6f, 0.25f, 0.6f},
+                             {static_cast<float>(side) * size.x / 2, 0.3f,
+                              static_cast<float>(axle) * size.z * 0.33f})
+                ->transform()
+                .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        }
+    }
+}
+
 GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceCarTuning& tuning) {
     const Vec3 size(tuning.width, tuning.height, tuning.length);
     GameObject* root = world.CreateObject(name);
@@ -278,27 +305,11 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
     shadow->stretch = size.z / std::max(size.x, 0.1f);
     shadow->opacity = 0.45f;
     EffectTemplates::AddTyreSmoke(world, *body, size.x, size.z);
-    const Vec4 white = FigureParts::Colour(240, 240, 245);
-    const float base = 0.35f + size.y / 2;
-    FigureParts::Add(world, body, "Chassis", Shape::Box, white, size, {0.0f, base, 0.0f});
-    FigureParts::Add(world, body, "Doors", Shape::Box, FigureParts::Colour(30, 60, 160),
-                     {size.x + 0.02f, size.y * 0.5f, size.z * 0.35f}, {0.0f, base, 0.0f});
     const float top = 0.35f + size.y;
-    FigureParts::Add(world, body, "Cabin", Shape::Box, FigureParts::Colour(120, 170, 210),
-                     {size.x * 0.85f, 0.6f, size.z * 0.45f}, {0.0f, top + 0.3f, 0.1f});
-    FigureParts::Add(world, body, "SirenBlue", Shape::Box, FigureParts::Colour(40, 90, 255),
-                     {0.35f, 0.15f, 0.25f}, {-0.2f, top + 0.68f, 0.1f});
-    FigureParts::Add(world, body, "SirenRed", Shape::Box, FigureParts::Colour(235, 40, 40),
-                     {0.35f, 0.15f, 0.25f}, {0.2f, top + 0.68f, 0.1f});
-    for (int side = -1; side <= 1; side += 2) {
-        for (int axle = -1; axle <= 1; axle += 2) {
-            FigureParts::Add(world, body, "Wheel", Shape::Cylinder, kBlack, {0.6f, 0.25f, 0.6f},
-                             {static_cast<float>(side) * size.x / 2, 0.3f,
-                              static_cast<float>(axle) * size.z * 0.33f})
-                ->transform()
-                .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        }
+    if (tuning.model.empty() || ModelBuilder::Build(world, *body, tuning.model) <= 0.0f) {
+        PlainBody(world, body, size);
     }
+    body->AddComponent<game::FlashingLights>();
     // Off until the body flies: on the road the car's own volume is the one.
     body->SetTag("Car");
     auto* flying = body->AddComponent<engine::BoxCollider>(

@@ -68,10 +68,27 @@ struct Dresser {
         ForEachSlot(CourseBuilder::kBlockLength, 0, [&](int side, float z, uint32_t h) {
             const float height = 6.0f + static_cast<float>(h % 14);
             const float depth = 8.0f + static_cast<float>((h >> 8) % 6);
-            Add("Building", Shape::Box, Palette(h, 16),
-                {depth, height, CourseBuilder::kBlockLength - 1.0f},
-                {side * (edge + depth / 2.0f), height / 2.0f,
-                 z - CourseBuilder::kBlockLength / 2.0f});
+            const float length = CourseBuilder::kBlockLength - 1.0f;
+            const float mid_z = z - CourseBuilder::kBlockLength / 2.0f;
+            const Vec4 wall = Palette(h, 16);
+            Add("Building", Shape::Box, wall, {depth, height, length},
+                {side * (edge + depth / 2.0f), height / 2.0f, mid_z});
+            // The street face: a band of windows a floor, a door, and a roof
+            // ledge a shade darker than the wall, so a block reads as a
+            // building and not a crate. A band per floor rather than a pane
+            // each keeps the street to a few parts a block.
+            const float face = side * (edge - 0.04f);
+            const Vec4 glass = (h >> 5) % 3 == 0 ? Colour({250, 215, 130}) : Colour({70, 100, 135});
+            for (float y = 3.2f; y + 1.0f < height - 0.6f; y += 3.0f) {
+                Add("Windows", Shape::Box, glass, {0.1f, 1.3f, length - 2.4f}, {face, y, mid_z});
+            }
+            Add("Door", Shape::Box, Colour({70, 50, 38}), {0.1f, 2.2f, 1.5f},
+                {face, 1.1f, mid_z + static_cast<float>((h >> 3) % 5) - 2.0f});
+            Add("Awning", Shape::Box, Colour({200, 60, 50}), {0.9f, 0.15f, 2.2f},
+                {side * (edge - 0.45f), 2.45f, mid_z + static_cast<float>((h >> 3) % 5) - 2.0f});
+            Add("Roof", Shape::Box, wall * Vec4(0.7f, 0.7f, 0.7f, 1.0f),
+                {depth + 0.4f, 0.5f, length + 0.2f},
+                {side * (edge + depth / 2.0f), height + 0.25f, mid_z});
         });
     }
 
@@ -93,6 +110,9 @@ struct Dresser {
                 const float r = Pick(h, 8, 0.8f, 2.2f);
                 Add("Boulder", Shape::Sphere, Palette(0, 0, 4, 1), {r * 1.4f, r, r * 1.2f},
                     {x, r * 0.35f, z});
+                Add("BoulderTop", Shape::Sphere,
+                    glm::min(Palette(0, 0, 4, 1) * Vec4(1.3f, 1.25f, 1.2f, 1.0f), Vec4(1.0f)),
+                    {r * 0.85f, r * 0.5f, r * 0.75f}, {x, r * 0.62f, z - 0.1f});
             }
         });
         // Buttes stand well back, flat-topped, in two tiers.
@@ -171,8 +191,10 @@ struct Dresser {
             const Vec4 green = Palette(h, 16, 0, 3);
             Add("Trunk", Shape::Cylinder, trunk, {0.5f, tall * 0.3f, 0.5f}, {x, tall * 0.15f, z});
             Add("Boughs", Shape::Box, green, {wide, tall * 0.4f, wide}, {x, tall * 0.45f, z});
-            Add("Crown", Shape::Box, green, {wide * 0.55f, tall * 0.35f, wide * 0.55f},
-                {x, tall * 0.8f, z});
+            // The crown catches more sun than the boughs: a lighter green on top
+            // gives each pine a second tone without another part.
+            Add("Crown", Shape::Box, glm::min(green * Vec4(1.5f, 1.35f, 1.4f, 1.0f), Vec4(1.0f)),
+                {wide * 0.55f, tall * 0.35f, wide * 0.55f}, {x, tall * 0.8f, z});
             if (env.snow) {
                 Add("SnowCap", Shape::Box, snow, {wide * 0.6f, 0.25f, wide * 0.6f},
                     {x, tall * 0.975f + 0.12f, z});
@@ -181,6 +203,9 @@ struct Dresser {
                 const float r = Pick(h, 24, 0.8f, 1.8f);
                 Add("Boulder", Shape::Sphere, Palette(0, 0, 3, 1), {r * 1.3f, r, r * 1.1f},
                     {side * (edge - 0.8f), r * 0.35f, z - 3.0f});
+                Add("BoulderTop", Shape::Sphere,
+                    glm::min(Palette(0, 0, 3, 1) * Vec4(1.35f, 1.35f, 1.35f, 1.0f), Vec4(1.0f)),
+                    {r * 0.8f, r * 0.5f, r * 0.7f}, {side * (edge - 0.8f), r * 0.62f, z - 3.1f});
             }
         });
         // Mountains: boxes turned on their edge make peaks against the sky.

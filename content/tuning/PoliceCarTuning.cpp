@@ -19,7 +19,10 @@ const game::FieldTable<PoliceCarTuning>& PoliceCarTuning::Fields() {
             .Add("drops", &C::drops,
                  "an officer on foot it lets out as it comes up to the hero (as its rider "
                  "jumps); none when empty",
-                 {.names = game::NameKind::Template});
+                 {.names = game::NameKind::Template})
+            .Add("model", &C::model,
+                 "its body, wheels, windows and light bar, from the design's models; plain "
+                 "boxes of its width, height and length when empty");
     return table;
 }
 

@@ -1,10 +1,13 @@
 #include "content/opponents/PoliceTemplates.h"
 
+#include "content/ContentRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/ScopedTestServices.h"
 #include "engine/services/Services.h"
+#include "game/fx/FlashingLights.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/opponents/PoliceOnCar.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,32 @@ TEST_F(PoliceTemplatesTest, CarsCarryARiderWhoHopsOffAndBodiesThatFlyOrChar) {
     Seconds(1.5f);
     EXPECT_EQ(o->transform().position(), Vec3(2.0f, 0.0f, 30.0f)); // the wreck stays
     EXPECT_NEAR(car->animator->transform().localPosition().y, 0.0f, 0.05f);
+}
+
+// The shipped car and truck wear their models: four wheels, windows and a
+// light bar whose halves flash.
+TEST(PoliceModels, TheCarsWearWheelsWindowsAndAFlashingLightBar) {
+    engine::ScopedTestServices services;
+    engine::World world;
+    content::RegisterAll(world);
+    for (const char* name : {PoliceTemplates::kCar, PoliceTemplates::kTruck}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* car = world.Instantiate(name, Vec3(0.0f));
+        ASSERT_NE(car, nullptr);
+        std::vector<engine::ShapeRenderer*> parts;
+        car->GetComponentsInChildren(parts, true);
+        const auto count = [&](const std::string& prefix) {
+            return std::count_if(parts.begin(), parts.end(), [&](const engine::ShapeRenderer* p) {
+                return p->gameObject().name().rfind(prefix, 0) == 0;
+            });
+        };
+        EXPECT_EQ(count("Wheel"), 4);
+        EXPECT_GE(count("Windscreen") + count("SideWindow"), 2);
+        EXPECT_EQ(count("FlashRed"), 1);
+        EXPECT_EQ(count("FlashBlue"), 1);
+        EXPECT_GE(count("Headlight"), 2);
+        EXPECT_NE(car->GetComponentInChildren<game::FlashingLights>(), nullptr);
+    }
 }
 
 } // namespace
