@@ -77,14 +77,8 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
     content_rect->anchor_max = {1.0f, 1.0f};
     content_rect->pivot = {0.5f, 1.0f};
     // From the asset store, which is ready before the scene's creation hooks.
-    // In the order the campaign opens them (then by price), so what is new
-    // sits below what came before instead of among the files' names.
-    std::vector<const game::ShopData*> items =
-        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder);
-    std::stable_sort(
-        items.begin(), items.end(), [](const game::ShopData* a, const game::ShopData* b) {
-            return std::pair(a->level_required, a->cost) < std::pair(b->level_required, b->cost);
-        });
+    const std::vector<const game::ShopData*> items = game::ShopData::InShopOrder(
+        game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder));
     const int rows = static_cast<int>(items.size() + 1) / 2;
     content_rect->size_delta = {0.0f, 40.0f + static_cast<float>(rows) * (kTileHeight + kRowGap)};
     scroll->SetContent(content_rect);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace game {
 
@@ -24,6 +25,14 @@ const ShopData* ShopData::Get(const std::string& id) {
         }
     }
     return nullptr;
+}
+
+std::vector<const ShopData*> ShopData::InShopOrder(std::vector<const ShopData*> items) {
+    std::stable_sort(items.begin(), items.end(), [](const ShopData* a, const ShopData* b) {
+        return std::tuple(a->order, a->level_required, a->cost) <
+               std::tuple(b->order, b->level_required, b->cost);
+    });
+    return items;
 }
 
 int32_t ShopData::PriceFor(const PlayerData* player) const {
@@ -64,6 +73,10 @@ const FieldTable<ShopData>& ShopData::Fields() {
             .Add("level_max", &S::level_max,
                  "without an ability: purchases that show it as acquired", {.min = 1, .max = 1000})
             .Add("ability", &S::ability, "the ability one purchase raises by a level")
+            .Add("order", &S::order,
+                 "where the shop lists it: lower first; equal ones by the player level that "
+                 "opens them, then by price",
+                 {.min = -1000, .max = 1000})
             .Add("renown", &S::renown, "stars each purchase pays",
                  {.min = 0, .max = 1000, .units = "stars"})
             .Add("cost_step", &S::cost_step, "added to the price for each purchase already made",

@@ -26,6 +26,7 @@ public:
     const AbilityData* ability = nullptr; // one purchase raises its level; its level_max caps
     int32_t renown = 0;                   // stars per purchase
     int32_t cost_step = 0;                // added to the price for each purchase already made
+    int32_t order = 0;                    // where the shop lists it: lower first
     // The robber's colours while this is the grandest outfit owned: shirt,
     // stripes and trousers, three 0-255 channels each. Empty: not an outfit.
     std::vector<int32_t> outfit;
@@ -43,6 +44,10 @@ public:
 
     static constexpr size_t kOutfitChannels = 9;
     static const ShopData* Get(const std::string& id);
+    // `items` as the shop lists them: by `order`, then by the player level
+    // that opens them, then by price, so what is new sits below what came
+    // before instead of among the files' names.
+    static std::vector<const ShopData*> InShopOrder(std::vector<const ShopData*> items);
     static std::vector<const ShopData*>& GetAll() { return items; }
 
     // Every authored field: name, type, default, whether required, what it names.

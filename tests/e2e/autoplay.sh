@@ -43,16 +43,22 @@ diff <(echo "$bull") <(echo "$again")
 cmp "$WORK/bull/analytics.jsonl" "$WORK/bull-replayed/analytics.jsonl"
 echo "the bot tapped the bull, and its game replayed into the level"
 
-# Carried over: the same profile past the introduction with cash to spend.
-# The bot reaches the map, buys, calls at the mansion and escapes levels of
-# a location; the profile it leaves still loads.
-"$SAVETOOL" dump "$WORK/first/saved_data.gd" |
-    sed -E 's/"level":[0-9]+,"player_level":[0-9]+,"cash":[0-9]+/"level":2,"player_level":3,"cash":20000/' \
-        >"$WORK/carried.json"
-mkdir -p "$WORK/carried"
-"$SAVETOOL" write "$WORK/carried.json" "$WORK/carried/saved_data.gd"
+# A player past the introduction at player level 3, with cash to spend and
+# yesterday's gift claimed, written afresh rather than taken from the game
+# above, so what follows does not hang on where the bot went there. The bot
+# reaches the map, buys, calls at the mansion and escapes a level of one of
+# the content's locations (which one depends on what his purchases' renown
+# opens); the profile it leaves still loads.
+source "$REPO/tests/e2e/lib/hub.bash"
+stars=$(tr -d ' \n' <"$REPO/content/assets/Global/GlobalData.json" |
+    sed -E 's/.*"levels_stars":\[([0-9]+),([0-9]+),([0-9]+).*/\3/')
+WORK="$WORK/carried" hub_profile 3 "$stars" 20000 true false "$NOW_TICKS" '[]' '[]'
+location_levels=$(for f in "$REPO"/content/assets/Locations/*.json; do
+    tr -d ' \n' <"$f" | sed -E 's/.*"levels":\[([^]]*)\].*/\1/' | tr -d '"' | tr ',' '\n'; echo
+done | paste -sd'|')
+[ -n "$location_levels" ]
 carried=$("$GETAWAY" --headless --autoplay --seconds 600 --seed 5 --clock 2026-12-25T10:00:00 \
-    --events --data-dir "$WORK/carried" 2>"$WORK/carried.err") && code=0 || code=$?
+    --events --data-dir "$WORK/carried/data" 2>"$WORK/carried.err") && code=0 || code=$?
 # 3: the bot stopped where it could not get on (it says where); anything else
 # but a clean end is a fault.
 [ "$code" -eq 0 ] || [ "$code" -eq 3 ]
@@ -61,10 +67,10 @@ cat "$WORK/carried.err"
 grep -qx "scene Map" <<<"$carried"
 grep -q "^analytics design purchased_" <<<"$carried"
 grep -qx "analytics design reached_mansion" <<<"$carried"
-grep -Eq "^analytics design level_completed_(city|desert|docks)" <<<"$carried"
-"$SAVETOOL" check "$WORK/carried/saved_data.gd"
+grep -Eq "^analytics design level_completed_($location_levels)$" <<<"$carried"
+"$SAVETOOL" check "$WORK/carried/data/saved_data.gd"
 # A day on, the daily gift was waiting on the map, and the bot claimed it.
 reward() { grep -o '"last_reward":{[^}]*}' "$1"; }
-"$SAVETOOL" dump "$WORK/carried/saved_data.gd" >"$WORK/after.json"
-echo "gift claimed: $(reward "$WORK/carried.json") -> $(reward "$WORK/after.json")"
-[ "$(reward "$WORK/carried.json")" != "$(reward "$WORK/after.json")" ]
+"$SAVETOOL" dump "$WORK/carried/data/saved_data.gd" >"$WORK/after.json"
+echo "gift claimed: $(reward "$WORK/carried/profile.json") -> $(reward "$WORK/after.json")"
+[ "$(reward "$WORK/carried/profile.json" | tr -d ' \n')" != "$(reward "$WORK/after.json" | tr -d ' \n')" ]
