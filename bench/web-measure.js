@@ -94,7 +94,7 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
 
 async function measure(browser, base, what, ratio) {
   const context = await browser.newContext({
-    viewport: { width: 540 / ratio, height: 960 / ratio }, deviceScaleFactor: ratio,
+    viewport: { width: 540, height: 960 }, deviceScaleFactor: ratio,
     isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();

@@ -608,3 +608,64 @@ TEST_F(AppRun, OutputFlagsNeverWriteOverTheDataFolderOrFilesTheGameDidNotMake) {
 }
 
 } // namespace
+
+// A host that owns the loop (a browser's frame callback) drives the run one
+// step at a time: each step is a frame, the last says the run is over, and
+// Finish gives the code Run would have.
+TEST_F(AppRun, AHostDrivesTheRunAStepAtATime) {
+    const std::string dir = Game().string();
+    const std::vector<std::string_view> args{"--headless", "--scene", "First",      "--frames",
+                                             "3",          "--stats", "--data-dir", dir};
+    auto parsed = AppOptions::Parse(args);
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    App app(std::get<AppOptions>(parsed), Register, out_, err_);
+    ASSERT_EQ(app.Start(), std::nullopt) << err_.str();
+    int steps = 0;
+    while (app.Step()) {
+        ++steps;
+        ASSERT_LE(steps, 3);
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(app.Step());
+    EXPECT_EQ(app.Finish(), 0);
+    EXPECT_NE(out_.str().find("frames: 3 (drawn 0)"), std::string::npos) << out_.str();
+
+    // A run that cannot start has nothing to step or finish.
+    const std::vector<std::string_view> elsewhere{"--headless", "--scene", "Nowhere", "--data-dir",
+                                                  dir};
+    auto nowhere = AppOptions::Parse(elsewhere);
+    App lost(std::get<AppOptions>(nowhere), Register, out_, err_);
+    EXPECT_EQ(lost.Start(), 1);
+    EXPECT_FALSE(lost.Step());
+}
+
+// A browser may take the GL context away at any time: frames hold still
+// until it is back, then the renderer starts again and frames are drawn.
+TEST_F(AppRun, ALostDisplayHoldsTheFramesAndTheRendererStartsAgainWhenItIsBack) {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen, as ctest sets it";
+    }
+    const std::string dir = Game().string();
+    const std::vector<std::string_view> args{"--scene",    "First",   "--frames",   "4",
+                                             "--no-vsync", "--stats", "--data-dir", dir};
+    auto parsed = AppOptions::Parse(args);
+    App app(std::get<AppOptions>(parsed), Register, out_, err_);
+    ASSERT_EQ(app.Start(), std::nullopt) << err_.str();
+    ASSERT_TRUE(app.Step());
+    app.DrawingLost();
+    EXPECT_TRUE(app.Suspended());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(app.Step());
+    }
+    app.DrawingRestored();
+    int after = 0;
+    while (app.Step() && after < 20) {
+        ++after;
+    }
+    EXPECT_EQ(after, 3); // the three frames left, then the step that ends the run
+    ASSERT_EQ(app.Finish(), 0) << err_.str();
+    // The five steps without a display played no frames (and the frame in
+    // flight when it went is not counted as drawn).
+    EXPECT_NE(out_.str().find("frames: 4 (drawn "), std::string::npos) << out_.str();
+    EXPECT_EQ(err_.str().find("cannot be drawn on"), std::string::npos) << err_.str();
+}

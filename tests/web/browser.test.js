@@ -10,11 +10,13 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
+const { execFileSync } = require("node:child_process");
 const { chromium } = require("playwright-core");
 
 const root = path.resolve(process.argv[2] || "build/web");
 const shots = process.argv[3] || process.env.GETAWAY_SHOTS || "";
 const fixture = path.resolve(__dirname, "../fixtures/save/rich.gd");
+const savetool = path.resolve(__dirname, "../../build/debug/tools/savetool");
 const TIMEOUT = 60000;
 
 const types = {
@@ -176,11 +178,15 @@ async function main() {
     await page.locator("#play").waitFor({ state: "visible", timeout: TIMEOUT });
     await page.waitForFunction(() => document.getElementById("status").textContent === "",
       null, { timeout: TIMEOUT });
+    if (shots) await page.screenshot({ path: path.join(shots, "browser-start.png") });
     await page.tap("#play");
     await log.waitFor("scene Start");
     await log.waitFor("analytics progression_start intro_1");
     const size = await page.evaluate(() => [canvas.width, canvas.height]);
     assert.deepEqual(size, [540, 960], "the canvas draws at the screen's own pixels");
+    // The daily reminder is scheduled and kept, and the page says it sends none.
+    await log.waitFor(/^notification scheduled /, "the reminder scheduled");
+    await log.waitFor(/^getaway: reminder kept in notifications.json, not sent/, "the note");
   });
 
   await check("steers by a sliding finger and throws on a tap", async () => {
@@ -203,6 +209,44 @@ async function main() {
     assert.ok(!log.lines.some((l) => l.startsWith("pageerror")), log.lines.join("\n"));
   });
 
+  await check("a hidden page holds the game still and stops its sound", async () => {
+    // Headless, a page is never really hidden; the browser's own visibility
+    // event is sent with the document saying it is, which is all the game
+    // and the page hear of it.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", {
+        configurable: true, get: () => (h ? "hidden" : "visible"),
+      });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const audioState = () => page.evaluate(() => {
+      const sdl = Module.SDL2 || (typeof SDL2 !== "undefined" ? SDL2 : null);
+      return sdl && sdl.audioContext ? sdl.audioContext.state : "none";
+    });
+    await setHidden(true);
+    await page.waitForTimeout(300);
+    const a = await page.locator("#canvas").screenshot();
+    await page.waitForTimeout(700);
+    const b = await page.locator("#canvas").screenshot();
+    assert.ok(a.equals(b), "nothing moves while the page is hidden");
+    assert.equal(await audioState(), "suspended");
+    await setHidden(false);
+    await page.waitForTimeout(700);
+    const c = await page.locator("#canvas").screenshot();
+    await shot(page, "browser-back-from-hidden.png");
+    assert.equal(await audioState(), "running");
+    // Back, the run waits on its pause panel for the player; Resume, and it
+    // goes on.
+    assert.ok(!b.equals(c), "the pause panel shows when the page is back");
+    await (await finger(page)).tap(180, 283);
+    await page.waitForTimeout(800);
+    const d = await page.locator("#canvas").screenshot();
+    await page.waitForTimeout(300);
+    const e = await page.locator("#canvas").screenshot();
+    assert.ok(!d.equals(e), "the run goes on after Resume");
+  });
+
   await check("a lost WebGL context comes back and the game draws on", async () => {
     const lost = await page.evaluate(() => {
       const ext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
@@ -214,8 +258,8 @@ async function main() {
     assert.ok(lost, "the browser can lose a context on demand");
     await page.waitForTimeout(1500);
     assert.ok(await page.evaluate(() => !canvas.getContext("webgl2").isContextLost()));
-    assert.ok((await heroColumn(page)) !== null, "the game draws again after the context returns");
     await shot(page, "browser-after-context-loss.png");
+    assert.ok((await heroColumn(page)) !== null, "the game draws again after the context returns");
   });
 
   await check("a second tab of the same profile is refused", async () => {
@@ -224,6 +268,7 @@ async function main() {
     await second.goto(base + "index.html#" + flags);
     await second.locator("#refused").waitFor({ state: "visible", timeout: TIMEOUT });
     await secondLog.waitFor("getaway: refused, the profile is open in another tab");
+    if (shots) await second.screenshot({ path: path.join(shots, "browser-refused.png") });
     assert.ok(!secondLog.lines.includes("scene Start"), "the second tab never started the game");
     await second.close();
   });
@@ -254,6 +299,15 @@ async function main() {
     await page.tap("#export");
     const exported = fs.readFileSync(await (await download).path());
     assert.deepEqual(exported, playedOn, "the exported file is what IndexedDB kept");
+    if (fs.existsSync(savetool)) {
+      const copy = path.join(require("node:os").tmpdir(), "getaway-exported-" + process.pid + ".gd");
+      fs.writeFileSync(copy, exported);
+      try {
+        execFileSync(savetool, ["check", copy], { stdio: "pipe" });
+      } finally {
+        fs.rmSync(copy, { force: true });
+      }
+    }
     await page.tap("#play");
     await log.waitFor("scene Map");
     await shot(page, "browser-map-after-reload.png");
