@@ -11,6 +11,7 @@
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
 
+#include "autoplay/Sight.h"
 #include "content/ContentFolder.h"
 #include "content/DesignReload.h"
 #include "content/checks/NameCheck.h"
@@ -680,6 +681,13 @@ bool App::Finished(const engine::World& world) const {
 bool App::BeforeStep(engine::World& world, float& dt) {
     clock_time_ = world.time().unscaledTime();
     hands_.BeginFrame(world.input());
+    if (tap_up_pending_) {
+        tap_up_pending_ = false;
+        InputScript::Event up;
+        up.time = clock_time_;
+        up.action = InputScript::Action::Up;
+        hands_.Play(up, world.input());
+    }
     if (script_) {
         const auto play = [&](const InputScript::Event& e) { Play(e, world); };
         if (script_->followsFrames()) {
@@ -717,6 +725,23 @@ bool App::AfterStep(double started, float dt) {
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
+    if (e.action == InputScript::Action::Tap) {
+        // Found by name as the screen shows it now, and played as the finger
+        // it is, so a recording holds where it went down.
+        const auto at = autoplay::Sight::Named(world, e.target);
+        if (!at) {
+            err_ << "getaway: at " << e.time << " s nothing called '"
+                 << engine::OutsideText::Escaped(e.target) << "' shows to tap\n";
+            return;
+        }
+        InputScript::Event down = e;
+        down.action = InputScript::Action::Down;
+        down.position = *at;
+        down.has_position = true;
+        hands_.Play(down, world.input());
+        tap_up_pending_ = true;
+        return;
+    }
     if (e.action == InputScript::Action::Reload) {
         // Through the hands like every other action, so a recording hears it,
         // once it is known how it went.

@@ -10,6 +10,7 @@
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/data/AbilityData.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/Missile.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
@@ -42,6 +43,8 @@ constexpr float kBullHalfWidth = 2.5f;
 // time running out; from this close it takes up the chase at once.
 constexpr float kBullReach = 20.0f;
 constexpr float kBullBodyHeight = 1.2f;
+// A warning on the road is kept clear by the hero's own half-width besides.
+constexpr float kMarkMargin = 0.4f;
 
 } // namespace
 
@@ -71,6 +74,7 @@ void RunPilot::LookForHazards(const engine::World& world) {
     struct Incoming {
         float x;
         float eta; // seconds until it bursts
+        float reach;
     };
     std::vector<Incoming> missiles;
     for (const auto& owned : world.objects()) {
@@ -86,7 +90,7 @@ void RunPilot::LookForHazards(const engine::World& world) {
             const engine::Vec3 goal(missile->target_pos.x, missile->target_pos.y, z);
             const float eta =
                 glm::length(goal - o.transform().position()) / std::max(missile->move_speed, 0.1f);
-            missiles.push_back({missile->target_pos.x, eta});
+            missiles.push_back({missile->target_pos.x, eta, missile->GroundReach()});
         } else if (const auto* bull = o.GetComponent<game::Toro>(); bull && bull->active) {
             const float behind = o.transform().position().z - z;
             if (behind > -kCarAhead && behind < kCarBehind &&
@@ -96,6 +100,11 @@ void RunPilot::LookForHazards(const engine::World& world) {
             }
         } else if (bull && !bull->clicked) {
             standing_bull_ = engine::Weak<const engine::GameObject>(&o, o.lifetime());
+        } else if (const auto* mark = o.GetComponent<game::ThreatMark>();
+                   mark && limits_.screen_only && Sees(world, &o, o.transform().position())) {
+            // A player who cannot see the threat itself keeps off the ground
+            // the road marks for it: a missile's burst, a car's lane.
+            hazards_.push_back({mark->x, o.transform().localScale().x * 0.5f + kMarkMargin});
         }
     }
     // Missiles on both lanes leave no lane safe from both at once, and the
@@ -107,7 +116,7 @@ void RunPilot::LookForHazards(const engine::World& world) {
     }
     for (const Incoming& m : missiles) {
         if (m.eta < first + kMissileStagger) {
-            hazards_.push_back({m.x, game::Missile::kLaneX + kMissileMargin});
+            hazards_.push_back({m.x, m.reach + kMissileMargin});
         }
     }
 }

@@ -133,12 +133,14 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->zorbel_bar = ZorbelRow(world, play, UiKit::kTop, {0, -290}, 90);
     ui->life_bar = LifeRow(world, play, UiKit::kTopLeft, {40, -400}, 64);
 
-    UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight, {110, 110},
-                      {-80, -80}, [] {
-                          if (game::TheGame* run = game::TheGame::Get()) {
-                              run->OpenMenu();
-                          }
-                      });
+    ui->menu_button = &UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight,
+                                         {110, 110}, {-80, -80},
+                                         [] {
+                                             if (game::TheGame* run = game::TheGame::Get()) {
+                                                 run->OpenMenu();
+                                             }
+                                         })
+                           ->gameObject();
 
     // Ability slots, a column on the right between the top bar and the hero's
     // depth: there the screen shows pavement and the far road, so the buttons

@@ -244,6 +244,18 @@ TEST_F(AppRun, ScriptedTapsPressInterfaceButtons) {
     EXPECT_EQ(g_seen.clicks, 1);
 }
 
+// A script may tap a thing by its name; the finger goes down where the
+// screen shows it, and a name that shows nowhere is said, not guessed at.
+TEST_F(AppRun, ScriptedTapsByNameFindTheirButton) {
+    const auto script = File("tap.txt", "0.2 tap Button\n0.5 tap Nowhere\n");
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--seconds", "1", "--input", script.c_str()}),
+              0)
+        << err_.str();
+    EXPECT_EQ(g_seen.clicks, 1);
+    EXPECT_NE(err_.str().find("nothing called 'Nowhere' shows to tap"), std::string::npos)
+        << err_.str();
+}
+
 TEST_F(AppRun, UnusableInputsStopTheRunWithAMessage) {
     const auto bad = File("bad.txt", "0.1 down 1 2\n0.2 wave\n");
     EXPECT_EQ(Run({"--headless", "--scene", "First", "--input", bad.c_str()}), 2);

@@ -81,18 +81,32 @@ TEST_F(CampaignCheckTest, TheNoviceWinsTheIntroductionAndEachLocationsFirstLevel
     }
 }
 
-// From a first launch, the novice opens his way to three locations in well
-// under the three hours promised.
-TEST_F(CampaignCheckTest, TheNoviceReachesThreeLocationsFromAFirstLaunch) {
-    std::set<std::string> firsts;
-    for (const auto& stage : Firsts()) {
-        if (stage.location && firsts.size() < 3) {
-            firsts.insert(stage.level->level_id);
+// From a first launch, within the hours promised, the casual player makes
+// his way to every location and the novice to three of them.
+TEST_F(CampaignCheckTest, FromAFirstLaunchPlayersMakeTheirWayOn) {
+    struct Case {
+        Skill skill;
+        double hours;
+        size_t locations; // 0: all
+    };
+    for (const Case& c : {Case{Skill::Casual, 2.0, 0}, Case{Skill::Novice, 3.0, 3}}) {
+        SCOPED_TRACE(std::string(autoplay::Name(c.skill)));
+        std::set<std::string> firsts;
+        size_t locations = 0;
+        for (const auto& stage : Firsts()) {
+            if (stage.location) {
+                ++locations;
+                if (c.locations == 0 || firsts.size() < c.locations) {
+                    firsts.insert(stage.level->level_id);
+                }
+            }
         }
+        const auto journey =
+            CampaignCheck::PlayFromFirstLaunch(c.skill, 1, c.hours * 3600.0, firsts);
+        EXPECT_GE(journey.reached.size(), c.locations ? c.locations : locations)
+            << journey.escapes << " escapes, " << journey.arrests << " arrests in "
+            << journey.seconds << " s";
     }
-    const auto journey = CampaignCheck::PlayFromFirstLaunch(Skill::Novice, 1, 3 * 3600.0, firsts);
-    EXPECT_GE(journey.reached.size(), 3u)
-        << journey.escapes << " escapes, " << journey.arrests << " arrests";
 }
 
 } // namespace
