@@ -76,6 +76,11 @@ std::vector<AbilityType> AbilityPicks::Get() {
 
 void AbilityPicks::Keep(const std::vector<AbilityType>& picks) {
     const std::filesystem::path folder = engine::Services::DataFolder().Path();
+    // The same picks again (the usual case) cost no write, and no wait on
+    // the disk as the run starts.
+    if (Get() == picks && std::filesystem::exists(folder / kFileName)) {
+        return;
+    }
     g_remembered = Remembered{folder, picks};
     nlohmann::json names = nlohmann::json::array();
     for (const AbilityType type : picks) {
