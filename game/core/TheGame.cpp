@@ -206,6 +206,13 @@ void TheGame::SpawnVehicle(const std::string& prefab) {
     const engine::Transform& t = hero->transform();
     if (world().Instantiate(prefab, t.position(), t.rotation())) {
         hero->gameObject().SetActive(false);
+        // The shoes and the slipperiness granted before go with him: what the
+        // run gives does not hang on the order the player got things in.
+        for (const AbilityType passive : {AbilityType::RunFast, AbilityType::Dodge}) {
+            if (HasAbility(passive) && PlayerCharacter::Get() != hero) {
+                InitAbility(passive, GetAbilityLevel(passive));
+            }
+        }
     }
 }
 
