@@ -11,11 +11,13 @@
 #include "SdlInputMapper.h"
 #include "SdlWindow.h"
 
+#include "autoplay/Sight.h"
 #include "content/ContentFolder.h"
 #include "content/DesignReload.h"
 #include "content/checks/NameCheck.h"
 
 #include "engine/core/World.h"
+#include "engine/services/BoundedFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugLog.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -138,13 +140,15 @@ std::optional<std::string> FolderProblem(const std::filesystem::path& p) {
     return std::nullopt;
 }
 
-// A file's bytes, or nothing when there is no such file.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+// A data folder file's bytes, or nothing when there is no such file; a file
+// that is not a regular one, or past any of ours in size, gives `error`.
+constexpr size_t kMaxDataFile = 8u << 20;
+std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string* error) {
+    auto read = engine::BoundedFile::Read(path, kMaxDataFile, "data folder file");
+    if (!read.bytes && !read.missing) {
+        *error = engine::OutsideText::Escaped(read.error);
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::move(read.bytes);
 }
 
 // The bot's hands as the script actions a person's would be.
@@ -593,7 +597,12 @@ bool App::PrepareDataFolder(const std::filesystem::path& dir) {
     }
     for (const auto& [name, bytes] : script_->header().files) {
         const std::filesystem::path path = dir / name;
-        const std::optional<std::string> there = ReadWhole(path);
+        std::string error;
+        const std::optional<std::string> there = ReadWhole(path, &error);
+        if (!error.empty()) {
+            err_ << "getaway: " << error << "\n";
+            return false;
+        }
         if (there == bytes) {
             continue;
         }
@@ -628,7 +637,11 @@ std::optional<std::string> App::StartRecording(const std::filesystem::path& dir)
     // What the game reads from its data folder when it starts.
     for (const char* name : {game::SaveSystem::kFileName, engine::StoredNotifications::kFileName,
                              game::AbilityPicks::kFileName}) {
-        header.files.emplace_back(name, ReadWhole(dir / name));
+        std::string error;
+        header.files.emplace_back(name, ReadWhole(dir / name, &error));
+        if (!error.empty()) {
+            return "cannot record what the run starts from: " + error;
+        }
     }
     if (auto message = recorder_.Open(options_.record_file, header)) {
         return message;
@@ -680,6 +693,13 @@ bool App::Finished(const engine::World& world) const {
 bool App::BeforeStep(engine::World& world, float& dt) {
     clock_time_ = world.time().unscaledTime();
     hands_.BeginFrame(world.input());
+    if (tap_up_pending_) {
+        tap_up_pending_ = false;
+        InputScript::Event up;
+        up.time = clock_time_;
+        up.action = InputScript::Action::Up;
+        hands_.Play(up, world.input());
+    }
     if (script_) {
         const auto play = [&](const InputScript::Event& e) { Play(e, world); };
         if (script_->followsFrames()) {
@@ -717,6 +737,23 @@ bool App::AfterStep(double started, float dt) {
 }
 
 void App::Play(const InputScript::Event& e, engine::World& world) {
+    if (e.action == InputScript::Action::Tap) {
+        // Found by name as the screen shows it now, and played as the finger
+        // it is, so a recording holds where it went down.
+        const auto at = autoplay::Sight::Named(world, e.target);
+        if (!at) {
+            err_ << "getaway: at " << e.time << " s nothing called '"
+                 << engine::OutsideText::Escaped(e.target) << "' shows to tap\n";
+            return;
+        }
+        InputScript::Event down = e;
+        down.action = InputScript::Action::Down;
+        down.position = *at;
+        down.has_position = true;
+        hands_.Play(down, world.input());
+        tap_up_pending_ = true;
+        return;
+    }
     if (e.action == InputScript::Action::Reload) {
         // Through the hands like every other action, so a recording hears it,
         // once it is known how it went.

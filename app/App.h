@@ -119,6 +119,7 @@ private:
     FrameStats stats_;
     std::optional<InputScript> script_;
     InputPlayer hands_;
+    bool tap_up_pending_ = false; // a script's tap lifts the finger the frame after
     Recorder recorder_;
     uint32_t seed_ = 0;
     engine::DateTime start_clock_;

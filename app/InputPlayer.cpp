@@ -65,6 +65,7 @@ void InputPlayer::Play(const InputScript::Event& e, engine::Input& input) {
     case Action::Clock:
     case Action::Frames:
     case Action::Reload:
+    case Action::Tap: // the front end finds where, and plays a down and an up
         break;
     }
 }

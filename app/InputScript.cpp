@@ -245,6 +245,8 @@ std::string InputScript::Format(const Event& e) {
                (e.outcome == Outcome::Applied ? " applied" : " refused");
     case Action::Away:
         return at + " away";
+    case Action::Tap:
+        return at + " tap " + e.target;
     }
     return at;
 }
@@ -402,6 +404,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
                 e.content = words[2];
                 e.outcome = outcome == "applied" ? Outcome::Applied : Outcome::Refused;
             }
+        } else if (action == "tap") {
+            if (args != 1) {
+                return fail("'tap' wants the name of what to tap");
+            }
+            e.target = words[2];
+            e.action = Action::Tap;
         } else if (action == "away") {
             if (args != 0) {
                 return fail("'away' wants nothing");
@@ -409,8 +417,8 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text,
             e.action = Action::Away;
         } else {
             return fail("unknown action '" + words[1] +
-                        "' (down, move, up, key, keydown, keyup, finger, size, clock, frames, "
-                        "reload, away)");
+                        "' (down, move, up, key, keydown, keyup, tap, finger, size, clock, "
+                        "frames, reload, away)");
         }
         script.events_.push_back(e);
     }

@@ -25,6 +25,11 @@ class InputPlayer;
 //   <seconds> move X Y     the finger (or the hovering mouse) moves to X, Y
 //   <seconds> up [X Y]     the finger lifts, where it is or at X, Y
 //   <seconds> key NAME     a key goes down, and up again one frame later
+//   <seconds> tap NAME     the finger goes down on what is called NAME, and up
+//                          one frame later: a button or other element of the
+//                          interface (its name, or the end of its path,
+//                          "ShopPanel/Buy"), else a thing of the world, where
+//                          it shows on the screen
 //   <seconds> keydown NAME
 //   <seconds> keyup NAME
 //   <seconds> finger N down|move|up X Y   a further finger (N from 1) on a touch screen
@@ -69,6 +74,7 @@ public:
         Frames,
         Reload,
         Away, // the window went away (minimised, hidden, lost focus)
+        Tap,  // the finger goes down on something named, and up a frame later
     };
     // What became of a reload, when a recording says.
     enum class Outcome { Unsaid, Applied, Refused };
@@ -85,6 +91,7 @@ public:
         float frame_seconds = 0.0f;        // ... and how long each
         std::string content;               // Reload: the digest of the content it read ...
         Outcome outcome = Outcome::Unsaid; // ... and what became of it
+        std::string target;                // Tap: the name of what is tapped
     };
     // What a recorded run started from.
     struct Header {

@@ -72,6 +72,33 @@ std::vector<Sight::Target> Sight::Buttons(const engine::World& world) {
     return found;
 }
 
+std::optional<engine::Vec2> Sight::Named(const engine::World& world, const std::string& name) {
+    const auto called = [&](const std::string& object, const std::string& path) {
+        return object == name || (path.size() > name.size() &&
+                                  path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                                  path[path.size() - name.size() - 1] == '/');
+    };
+    for (const Target& t : Buttons(world)) {
+        if (called(t.name, t.path)) {
+            return t.point;
+        }
+    }
+    for (const auto& o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || !called(o->name(), PathOf(*o))) {
+            continue;
+        }
+        if (const auto* rect = o->GetComponent<engine::RectTransform>()) {
+            const engine::Rect r = rect->screenRect();
+            if (!r.empty()) {
+                return r.centre();
+            }
+        } else if (auto point = OnScreen(world, o->transform().position())) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<engine::Vec2> Sight::OnScreen(const engine::World& world, const engine::Vec3& point) {
     const engine::Camera* camera = game::TheCamera::GetCurrentCamera();
     if (!camera) {

@@ -43,6 +43,12 @@ public:
     static const engine::GameObject* Under(const engine::World& world, const engine::Vec2& point);
     // "Canvas/Panel/Next".
     static std::string PathOf(const engine::GameObject& object);
+    // Where a person told to tap `name` would put the finger: on the button
+    // of that name (or whose path ends "/name") a tap would press; else on
+    // the middle of the shown element of the interface of that name; else
+    // where the thing of the world of that name shows. Nothing when nothing
+    // of that name shows.
+    static std::optional<engine::Vec2> Named(const engine::World& world, const std::string& name);
 };
 
 } // namespace autoplay

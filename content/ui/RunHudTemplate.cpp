@@ -133,12 +133,14 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->zorbel_bar = ZorbelRow(world, play, UiKit::kTop, {0, -290}, 90);
     ui->life_bar = LifeRow(world, play, UiKit::kTopLeft, {40, -400}, 64);
 
-    UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight, {110, 110},
-                      {-80, -80}, [] {
-                          if (game::TheGame* run = game::TheGame::Get()) {
-                              run->OpenMenu();
-                          }
-                      });
+    ui->menu_button = &UiKit::ButtonWith(world, play, "MenuButton", "pause", "", UiKit::kTopRight,
+                                         {110, 110}, {-80, -80},
+                                         [] {
+                                             if (game::TheGame* run = game::TheGame::Get()) {
+                                                 run->OpenMenu();
+                                             }
+                                         })
+                           ->gameObject();
 
     // Ability slots, a column on the right between the top bar and the hero's
     // depth: there the screen shows pavement and the far road, so the buttons
@@ -260,6 +262,12 @@ game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::s
     b->title = UiKit::Label(world, o, "Title", "", 36, {0.5f, 0.0f}, {260, 70}, {0, 30});
     b->arrow =
         &UiKit::Picture(world, o, "Arrow", "arrow", UiKit::kTop, {70, 70}, {0, 30})->gameObject();
+    b->badge =
+        &UiKit::Label(world, o, "New", "New!", 34, {0.85f, 0.9f}, {130, 50}, {0, 0}, UiKit::kGold)
+             ->gameObject();
+    b->badge->SetActive(false);
+    b->level =
+        UiKit::Label(world, o, "Level", "", 32, {0.85f, 0.35f}, {110, 44}, {0, 0}, UiKit::kGold);
     return b;
 }
 
@@ -275,7 +283,7 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     constexpr int kColumns = 3;
     for (int i = 0; i < RunHudTemplate::kSelectSlots; ++i) {
         const float x = (static_cast<float>(i % kColumns) - 1.0f) * 290.0f;
-        const float y = 290.0f - static_cast<float>(i / kColumns) * 340.0f;
+        const float y = 310.0f - static_cast<float>(i / kColumns) * 380.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }

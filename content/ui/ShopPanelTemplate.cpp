@@ -37,7 +37,7 @@ void BuildTile(World& world, GameObject* content, const game::ShopData* item, in
         -(ShopPanelTemplate::kTileHeight / 2.0f + 20.0f) -
         static_cast<float>(row) * (ShopPanelTemplate::kTileHeight + ShopPanelTemplate::kRowGap);
     GameObject* o =
-        UiKit::Node(world, content, "Tile", UiKit::kTop,
+        UiKit::Node(world, content, "Tile_" + item->item_id, UiKit::kTop,
                     {ShopPanelTemplate::kTileWidth, ShopPanelTemplate::kTileHeight}, {x, y});
     o->AddComponent<engine::Image>("shop_tile")->raycast_target = false;
     auto* tile = o->AddComponent<game::ShopItem>();

@@ -320,21 +320,25 @@ const InterfaceBatcher::TextLayout*
 InterfaceBatcher::LayoutFor(const UIDrawItem& d, const Text& text, InterfaceAtlas& atlas) {
     // Screen pixels per unit of the rectangle's plane.
     const float scale = glm::length(Vec2(d.to_screen[0]));
-    const float pixel_size = static_cast<float>(text.font_size) * scale;
-    if (!(pixel_size >= 1.0f)) {
+    if (!(static_cast<float>(text.font_size) * scale >= 1.0f)) {
         return nullptr;
     }
+    // Never smaller on screen than a phone's smallest readable text: a layout
+    // made for a tall screen shown in a short wide window would otherwise
+    // shrink its small print to a blur. The text wraps in its box as usual.
+    const float size = std::max(static_cast<float>(text.font_size), kMinPixelSize / scale);
+    const float pixel_size = size * scale;
     const int raster = InterfaceAtlas::RasterSize(pixel_size);
     const float box_width = d.rect.width();
     TextLayout& l = layouts_[&text];
     l.used = build_;
-    const bool same = l.raster == raster && l.font_size == text.font_size &&
-                      l.box_width == box_width && l.text == text.text && l.font == text.font;
+    const bool same = l.raster == raster && l.font_size == size && l.box_width == box_width &&
+                      l.text == text.text && l.font == text.font;
     if (!same) {
         // Reassigned in place, so a counter that ticks reuses its storage.
         l.text = text.text;
         l.font = text.font;
-        l.font_size = text.font_size;
+        l.font_size = size;
         l.raster = raster;
         l.box_width = box_width;
         l.glyphs_known = false;
@@ -346,7 +350,7 @@ InterfaceBatcher::LayoutFor(const UIDrawItem& d, const Text& text, InterfaceAtla
         }
         DecodeUtf8(text.text, l.codes);
         // Plane units per raster pixel.
-        const float unit = static_cast<float>(text.font_size) / static_cast<float>(raster);
+        const float unit = size / static_cast<float>(raster);
         const auto advance = [&](char32_t previous, char32_t code) {
             InterfaceAtlas::Glyph g;
             if (!atlas.GlyphFor(text.font, raster, code, g)) {
@@ -389,7 +393,7 @@ void InterfaceBatcher::AddText(const UIDrawItem& d, const Text& text, const Vec4
     const TextLayout& l = *layout;
     const InterfaceAtlas::FontMetrics& metrics = l.metrics;
     // Plane units per raster pixel.
-    const float unit = static_cast<float>(text.font_size) / static_cast<float>(l.raster);
+    const float unit = l.font_size / static_cast<float>(l.raster);
 
     using A = Text::Alignment;
     const A a = text.alignment;

@@ -28,6 +28,9 @@ class Text;
 // interface builds without touching the heap.
 class InterfaceBatcher {
 public:
+    // The smallest text drawn, in screen pixels, whatever the canvas scale.
+    static constexpr float kMinPixelSize = 16.0f;
+
     struct Vertex {
         Vec2 position; // screen pixels, origin bottom-left
         Vec2 uv;
@@ -68,7 +71,7 @@ private:
         // What the layout was made from.
         std::string text;
         std::string font;
-        int font_size = 0;
+        float font_size = 0.0f; // in plane units, after the floor on screen size
         int raster = 0;
         float box_width = 0.0f;
         InterfaceAtlas::FontMetrics metrics;

@@ -28,7 +28,8 @@ bool AbilityBubble::HasWorth() const {
     }
 }
 
-void AbilityBubble::Start() {
+void AbilityBubble::OnCreate() {
+    // Gone at the end of the frame that made it, before it is ever drawn.
     if (!HasWorth()) {
         world().Destroy(&gameObject());
     }

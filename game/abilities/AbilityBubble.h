@@ -43,7 +43,7 @@ public:
     // is never offered.
     bool HasWorth() const;
 
-    void Start() override;
+    void OnCreate() override;
     void Update() override;
     void OnTap() override;
 };

@@ -91,6 +91,11 @@ void GameplayUI::Update() {
         zorbel_bar->value = game->GetZorbelCollected();
         zorbel_bar->max_value = kZorbelMax;
     }
+    // An ended run has no pause to offer, so its button does not sit there
+    // refusing taps.
+    if (menu_button) {
+        menu_button->SetActive(!game->HasEnded());
+    }
     if (countdown_txt) {
         const int32_t count = game->CountShown();
         countdown_txt->gameObject().SetActive(count > 0);

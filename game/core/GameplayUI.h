@@ -41,6 +41,7 @@ public:
     engine::Image* tackle_flash = nullptr; // the whole screen reddens for a moment on a tackle
     engine::Image* jet_title = nullptr;
     engine::Text* countdown_txt = nullptr;      // 3, 2, 1 between the pause menu and play
+    engine::GameObject* menu_button = nullptr;  // the pause button: gone once the run is over
     engine::GameObject* button_group = nullptr; // hidden during jet mode
     engine::RectTransform* joystick_center = nullptr;
     engine::AlphaGroup* gameplay_ui = nullptr;

@@ -44,7 +44,7 @@ public:
     static constexpr int32_t kMaxDifficulty = 5;
     static constexpr const char* kUnavailable = "Not open yet";
     static constexpr const char* kHeistFirst = "Opens with a heist";
-    static constexpr const char* kReplay = "won - play it again for pay";
+    static constexpr const char* kReplay = "won: replay";
 
     // Fills and shows the panel; a location without levels shows nothing and
     // answers false.

@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 
 #include "content/ContentRegistry.h"
+#include "content/ui/TroublePanelTemplate.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -20,7 +21,10 @@
 #include "game/data/SaveFileReader.h"
 #include "game/data/SaveSystem.h"
 #include "game/services/Analytics.h"
+#include "game/ui/ProfileTroubles.h"
+#include "game/ui/TroublePanel.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -226,6 +230,48 @@ TEST_F(AppRun, AHeadlessRunWhoseProfileCouldNotBeSavedSaysSoInItsExitCode) {
     game::SaveSystem::Reset();
 }
 
+// In a window: the folder goes away on the second frame and a save fails;
+// on the fourth the player closes the window.
+class ClosingThief : public FolderThief {
+public:
+    void Update() override {
+        FolderThief::Update();
+        if (world().time().frameCount() == 4) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+};
+
+TEST_F(AppRun, ClosingTheWindowWithASaveFailedAsksBeforeQuitting) {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=offscreen, as ctest sets it";
+    }
+    game::SaveSystem::Reset();
+    const auto closing = [](engine::World& world) {
+        world.RegisterScene("Closing", [](engine::World& w) {
+            w.CreateObject("Thief")->AddComponent<ClosingThief>();
+            w.CreateObject("Camera")->AddComponent<engine::Camera>();
+        });
+        content::TroublePanelTemplate::Register(world);
+    };
+    const auto shot = (data_.Path() / "asked.png").string();
+    EXPECT_EQ(Run({"--scene", "Closing", "--frames", "12", "--no-vsync", "--stats", "--screenshot",
+                   shot.c_str()},
+                  closing),
+              App::kExitUnsaved)
+        << err_.str();
+    EXPECT_NE(out_.str().find("frames: 12"), std::string::npos)
+        << "the close did not end the run: " << out_.str();
+    ASSERT_TRUE(game::TroublePanel::Raised()) << "the window asks";
+    EXPECT_EQ(game::TroublePanel::Current().go_on, game::ProfileTroubles::kTryAgain);
+    EXPECT_NE(game::TroublePanel::Current().text.find("cannot be written"), std::string::npos)
+        << game::TroublePanel::Current().text;
+    game::ProfileTroubles::Reset();
+    game::SaveSystem::Reset();
+}
+
 TEST_F(AppRun, SeedsMakeRunsRepeat) {
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
     Run({"--headless", "--scene", "First", "--frames", "1", "--seed", "7"});
@@ -242,6 +288,18 @@ TEST_F(AppRun, ScriptedTapsPressInterfaceButtons) {
               0)
         << err_.str();
     EXPECT_EQ(g_seen.clicks, 1);
+}
+
+// A script may tap a thing by its name; the finger goes down where the
+// screen shows it, and a name that shows nowhere is said, not guessed at.
+TEST_F(AppRun, ScriptedTapsByNameFindTheirButton) {
+    const auto script = File("tap.txt", "0.2 tap Button\n0.5 tap Nowhere\n");
+    EXPECT_EQ(Run({"--headless", "--scene", "First", "--seconds", "1", "--input", script.c_str()}),
+              0)
+        << err_.str();
+    EXPECT_EQ(g_seen.clicks, 1);
+    EXPECT_NE(err_.str().find("nothing called 'Nowhere' shows to tap"), std::string::npos)
+        << err_.str();
 }
 
 TEST_F(AppRun, UnusableInputsStopTheRunWithAMessage) {

@@ -93,6 +93,8 @@ TEST(InputScript, MistakesNameTheLineAndWhatIsWrong) {
         {"1 clock yesterday", "'clock' wants a time"},
         {"1 clock 2026-13-01T00:00:00", "'clock' wants a time"},
         {"1 frames 0 0.016", "'frames' wants a count above 0"},
+        {"1 tap", "'tap' wants the name of what to tap"},
+        {"1 tap Shop Buy", "'tap' wants the name of what to tap"},
         {"1 frames 3 -1", "'frames' wants a count above 0"},
         {"seed many", "'seed' wants a whole number"},
         {"scene", "'scene' wants one name"},
@@ -168,6 +170,7 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         e.frames = 12;
         e.frame_seconds = 1.0f / 60.0f;
     });
+    add(A::Tap, [](InputScript::Event& e) { e.target = "ShopPanel/Buy"; });
     add(A::Reload, [](InputScript::Event&) {}); // as a script asks for one
     for (auto outcome : {InputScript::Outcome::Applied, InputScript::Outcome::Refused}) {
         add(A::Reload, [=](InputScript::Event& e) { // as a recording tells how it went
@@ -199,6 +202,7 @@ TEST(InputScript, EveryActionIsWrittenAsParseReadsItBack) {
         EXPECT_EQ(b.frame_seconds, a.frame_seconds);
         EXPECT_EQ(b.content, a.content);
         EXPECT_EQ(b.outcome, a.outcome);
+        EXPECT_EQ(b.target, a.target);
     }
     EXPECT_TRUE(read.followsFrames());
     // F5 in a script is the same reload the window's key makes.

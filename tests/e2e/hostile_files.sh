@@ -41,6 +41,15 @@ refused 2 "in the game's data folder" "$GETAWAY" --headless --frames 2 --data-di
     --screenshot data/saved_data.gd
 refused 2 "in the game's data folder" "$GETAWAY" --headless --frames 2 --data-dir data \
     --record data/saved_data.gd
+# A FIFO where the data folder's files are: a recording refuses to start
+# from it, and a game neither hangs on it nor loses it.
+mkdir piped
+mkfifo piped/notifications.json
+refused 2 "not a regular file" "$GETAWAY" --headless --frames 2 --data-dir piped --record piped.rec
+mkdir piped-profile
+mkfifo piped-profile/saved_data.gd
+refused 0 "the profile cannot be read" "$GETAWAY" --headless --frames 2 --data-dir piped-profile
+[ -p piped-profile/saved_data.gd ]
 echo "every hostile file was refused at once, in little memory, and the profile is whole"
 
 # A recording cut short replays as far as it goes, says so and fails.

@@ -87,6 +87,20 @@ TEST_F(MapShopTest, ADoubleTappedPurchaseChargesOnceAndSavesOnePurchase) {
     }
 }
 
+TEST_F(MapShopTest, BackStepsFromAnItemToTheListThenOutOfTheShop) {
+    OpenShop(Player(2, 0));
+    TapTile("gold_bars");
+    ASSERT_TRUE(shop->item_panel->IsVisible());
+    in->PressKey(engine::Key::Escape);
+    in->Frames(1);
+    EXPECT_FALSE(shop->item_panel->IsVisible());
+    EXPECT_TRUE(shop->main_panel->IsVisible());
+    EXPECT_TRUE(shop->IsVisible()) << "one press, one step";
+    in->PressKey(engine::Key::Escape);
+    in->Frames(1);
+    EXPECT_FALSE(shop->IsVisible());
+}
+
 TEST_F(MapShopTest, AnItemAtItsMaximumShowsTheMarkAndCannotBeBought) {
     const ShopData* tnt = AssetStore::Find<ShopData>("tnt_upgrade");
     ASSERT_NE(tnt, nullptr);

@@ -83,7 +83,9 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 // In jet mode its banner leaves every heart in sight, and the pick panel with
 // two pages of abilities keeps on screen, whichever way the window is held.
 TEST(RunLayoutTest, TheJetBannerLeavesTheHeartsAndThePickPanelFits) {
-    for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1280, 720}}) {
+    const engine::Vec2 screens[] = {{540, 960}, {1280, 720},  {960, 540},
+                                    {800, 800}, {2400, 1080}, {720, 1600}};
+    for (const engine::Vec2 screen : screens) {
         SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
         test::FreshGame fresh;
         PlayerData::Load();

@@ -263,6 +263,29 @@ TEST_F(InterfaceBatcherTest, AClearedPageMidwayRebuildsOnTheNewOne) {
     }
 }
 
+// Small print on a shrunken canvas is drawn at the floor's size on screen:
+// at half scale a 10 and a 32 unit text are set at 16 px, a 40 unit one at 20.
+TEST_F(InterfaceBatcherTest, TextIsNeverSmallerOnScreenThanTheFloor) {
+    struct RasterAtlas : FakeAtlas {
+        int raster = 0;
+        bool Font(const std::string& name, int r, FontMetrics& out) override {
+            raster = r;
+            return FakeAtlas::Font(name, r, out);
+        }
+    } sized;
+    const auto raster_for = [&](int size) {
+        auto& text = Make<engine::Text>("cash 12", size);
+        UIDrawItem d = Item(text, {0, 0}, {400, 200});
+        d.to_screen[0] *= 0.5f;
+        d.to_screen[1] *= 0.5f;
+        b.Build({d}, sized);
+        return sized.raster;
+    };
+    EXPECT_EQ(raster_for(10), static_cast<int>(InterfaceBatcher::kMinPixelSize));
+    EXPECT_EQ(raster_for(32), static_cast<int>(InterfaceBatcher::kMinPixelSize));
+    EXPECT_EQ(raster_for(40), 20);
+}
+
 TEST_F(InterfaceBatcherTest, ATextKeepsItsLayoutUntilItsStringSizeOrBoxChanges) {
     auto& text = Make<engine::Text>("cash 12", 8);
     Vec2 at{10.0f, 10.0f};
@@ -284,7 +307,7 @@ TEST_F(InterfaceBatcherTest, ATextKeepsItsLayoutUntilItsStringSizeOrBoxChanges) 
         {"recoloured", [&] { text.colour = Vec4(1, 0, 0, 1); }, false, false},
         {"realigned", [&] { text.alignment = engine::Text::Alignment::LowerRight; }, false, false},
         {"new string", [&] { text.text = "cash 13"; }, true, true},
-        {"bigger", [&] { text.font_size = 16; }, true, true},
+        {"bigger", [&] { text.font_size = 24; }, true, true},
         {"narrower box",
          [&] {
              box = {40.0f, 30.0f};

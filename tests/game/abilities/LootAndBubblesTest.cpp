@@ -22,7 +22,8 @@ protected:
         Frames(1);
     }
 
-    AbilityBubble* AddBubble(BubbleEffect effect, const Vec3& at, int32_t value = 0) {
+    AbilityBubble* AddBubble(BubbleEffect effect, const Vec3& at, int32_t value = 0,
+                             const std::string& release = "Bonus") {
         AbilityBubble* b = nullptr;
         world.Build([&] {
             GameObject* o = world.CreateObject("Bubble");
@@ -31,7 +32,7 @@ protected:
             b = o->AddComponent<AbilityBubble>();
             b->effect = effect;
             b->value = value;
-            b->ability_prefab = "Bonus";
+            b->ability_prefab = release;
             b->pop_fx = "Pop";
             b->bubble = world.CreateObject("Shell", o)->weak();
             b->arrow = world.CreateObject("Arrow", o)->weak();
@@ -199,11 +200,11 @@ TEST_F(LootAndBubblesTest, TheHelicopterBubbleDownsTheOneInTheAirAndIsOfferedOnl
 
     // With the wreck behind, a bubble that carries no helicopter of its own
     // has nothing to give and leaves before it is ever seen.
-    AbilityBubble* empty = AddBubble(BubbleEffect::Helico, Vec3(0.0f, 2.0f, -20.0f));
-    empty->ability_prefab.clear();
-    AbilityBubble* cash = AddBubble(BubbleEffect::Money, Vec3(0.0f, 2.0f, -20.0f), 50);
+    AbilityBubble* empty = AddBubble(BubbleEffect::Helico, Vec3(0.0f, 2.0f, -20.0f), 0, "");
+    AbilityBubble* cash = AddBubble(BubbleEffect::Money, Vec3(0.0f, 2.0f, -20.0f), 50, "");
     EXPECT_FALSE(empty->HasWorth());
     EXPECT_TRUE(cash->HasWorth());
+    EXPECT_TRUE(empty->gameObject().destroyed()) << "on its way out before it is drawn";
     const auto empty_one = empty->gameObject().weak();
     const auto cash_one = cash->gameObject().weak();
     Frames(1);

@@ -411,6 +411,40 @@ TEST_F(RunScene, AGrantChangesTheHeroOnceHoweverOftenItComes) {
     EXPECT_EQ(hero->life, life + dodge->UsesAt(3, AbilityData::kDodgeTackles));
 }
 
+// Sprint Shoes and Slippery change whoever runs, vehicle or not, whichever
+// came first.
+TEST_F(RunScene, PassiveGrantsReachTheVehicleInEitherOrder) {
+    data.scooter_perfab = "scooter";
+    world.RegisterTemplate("scooter", [](engine::World& w) {
+        engine::GameObject* v = w.CreateObject("scooter");
+        auto* rider = v->AddComponent<PlayerCharacter>();
+        rider->move_speed = 9.0f;
+        rider->life = 2;
+        return v;
+    });
+    for (const bool vehicle_first : {true, false}) {
+        SCOPED_TRACE(vehicle_first ? "vehicle first" : "vehicle last");
+        Play(); // the scene's data registration loads the catalogue
+        const AbilityData* dodge = AbilityData::Get(AbilityType::Dodge);
+        const AbilityData* shoes = AbilityData::Get(AbilityType::RunFast);
+        ASSERT_TRUE(dodge && shoes);
+        const float speed = 9.0f + AbilityData::kSprintBonus * shoes->PowerAt(2);
+        const int32_t life = 2 + dodge->UsesAt(2, AbilityData::kDodgeTackles);
+        if (vehicle_first) {
+            run->AddAbility(AbilityType::ScooterVehicle, 1);
+        }
+        run->AddAbility(AbilityType::RunFast, 2);
+        run->AddAbility(AbilityType::Dodge, 2);
+        if (!vehicle_first) {
+            run->AddAbility(AbilityType::ScooterVehicle, 1);
+        }
+        const PlayerCharacter* rider = PlayerCharacter::Get();
+        ASSERT_EQ(rider->gameObject().name(), "scooter");
+        EXPECT_FLOAT_EQ(rider->move_speed, speed);
+        EXPECT_EQ(rider->life, life);
+    }
+}
+
 TEST_F(RunScene, TheFirstVehicleGrantedTakesTheHerosPlaceAndNoSecondComes) {
     data.scooter_perfab = "scooter";
     data.fancy_car_prefab = "fancy";

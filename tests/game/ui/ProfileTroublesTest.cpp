@@ -1,4 +1,6 @@
 #include "game/ui/ProfileTroubles.h"
+#include "PanelScene.h"
+
 #include "engine/services/ScopedTestServices.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
@@ -115,6 +117,33 @@ TEST_F(ProfileTroublesTest, AQuitThatWouldLoseProgressAsksFirst) {
     EXPECT_EQ(ProfileTroubles::Quitting(), Next::Quit);
     std::filesystem::remove(Folder());
     std::filesystem::rename(away, Folder());
+}
+
+class TroublePanelTest : public PanelScene {};
+
+// A question over a run holds the run still (whatever pace it had, the
+// slow motion of a win say) and gives that pace back once answered.
+TEST_F(TroublePanelTest, ARaisedTroubleHoldsTheGameStillUntilAnswered) {
+    ProfileTroubles::Reset();
+    auto* panel = MakePanel<TroublePanel>("Trouble");
+    panel->OnCreate();
+    world.time().SetTimeScale(0.5f);
+    Frames(2);
+    EXPECT_FALSE(panel->IsVisible());
+
+    TroublePanel::Raise({"Title", "What happened", "Go on", "Quit"});
+    Frames(1);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(world.time().timeScale(), 0.0f);
+    Frames(10);
+    EXPECT_EQ(world.time().timeScale(), 0.0f) << "still asking";
+
+    panel->OnClickGoOn();
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(world.time().timeScale(), 0.5f);
+    EXPECT_EQ(TroublePanel::TakeAnswer(), TroublePanel::Answer::GoOn);
+    EXPECT_EQ(TroublePanel::TakeAnswer(), TroublePanel::Answer::None) << "an answer is taken once";
+    ProfileTroubles::Reset();
 }
 
 } // namespace
