@@ -464,6 +464,24 @@ int32_t TheGame::GetZorbelStarBonus() const {
     return zorbel_collected > 2 ? 1 : 0;
 }
 
+int32_t TheGame::GetRecordStarBonus() const {
+    const PlayerData* profile = PlayerData::Get();
+    const LevelData* level = TheLevel::GetLevel();
+    const LocationData* location = TheLevel::GetLocation();
+    if (!profile || !level || !location ||
+        std::ranges::find(location->levels, level) == location->levels.end()) {
+        return 0;
+    }
+    const bool won_before = profile->GetLocationProgress(location->location_id) >
+                            location->GetLevelIndex(level->level_id);
+    if (!won_before) {
+        return 0;
+    }
+    const int32_t best = std::clamp(profile->GetLevelScore(level->level_id), 0, kRecordTokens);
+    const int32_t now = std::clamp(zorbel_collected, 0, kRecordTokens);
+    return std::max(0, now - best);
+}
+
 int32_t TheGame::GetCashTotal() const {
     const PlayerData* profile = PlayerData::Get();
     return Add(profile ? profile->cash : 0, cash_collected - paid_cash_);
@@ -561,8 +579,10 @@ engine::Routine TheGame::VictoryRoutine() {
             outcome.bonus_cash = GetZorbelCashBonus();
             outcome.reward_star = level ? level->star_reward : 0;
             outcome.bonus_star = GetZorbelStarBonus();
+            outcome.record_star = GetRecordStarBonus();
             cash_collected = Add(Add(cash_collected, outcome.reward_cash), outcome.bonus_cash);
-            star_collected = Add(Add(star_collected, outcome.reward_star), outcome.bonus_star);
+            star_collected = Add(Add(Add(star_collected, outcome.reward_star), outcome.bonus_star),
+                                 outcome.record_star);
             ShowEndGame(true);
         }
     }

@@ -88,7 +88,8 @@ public:
         int32_t bonus_cash = 0; // for the tokens
         int32_t reward_star = 0;
         int32_t bonus_star = 0;
-        int32_t kept_cash = 0; // of the loot, after an arrest
+        int32_t record_star = 0; // a won level played again: tokens beyond its best
+        int32_t kept_cash = 0;   // of the loot, after an arrest
     } outcome;
     // Each granted ability's level (1 and up), and the order they came in.
     std::map<AbilityType, int32_t> ability_levels;
@@ -122,6 +123,11 @@ public:
     int32_t GetZorbelCollected() const { return zorbel_collected; }
     int32_t GetZorbelCashBonus() const;
     int32_t GetZorbelStarBonus() const;
+    // A level already won, played again, pays a star for each token beyond
+    // the best kept for it (three count), so each finished level still has
+    // something to win; a first play, or a level without a location, none.
+    int32_t GetRecordStarBonus() const;
+    static constexpr int32_t kRecordTokens = 3;
     int32_t GetCashTotal() const;
     int32_t GetStarTotal() const;
 

@@ -60,7 +60,12 @@ std::string Cash(int32_t cash) {
 std::string EndGamePanel::ReasonText(bool victory, const TheGame& run) {
     const TheGame::Outcome& o = run.outcome;
     if (victory) {
-        return "You got away: " + Metres(o.goal);
+        std::string text = "You got away: " + Metres(o.goal);
+        if (o.record_star > 0) {
+            text += "\nNew token record: +" + std::to_string(o.record_star) +
+                    (o.record_star == 1 ? " star" : " stars");
+        }
+        return text;
     }
     std::string text = CauseText(o.cause) + "\n" +
                        std::to_string(static_cast<int64_t>(o.distance)) + " of " + Metres(o.goal);
@@ -110,8 +115,42 @@ void EndGamePanel::ShowPanel(bool victory) {
     if (next_button) {
         next_button->SetActive(victory);
     }
+    cash_roll_.Jump(0);
+    star_roll_.Jump(0);
+    shown_for_ = 0.0f;
     RefreshPanel();
     Show(false);
+}
+
+std::string EndGamePanel::FirstLines(const std::string& text, int lines) {
+    std::string out;
+    int line = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++line;
+            out += c;
+        } else if (line < lines) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void EndGamePanel::Update() {
+    UIPanel::Update();
+    const float dt = world().time().unscaledDeltaTime();
+    shown_for_ += dt;
+    cash_roll_.Step(dt);
+    star_roll_.Step(dt);
+    if (cash_gain) {
+        cash_gain->text = std::to_string(cash_roll_.Shown());
+    }
+    if (star_gain) {
+        star_gain->text = std::to_string(star_roll_.Shown());
+    }
+    if (pay_values) {
+        pay_values->text = FirstLines(pay_text_, 1 + static_cast<int>(shown_for_ / kLineSeconds));
+    }
 }
 
 void EndGamePanel::RefreshPanel() {
@@ -131,14 +170,17 @@ void EndGamePanel::RefreshPanel() {
     if (pay_labels) {
         pay_labels->text = PayLabels();
     }
+    pay_text_ = PayValues(*game);
     if (pay_values) {
-        pay_values->text = PayValues(*game);
+        pay_values->text = FirstLines(pay_text_, 1 + static_cast<int>(shown_for_ / kLineSeconds));
     }
+    cash_roll_.RollTo(game->GetCashCollected());
+    star_roll_.RollTo(game->GetStarCollected());
     if (cash_gain) {
-        cash_gain->text = std::to_string(game->GetCashCollected());
+        cash_gain->text = std::to_string(cash_roll_.Shown());
     }
     if (star_gain) {
-        star_gain->text = std::to_string(game->GetStarCollected());
+        star_gain->text = std::to_string(star_roll_.Shown());
     }
     if (zorbel_bar) {
         zorbel_bar->value = game->GetZorbelCollected();

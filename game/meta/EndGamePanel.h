@@ -2,7 +2,10 @@
 
 #include "engine/core/SceneSingleton.h"
 
+#include "game/ui/CountUp.h"
 #include "game/ui/UIPanel.h"
+
+#include <cstdint>
 
 #include <string>
 
@@ -47,14 +50,27 @@ public:
     static std::string ReasonText(bool victory, const TheGame& run);
     static std::string PayLabels();
     static std::string PayValues(const TheGame& run);
+    // `text` with only its first `lines` lines shown; the rest stay as empty
+    // lines, so what is shown keeps its place beside its labels.
+    static std::string FirstLines(const std::string& text, int lines);
+
+    static constexpr float kLineSeconds = 0.3f; // an escape's pay comes in a line at a time
     void OnClickContinue();
     void OnClickRestart();
     void OnClickQuit();
 
     void OnCreate() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // The takings count up from nothing as the panel comes in, on unscaled
+    // time (the victory runs the world at half speed).
+    CountUp cash_roll_;
+    CountUp star_roll_;
+    std::string pay_text_;
+    float shown_for_ = 0.0f;
+
     // Continuing pays the run into the profile; a second tap while the next
     // scene is on its way must not pay it again.
     bool continued_ = false;

@@ -11,6 +11,10 @@ bool MapLayout::Overlapping(const engine::Vec3& a, const engine::Vec3& b) {
     return std::abs(a.x - b.x) < kClearance && std::abs(a.z - b.z) < kClearance;
 }
 
+bool MapLayout::Shown(const engine::Vec3& at) {
+    return at.z >= kFarthestZ && at.z <= kNearestZ && std::abs(at.x) <= kWidestX;
+}
+
 std::vector<engine::Vec3> MapLayout::Place(const std::vector<const LocationData*>& locations) {
     std::vector<engine::Vec3> taken{kShopSpot, kMansionSpot};
     std::vector<engine::Vec3> out(locations.size());
@@ -60,6 +64,18 @@ MapLayout::Overlaps(const std::vector<const LocationData*>& locations) {
         places.emplace_back(locations[i] ? locations[i]->location_id : "", spots[i]);
     }
     std::vector<Overlap> out;
+    for (const auto& [name, at] : places) {
+        if (!Shown(at)) {
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "stands at (%g, %g), beyond what the map shows: x from %g to %g, z "
+                          "from %g to %g (the map has room for seven locations)",
+                          static_cast<double>(at.x), static_cast<double>(at.z),
+                          static_cast<double>(-kWidestX), static_cast<double>(kWidestX),
+                          static_cast<double>(kFarthestZ), static_cast<double>(kNearestZ));
+            out.push_back({"", name, text});
+        }
+    }
     for (size_t i = 0; i < places.size(); ++i) {
         for (size_t j = i + 1; j < places.size(); ++j) {
             const engine::Vec3 a = places[i].second;

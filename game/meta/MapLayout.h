@@ -25,18 +25,26 @@ public:
     static constexpr float kColumnX = 4.3f;
     static constexpr engine::Vec3 kShopSpot{kColumnX, 0.0f, kFirstRowZ};
     static constexpr engine::Vec3 kMansionSpot{-kColumnX, 0.0f, kFirstRowZ - kRowStep};
+    // What the map's fixed view frames: the places' centres must lie within
+    // these, or the place (or its name plate) is off the screen or under the
+    // top bar, where no finger can reach it.
+    static constexpr float kFarthestZ = kFirstRowZ - 4.0f * kRowStep;
+    static constexpr float kNearestZ = kFirstRowZ;
+    static constexpr float kWidestX = 8.0f;
 
     // One place for each of `locations`, in their order.
     static std::vector<engine::Vec3> Place(const std::vector<const LocationData*>& locations);
 
     // Two places that cover each other, by their names ("Shop" and "Mansion"
-    // for those two), with what to do about it; empty when none do.
+    // for those two), with what to do about it, and places the view does not
+    // show (`first` then empty); empty when there are none.
     struct Overlap {
         std::string first, second, message;
     };
     static std::vector<Overlap> Overlaps(const std::vector<const LocationData*>& locations);
 
     static bool Overlapping(const engine::Vec3& a, const engine::Vec3& b);
+    static bool Shown(const engine::Vec3& at);
 };
 
 } // namespace game

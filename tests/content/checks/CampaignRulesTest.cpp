@@ -108,10 +108,15 @@ TEST(CampaignRulesTest, EachBrokenRuleIsNamedWithItsFieldAndWhy) {
          "generic town"},
         {"two places on one spot",
          [](Fixture& f) {
-             f.a.map_position = {20.0f, -40.0f};
-             f.b.map_position = {23.0f, -44.0f};
+             f.a.map_position = {0.0f, -20.0f};
+             f.b.map_position = {3.0f, -24.0f};
          },
-         "map_position", "5 from a at (20, -40): places need 8 units"},
+         "map_position", "5 from a at (0, -20): places need 8 units"},
+        {"a place off the map",
+         [](Fixture& f) {
+             f.b.map_position = {0.0f, -60.0f};
+         },
+         "map_position", "beyond what the map shows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

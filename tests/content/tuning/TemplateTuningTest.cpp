@@ -21,6 +21,7 @@
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -278,6 +279,43 @@ TEST_F(TemplateTuningTest, AReloadRestartsTheSceneWithTheNewTuningOrKeepsTheOldA
                              std::string::npos;
     }
     EXPECT_TRUE(named) << "the report names the file, the line and the field";
+}
+
+// Files that once crashed the game mid-run: nested 200,000 deep, a link
+// that loops, a pipe where an asset should be. F5 refuses each with what it
+// is, and the run in play goes on as it was.
+TEST_F(TemplateTuningTest, AReloadOfHostileFilesIsRefusedAndTheRunGoesOn) {
+    content::RegisterAll(world);
+    std::vector<std::string> loads;
+    world.OnSceneLoaded([&](const std::string& name) { loads.push_back(name); });
+    world.LoadScene(content::RunSceneBuilder::kTrialName);
+    Seconds(1.0f);
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    ASSERT_NE(hero, nullptr);
+    const float ran = hero->GetDistance();
+
+    Write("Levels/deep.json", std::string(200000, '[') + std::string(200000, ']'));
+    std::filesystem::create_symlink(Assets() / "Officers" / "b.json",
+                                    Assets() / "Officers" / "a.json");
+    std::filesystem::create_symlink(Assets() / "Officers" / "a.json",
+                                    Assets() / "Officers" / "b.json");
+    ASSERT_EQ(mkfifo((Assets() / "Models" / "pipe.json").c_str(), 0600), 0);
+    std::string said;
+    for (const auto& p : content::DesignReload::Run(world)) {
+        said += p.Text() + "\n";
+    }
+    EXPECT_NE(said.find("deep.json: is not valid JSON: line 1, column 65: nested deeper"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("a.json: is a symbolic link that leads nowhere, or round in a loop"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("pipe.json: is not a regular file"), std::string::npos) << said;
+
+    Seconds(0.5f);
+    EXPECT_EQ(loads.size(), 1u) << "the run was not restarted";
+    ASSERT_EQ(PlayerCharacter::Get(), hero);
+    EXPECT_GT(hero->GetDistance(), ran) << "and runs on";
 }
 
 } // namespace

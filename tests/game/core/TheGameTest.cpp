@@ -165,6 +165,36 @@ TEST_F(RunControllerTest, CountersAndTheZorbelBonus) {
     }
 }
 
+// A won level played again pays a star for each token beyond its best; the
+// first play of a level, and a level of no location, pay none.
+TEST_F(RunControllerTest, AReplayedLevelPaysAStarForEachTokenBeyondItsBest) {
+    with_location = true;
+    PlayerData::Load();
+    PlayerData& p = *PlayerData::Get();
+    TheGame& run = Play();
+    struct Case {
+        int32_t progress, best, tokens, stars;
+    };
+    // The level is the location's second: won once progress passes 1.
+    const Case cases[] = {
+        {1, 0, 3, 0},                             // the first escape of it is no replay
+        {2, 0, 2, 2}, {2, 1, 3, 2}, {2, 1, 7, 2}, // only three tokens count
+        {2, 3, 3, 0}, {2, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.progress) + " " + std::to_string(c.best) + " " +
+                     std::to_string(c.tokens));
+        p.locations_progress->Set("harbour", c.progress);
+        p.levels_score->Set("L3", c.best);
+        run.zorbel_collected = c.tokens;
+        EXPECT_EQ(run.GetRecordStarBonus(), c.stars);
+    }
+    with_location = false;
+    TheGame& alone = Play();
+    alone.zorbel_collected = 3;
+    EXPECT_EQ(alone.GetRecordStarBonus(), 0);
+}
+
 struct Payment {
     const char* name;
     int32_t cash_collected, star_collected, zorbel_collected;

@@ -95,6 +95,11 @@ TEST_F(EndGamePanelTest, ItShowsWhatTheRunCollectedOneSecondAfterTheEnd) {
     EXPECT_FALSE(panel->gameObject().activeSelf());
     Seconds(0.2f);
     EXPECT_TRUE(panel->IsVisible());
+    // Counted up from nothing as the panel comes in, to the run's takings.
+    const int32_t rolling = std::stoi(panel->cash_gain->text);
+    EXPECT_GT(rolling, 0);
+    EXPECT_LT(rolling, 700);
+    Seconds(1.5f);
     EXPECT_EQ(panel->cash_gain->text, "700");
     EXPECT_EQ(panel->star_gain->text, "2");
     EXPECT_EQ(panel->zorbel_bar->value, 5);
@@ -133,6 +138,10 @@ TEST_F(EndGamePanelTest, ItSaysWhatCaughtTheHeroHowCloseHeGotAndWhatAnEscapePays
     run->outcome.bonus_cash = 250;
     run->takedowns = 4;
     EXPECT_EQ(EndGamePanel::PayValues(*run), "300 m\n$228\n4\n$500\n$250");
+    // The lines come in one at a time, each in its place.
+    EXPECT_EQ(EndGamePanel::FirstLines("300 m\n$228\n4", 1), "300 m\n\n");
+    EXPECT_EQ(EndGamePanel::FirstLines("300 m\n$228\n4", 2), "300 m\n$228\n");
+    EXPECT_EQ(EndGamePanel::FirstLines("300 m\n$228\n4", 9), "300 m\n$228\n4");
 }
 
 TEST_F(EndGamePanelTest, ContinueRemovesFirstThenGoesOnOncePaid) {

@@ -27,7 +27,7 @@ struct Catalogue {
 // the rest find spots that cover nothing: not each other, not the shop or
 // the mansion, not those placed by hand.
 TEST(MapLayoutTest, AnyNumberOfLocationsFindSpotsThatCoverNothing) {
-    for (const size_t count : {1u, 5u, 6u, 13u}) {
+    for (const size_t count : {1u, 5u, 6u, 7u, 13u}) {
         SCOPED_TRACE(count);
         Catalogue c;
         c.Add("fixed", {0.0f, -22.5f});
@@ -37,7 +37,13 @@ TEST(MapLayoutTest, AnyNumberOfLocationsFindSpotsThatCoverNothing) {
         const auto spots = MapLayout::Place(c.list);
         ASSERT_EQ(spots.size(), count);
         EXPECT_EQ(spots[0], engine::Vec3(0.0f, 0.0f, -22.5f));
-        EXPECT_TRUE(MapLayout::Overlaps(c.list).empty());
+        // Seven fit the view; past that the check says which go unseen.
+        size_t unseen = 0;
+        for (const auto& o : MapLayout::Overlaps(c.list)) {
+            EXPECT_TRUE(o.first.empty()) << o.first << " and " << o.second << ": " << o.message;
+            unseen += o.message.find("beyond what the map shows") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(unseen, count > 7 ? count - 7 : 0);
         for (const auto& s : spots) {
             EXPECT_FALSE(MapLayout::Overlapping(s, MapLayout::kShopSpot));
             EXPECT_FALSE(MapLayout::Overlapping(s, MapLayout::kMansionSpot));
