@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
     if (auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "getaway: " << *message << "\n"
                   << "Try 'getaway --help'.\n";
+#if defined(__EMSCRIPTEN__)
+        // A page shows the player what stopped it (its flags come from the
+        // address, where a typo is easy to make).
+        WebHost::RunEnded(2);
+#endif
         return 2;
     }
     AppOptions& options = std::get<AppOptions>(parsed);
@@ -30,6 +35,9 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << AppOptions::Usage(options.program);
+#if defined(__EMSCRIPTEN__)
+        WebHost::RunEnded(0);
+#endif
         return 0;
     }
     const App::Registrar registrar = [](engine::World& world) {

@@ -43,6 +43,7 @@ EM_BOOL OnContextRestored(int, const void*, void* app) {
 
 int WebHost::Start(std::unique_ptr<App> app, std::filesystem::path data_dir) {
     if (auto code = app->Start()) {
+        RunEnded(*code);
         return *code;
     }
     // Lives as long as the page: the browser calls into it every frame.
@@ -88,8 +89,12 @@ void WebHost::OneFrame() {
         if (ProfileChanged()) {
             getaway_profile_changed();
         }
-        getaway_run_ended(code);
+        RunEnded(code);
     }
+}
+
+void WebHost::RunEnded(int code) {
+    getaway_run_ended(code);
 }
 
 bool WebHost::ProfileChanged() {

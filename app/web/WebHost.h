@@ -19,6 +19,8 @@ public:
     // Starts the run; when it cannot start, gives its exit code, else hands
     // the frames to the browser and returns 0 at once, the run going on.
     static int Start(std::unique_ptr<App> app, std::filesystem::path data_dir);
+    // Tells the page the run is over with `code` (nothing outside a page).
+    static void RunEnded(int code);
 
 private:
     struct Watched {

@@ -273,6 +273,33 @@ async function main() {
     await second.close();
   });
 
+  await check("without Web Locks (a plain http:// address) a second tab is refused all the same",
+    async () => {
+      const bare = await browser.newContext({ viewport: { width: 360, height: 640 } });
+      await bare.addInitScript(() => {
+        Object.defineProperty(Navigator.prototype, "locks", { configurable: true, get: () => undefined });
+      });
+      const first = await bare.newPage();
+      const firstLog = listen(first);
+      await first.goto(base + "index.html#--autoplay " + flags);
+      await firstLog.waitFor("scene Start");
+      const second = await bare.newPage();
+      const secondLog = listen(second);
+      await second.goto(base + "index.html#--autoplay " + flags);
+      await secondLog.waitFor("getaway: refused, the profile is open in another tab");
+      assert.ok(!secondLog.lines.includes("scene Start"));
+      await bare.close();
+    });
+
+  await check("a bad flag in the address stops the game with the reason shown", async () => {
+    const other = await browser.newContext({ viewport: { width: 360, height: 640 } });
+    const bad = await other.newPage();
+    await bad.goto(base + "index.html#--autoplay --seed banana");
+    await bad.locator("#banner").filter({ hasText: "--seed" }).waitFor({ timeout: TIMEOUT });
+    if (shots) await bad.screenshot({ path: path.join(shots, "browser-bad-flag.png") });
+    await other.close();
+  });
+
   await check("a restored save file is in IndexedDB, and a reload resumes it", async () => {
     log = listen(page);
     await page.reload();

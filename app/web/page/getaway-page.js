@@ -192,6 +192,8 @@
   // it wants it (the game does, see WebHost); a frame meanwhile draws nothing.
   canvas.addEventListener("webglcontextlost", (event) => event.preventDefault(), false);
 
+  // The game's last words on standard error, for the player when it stops.
+  const said = [];
   let ready = false;
   let started = false;
   let wanted = autoplay;
@@ -228,7 +230,11 @@
     canvas,
     noInitialRun: true,
     print: (line) => console.log(line),
-    printErr: (line) => console.error(line),
+    printErr: (line) => {
+      console.error(line);
+      said.push(line);
+      if (said.length > 4) said.shift();
+    },
     preRun: [mountProfile],
     setStatus: (text) => {
       if (!ready) status.textContent = text || "";
@@ -246,7 +252,9 @@
       profile.sync(() => console.log("getaway: the run ended with exit code " + code +
         "; the profile is in IndexedDB"));
       if (code !== 0) {
-        showBanner("The game stopped (exit code " + code + "). Reload the page to play again.");
+        const why = said.filter((l) => l.startsWith("getaway: ")).map((l) => l.slice(9));
+        showBanner("The game stopped" + (why.length ? ": " + why.join(" ") : " (exit code " + code +
+          ")") + " Reload the page to play again; your saved progress is kept.");
       }
     },
     onAbort: (what) => {
@@ -269,7 +277,7 @@
   // is held as long as the page lives.
   function withProfileLock(then) {
     if (!navigator.locks) {
-      then();
+      askOtherTabs(then);
       return;
     }
     navigator.locks.request("getaway-profile", { ifAvailable: true }, (lock) => {
@@ -281,6 +289,34 @@
       then();
       return new Promise(() => {});
     });
+  }
+
+  // Without Web Locks (a page on a plain http:// address of the local
+  // network has none) the tabs ask each other: one that plays answers, and a
+  // tab that hears an answer does not start.
+  function askOtherTabs(then) {
+    if (typeof BroadcastChannel === "undefined") {
+      then();
+      return;
+    }
+    const channel = new BroadcastChannel("getaway-profile");
+    let answered = false;
+    channel.onmessage = (event) => {
+      if (event.data === "playing") answered = true;
+    };
+    channel.postMessage("anyone playing?");
+    setTimeout(() => {
+      if (answered) {
+        channel.close();
+        $("refused").hidden = false;
+        console.log("getaway: refused, the profile is open in another tab");
+        return;
+      }
+      channel.onmessage = (event) => {
+        if (event.data === "anyone playing?") channel.postMessage("playing");
+      };
+      then();
+    }, 250);
   }
 
   if ("serviceWorker" in navigator && window.isSecureContext) {
