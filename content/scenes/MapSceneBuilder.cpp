@@ -86,12 +86,13 @@ void BuildLand(World& world, const std::vector<Vec3>& places) {
     GameObject* land = world.CreateObject("Land");
     FigureParts::Add(world, land, "Grass", Shape::Box, FigureParts::Colour(110, 175, 85),
                      {200.0f, 0.2f, 120.0f}, {0.0f, -0.1f, -20.0f});
-    // A river winds across between the near places and the far ones.
-    for (int i = 0; i < 5; ++i) {
+    // A river winds across between the near places and the far ones, from one
+    // side of the land to the other, so a wide window never sees it stop.
+    for (int i = 0; i < 25; ++i) {
         GameObject* water =
             FigureParts::Add(world, land, "River", Shape::Box, FigureParts::Colour(70, 150, 220),
                              {9.0f, 0.05f, 2.2f},
-                             {-16.0f + 8.0f * static_cast<float>(i), 0.02f,
+                             {-96.0f + 8.0f * static_cast<float>(i), 0.02f,
                               MapSceneBuilder::kRiverZ + (i % 2 == 0 ? 0.3f : -0.3f)});
         water->transform().SetEulerAngles({0.0f, i % 2 == 0 ? 5.0f : -5.0f, 0.0f});
     }
