@@ -55,14 +55,11 @@ struct Place {
     GameObject* veil; // a locked place stands in a grey haze
 };
 
-// A place without a model of its own: a small town.
-constexpr const char* kGenericModel = "place_town";
-
 Place BuildPlace(World& world, const std::string& name, Vec3 at, const game::ModelData* model) {
     GameObject* root = world.CreateObject(name);
     root->transform().SetPosition(at);
     if (!model) {
-        model = game::ModelData::Get(kGenericModel);
+        model = game::ModelData::Get(MapSceneBuilder::kGenericModel);
     }
     float height = 0.0f;
     if (model) {
@@ -123,7 +120,8 @@ void BuildLand(World& world, const std::vector<Vec3>& places) {
         }
         if (clear && std::abs(z - MapSceneBuilder::kRiverZ) > 2.0f) {
             GameObject* tree = FigureParts::Group(world, *land, "Tree", {x, 0.0f, z});
-            ModelBuilder::Build(world, *tree, "tree", 0.8f + static_cast<float>(h % 5) * 0.12f);
+            ModelBuilder::Build(world, *tree, MapSceneBuilder::kTreeModel,
+                                0.8f + static_cast<float>(h % 5) * 0.12f);
         }
     }
 }
