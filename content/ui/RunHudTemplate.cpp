@@ -267,7 +267,7 @@ game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::s
              ->gameObject();
     b->badge->SetActive(false);
     b->level =
-        UiKit::Label(world, o, "Level", "", 32, {0.85f, 0.35f}, {110, 44}, {0, 0}, UiKit::kGold);
+        UiKit::Label(world, o, "Level", "", 32, {0.15f, 0.9f}, {110, 44}, {0, 0}, UiKit::kGold);
     return b;
 }
 
