@@ -35,6 +35,7 @@ void RegisterAll(engine::World& world) {
     game::AssetStore::SetRoot(ContentFolder::Current() / "assets");
     // The interface's pictures are made in code, before any scene names them.
     SpriteFactory::RegisterAll();
+    SpriteFactory::RegisterPictures();
     GameSounds::Register();
     RunSpawnTemplates::Register(world);
     AbilityTemplates::Register(world);

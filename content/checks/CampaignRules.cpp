@@ -1,13 +1,19 @@
 #include "content/checks/CampaignRules.h"
 
 #include "content/scenes/HeistKinds.h"
+#include "content/scenes/MansionSceneBuilder.h"
+#include "content/scenes/MapSceneBuilder.h"
+#include "content/scenes/RunEnvironment.h"
 #include "content/scenes/RunSceneBuilder.h"
+#include "content/templates/VehicleTemplates.h"
 #include "content/tuning/HeroTuning.h"
+#include "content/tuning/VehicleTuning.h"
 #include "game/data/AbilityData.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
+#include "game/data/ModelData.h"
 #include "game/data/ShopData.h"
 #include "game/meta/MapLayout.h"
 
@@ -298,19 +304,40 @@ std::vector<AssetProblem> CampaignRules::MapPlaces(const Campaign& c) {
 }
 
 std::vector<AssetProblem> CampaignRules::RequiredFiles(const std::filesystem::path& root) {
-    const std::filesystem::path required[] = {
-        std::filesystem::path(HeroTuning::kFolder) / "Hero.json",
-        std::filesystem::path(game::GameData::kFolder) /
-            (std::string(RunSceneBuilder::kGameData) + ".json"),
+    namespace fs = std::filesystem;
+    const auto model = [](const char* name) {
+        return fs::path(game::ModelData::kFolder) / (std::string(name) + ".json");
+    };
+    const auto ride = [](const char* name) {
+        return fs::path(VehicleTuning::kFolder) / (std::string(name) + ".json");
+    };
+    // What code asks for by name: without these the game runs on defaults no
+    // designer chose, or shows nothing where a place or a ride should be.
+    const fs::path required[] = {
+        fs::path(HeroTuning::kFolder) / "Hero.json",
+        fs::path(game::GameData::kFolder) / (std::string(RunSceneBuilder::kGameData) + ".json"),
+        model(MapSceneBuilder::kShopModel),
+        model(MapSceneBuilder::kMansionModel),
+        model(MapSceneBuilder::kGenericModel),
+        model(MapSceneBuilder::kTreeModel),
+        model(MansionSceneBuilder::kRoomModel),
+        ride(VehicleTemplates::kScooter),
+        ride(VehicleTemplates::kFancyCar),
     };
     std::vector<AssetProblem> out;
     for (const auto& rel : required) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(root / rel, ec)) {
+        if (!fs::is_regular_file(root / rel, ec)) {
             out.push_back({(root / rel).string(), "",
                            "is missing: the game reads it by this name, and without it runs on "
                            "defaults that no designer chose"});
         }
+    }
+    // The trial streets are the city's street with levels of their own.
+    if (!RunEnvironment::Find(RunSceneBuilder::kName)) {
+        out.push_back({(root / RunEnvironment::kFolder).string(), "",
+                       "has no street whose scene is " + std::string(RunSceneBuilder::kName) +
+                           ": the trial runs are built on it"});
     }
     return out;
 }

@@ -20,7 +20,9 @@ bool RegisteredNames::Has(game::NameKind kind, const std::string& name) const {
         // The factory may make a sprite only when it is first drawn, so its
         // catalogue, not the library, says what exists.
         const auto names = SpriteFactory::Names();
-        return std::find(names.begin(), names.end(), name) != names.end();
+        const auto pictures = SpriteFactory::PictureNames();
+        return std::find(names.begin(), names.end(), name) != names.end() ||
+               std::find(pictures.begin(), pictures.end(), name) != pictures.end();
     }
     case game::NameKind::Asset:
     case game::NameKind::None:

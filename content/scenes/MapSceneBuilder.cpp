@@ -55,14 +55,11 @@ struct Place {
     GameObject* veil; // a locked place stands in a grey haze
 };
 
-// A place without a model of its own: a small town.
-constexpr const char* kGenericModel = "place_town";
-
 Place BuildPlace(World& world, const std::string& name, Vec3 at, const game::ModelData* model) {
     GameObject* root = world.CreateObject(name);
     root->transform().SetPosition(at);
     if (!model) {
-        model = game::ModelData::Get(kGenericModel);
+        model = game::ModelData::Get(MapSceneBuilder::kGenericModel);
     }
     float height = 0.0f;
     if (model) {
@@ -86,12 +83,13 @@ void BuildLand(World& world, const std::vector<Vec3>& places) {
     GameObject* land = world.CreateObject("Land");
     FigureParts::Add(world, land, "Grass", Shape::Box, FigureParts::Colour(110, 175, 85),
                      {200.0f, 0.2f, 120.0f}, {0.0f, -0.1f, -20.0f});
-    // A river winds across between the near places and the far ones.
-    for (int i = 0; i < 5; ++i) {
+    // A river winds across between the near places and the far ones, from one
+    // side of the land to the other, so a wide window never sees it stop.
+    for (int i = 0; i < 25; ++i) {
         GameObject* water =
             FigureParts::Add(world, land, "River", Shape::Box, FigureParts::Colour(70, 150, 220),
                              {9.0f, 0.05f, 2.2f},
-                             {-16.0f + 8.0f * static_cast<float>(i), 0.02f,
+                             {-96.0f + 8.0f * static_cast<float>(i), 0.02f,
                               MapSceneBuilder::kRiverZ + (i % 2 == 0 ? 0.3f : -0.3f)});
         water->transform().SetEulerAngles({0.0f, i % 2 == 0 ? 5.0f : -5.0f, 0.0f});
     }
@@ -122,7 +120,8 @@ void BuildLand(World& world, const std::vector<Vec3>& places) {
         }
         if (clear && std::abs(z - MapSceneBuilder::kRiverZ) > 2.0f) {
             GameObject* tree = FigureParts::Group(world, *land, "Tree", {x, 0.0f, z});
-            ModelBuilder::Build(world, *tree, "tree", 0.8f + static_cast<float>(h % 5) * 0.12f);
+            ModelBuilder::Build(world, *tree, MapSceneBuilder::kTreeModel,
+                                0.8f + static_cast<float>(h % 5) * 0.12f);
         }
     }
 }

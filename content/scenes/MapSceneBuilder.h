@@ -23,6 +23,8 @@ public:
     // The looks of the shop and the mansion, among the design's models.
     static constexpr const char* kShopModel = "place_shop";
     static constexpr const char* kMansionModel = "place_mansion";
+    static constexpr const char* kGenericModel = "place_town"; // a location without a model
+    static constexpr const char* kTreeModel = "tree";          // the countryside's trees
     // The shop opens with the first level after the introduction; the
     // mansion keeps the default of its kind.
     static constexpr int32_t kShopLevel = 2;

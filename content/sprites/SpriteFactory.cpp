@@ -1,5 +1,8 @@
 #include "content/sprites/SpriteFactory.h"
 
+#include "game/data/AssetStore.h"
+#include "game/data/ShopData.h"
+
 #include "content/sprites/SpritePainter.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -513,6 +516,57 @@ void SpriteFactory::RegisterAll() {
             return painter.Take();
         });
     }
+}
+
+void SpriteFactory::RegisterPictures() {
+    for (const game::ShopData* item :
+         game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder)) {
+        if (item->picture.empty() || item->icon.empty()) {
+            continue;
+        }
+        engine::SpriteLibrary::Register(item->icon, [strokes = item->picture] {
+            SpritePainter painter(kSpriteSize);
+            Tile([&strokes](SpritePainter& p) {
+                for (const game::IconStroke& s : strokes) {
+                    const Vec4 c(static_cast<float>(s.colour[0]) / 255.0f,
+                                 static_cast<float>(s.colour[1]) / 255.0f,
+                                 static_cast<float>(s.colour[2]) / 255.0f, s.alpha);
+                    const auto at = [&s](std::size_t i) {
+                        return Vec2(s.points[2 * i], s.points[2 * i + 1]);
+                    };
+                    switch (s.shape) {
+                    case game::IconStroke::Shape::Box:
+                        p.Box(at(0), at(1), c, s.size);
+                        break;
+                    case game::IconStroke::Shape::Disc:
+                        p.Disc(at(0), s.size, c);
+                        break;
+                    case game::IconStroke::Shape::Ring:
+                        p.Ring(at(0), s.inner, s.size, c);
+                        break;
+                    case game::IconStroke::Shape::Line:
+                        p.Line(at(0), at(1), s.size, c);
+                        break;
+                    case game::IconStroke::Shape::Triangle:
+                        p.Triangle(at(0), at(1), at(2), c);
+                        break;
+                    }
+                }
+            })(painter);
+            return painter.Take();
+        });
+    }
+}
+
+std::vector<std::string> SpriteFactory::PictureNames() {
+    std::vector<std::string> names;
+    for (const game::ShopData* item :
+         game::AssetStore::Folder<game::ShopData>(game::ShopData::kFolder)) {
+        if (!item->picture.empty() && !item->icon.empty()) {
+            names.push_back(item->icon);
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> SpriteFactory::Names() {

@@ -262,6 +262,12 @@ game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::s
     b->title = UiKit::Label(world, o, "Title", "", 36, {0.5f, 0.0f}, {260, 70}, {0, 30});
     b->arrow =
         &UiKit::Picture(world, o, "Arrow", "arrow", UiKit::kTop, {70, 70}, {0, 30})->gameObject();
+    b->badge =
+        &UiKit::Label(world, o, "New", "New!", 34, {0.85f, 0.9f}, {130, 50}, {0, 0}, UiKit::kGold)
+             ->gameObject();
+    b->badge->SetActive(false);
+    b->level =
+        UiKit::Label(world, o, "Level", "", 32, {0.85f, 0.35f}, {110, 44}, {0, 0}, UiKit::kGold);
     return b;
 }
 
@@ -277,7 +283,7 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     constexpr int kColumns = 3;
     for (int i = 0; i < RunHudTemplate::kSelectSlots; ++i) {
         const float x = (static_cast<float>(i % kColumns) - 1.0f) * 290.0f;
-        const float y = 290.0f - static_cast<float>(i / kColumns) * 340.0f;
+        const float y = 310.0f - static_cast<float>(i / kColumns) * 380.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
     }

@@ -3,6 +3,7 @@
 #include "game/data/AbilityType.h"
 #include "game/data/AssetStore.h"
 #include "game/data/CameraAngle.h"
+#include "game/data/IconStroke.h"
 #include "game/data/ModelPart.h"
 #include "game/data/NameKind.h"
 
@@ -144,6 +145,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
         return "camera angle";
     } else if constexpr (std::is_same_v<M, std::vector<ModelPart>>) {
         return "list of parts";
+    } else if constexpr (std::is_same_v<M, std::vector<IconStroke>>) {
+        return "list of strokes";
     } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
         return "colour";
     } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {
@@ -176,7 +179,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::DefaultTe
     } else if constexpr (field_detail::AssetRef<M>::value) {
         return "none";
     } else if constexpr (field_detail::AssetRefs<M>::value ||
-                         std::is_same_v<M, std::vector<ModelPart>>) {
+                         std::is_same_v<M, std::vector<ModelPart>> ||
+                         std::is_same_v<M, std::vector<IconStroke>>) {
         return "[]";
     } else {
         std::string out = "[";
@@ -235,6 +239,8 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
             value = in.Camera(name, value);
         } else if constexpr (std::is_same_v<M, std::vector<ModelPart>>) {
             value = ModelPart::ReadList(in, name);
+        } else if constexpr (std::is_same_v<M, std::vector<IconStroke>>) {
+            value = IconStroke::ReadList(in, name);
         } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
             value = in.Colour(name, value);
         } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {

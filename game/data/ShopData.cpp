@@ -73,6 +73,9 @@ const FieldTable<ShopData>& ShopData::Fields() {
             .Add("level_max", &S::level_max,
                  "without an ability: purchases that show it as acquired", {.min = 1, .max = 1000})
             .Add("ability", &S::ability, "the ability one purchase raises by a level")
+            .Add("picture", &S::picture,
+                 "its icon drawn from strokes (box, disc, ring, line, triangle) on a tile; "
+                 "without it `icon` names a picture the game paints")
             .Add("order", &S::order,
                  "where the shop lists it: lower first; equal ones by the player level that "
                  "opens them, then by price",
@@ -90,6 +93,9 @@ const FieldTable<ShopData>& ShopData::Fields() {
 
 void ShopData::Parse(AssetParser& in, ShopData& out) {
     Fields().Parse(in, out);
+    if (!out.picture.empty() && out.icon.empty()) {
+        in.Problem("picture", "needs an icon: the name its picture is shown by");
+    }
     if (!out.outfit.empty() && out.outfit.size() != kOutfitChannels) {
         in.Problem("outfit", "has " + std::to_string(out.outfit.size()) +
                                  " values; an outfit is three colours of three 0-255 values");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/IconStroke.h"
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
     int32_t renown = 0;                   // stars per purchase
     int32_t cost_step = 0;                // added to the price for each purchase already made
     int32_t order = 0;                    // where the shop lists it: lower first
+    std::vector<IconStroke> picture;      // when given, paints the sprite `icon` names
     // The robber's colours while this is the grandest outfit owned: shirt,
     // stripes and trousers, three 0-255 channels each. Empty: not an outfit.
     std::vector<int32_t> outfit;

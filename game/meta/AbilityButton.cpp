@@ -47,13 +47,28 @@ void AbilityButton::SetButton(const AbilityData* ability) {
         }
     }
     SetLook(false, false);
+    ShowBadge(false);
+    ShowLevel(0);
     selected = false;
     gameObject().SetActive(true);
+}
+
+void AbilityButton::ShowLevel(int32_t owned) {
+    if (level) {
+        level->text = owned > 1 ? "Lv " + std::to_string(owned) : "";
+    }
+}
+
+void AbilityButton::ShowBadge(bool on) {
+    if (badge) {
+        badge->SetActive(on);
+    }
 }
 
 void AbilityButton::Hide() {
     adata = nullptr;
     SetLook(false, false);
+    ShowBadge(false);
     selected = false;
     gameObject().SetActive(false);
 }

@@ -25,13 +25,18 @@ public:
     engine::Image* glow = nullptr;       // on while selected
     engine::GameObject* arrow = nullptr; // shown while selected by a tap
     engine::Text* title = nullptr;
-    const AbilityData* adata = nullptr; // empty while hidden
-    engine::Button* button = nullptr;   // on the same object, found on the first frame
+    engine::GameObject* badge = nullptr; // optional: "New!", shown only when asked for
+    engine::Text* level = nullptr;       // optional: "Lv 2", written only when asked for
+    const AbilityData* adata = nullptr;  // empty while hidden
+    engine::Button* button = nullptr;    // on the same object, found on the first frame
     bool selected = false;
 
     static std::vector<AbilityButton*> button_list; // every live button, in creation order
 
     void SetButton(const AbilityData* ability);
+    void ShowBadge(bool on);
+    // "Lv N" for a level above the first; nothing at the first.
+    void ShowLevel(int32_t owned);
     void Hide();
     void Select();
     // Selected for good: the only offer of a panel cannot be refused.

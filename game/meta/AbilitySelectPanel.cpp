@@ -50,6 +50,11 @@ void AbilitySelectPanel::ShowPanel() {
             }
         }
     }
+    seen_ = AbilityPicks::Seen();
+    // New ones lead, on the first page, where they are seen.
+    std::stable_partition(offered.begin(), offered.end(), [this](const AbilityData* a) {
+        return std::find(seen_.begin(), seen_.end(), a->type) == seen_.end();
+    });
     // The last run's picks come back, as far as this level offers them.
     for (const AbilityType type : AbilityPicks::Get()) {
         const AbilityData* data = AbilityData::Get(type);
@@ -84,12 +89,13 @@ void AbilitySelectPanel::ShowPage(int32_t index) {
             const AbilityData* a = offered[first + i];
             b->SetButton(a);
             // Upgrades matter in the run, so the panel says which level goes.
-            if (const int32_t level = OwnedLevel(a); b->title && level > 1) {
-                b->title->text = a->title + " Lv " + std::to_string(level);
-            }
+            b->ShowLevel(OwnedLevel(a));
             if (IsPicked(a)) {
                 b->Select();
             }
+            // One the panel has never offered is pointed out: the last
+            // picks would otherwise leave it unnoticed.
+            b->ShowBadge(std::find(seen_.begin(), seen_.end(), a->type) == seen_.end());
         } else {
             b->Hide();
         }
@@ -195,7 +201,11 @@ void AbilitySelectPanel::OnClickConfirm() {
             game->AddAbility(a->type, profile ? profile->GetAbilityLevel(a->type) : 1);
         }
     }
-    AbilityPicks::Keep(kept);
+    std::vector<AbilityType> shown;
+    for (const AbilityData* a : offered) {
+        shown.push_back(a->type);
+    }
+    AbilityPicks::Keep(kept, shown);
     if (confirm_btn) {
         confirm_btn->interactable = false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneSingleton.h"
 
+#include "game/data/AbilityType.h"
 #include "game/ui/UIPanel.h"
 
 #include <cstdint>
@@ -57,6 +58,7 @@ private:
     bool IsPicked(const AbilityData* a) const;
     void SetPicked(const AbilityData* a, bool on);
     std::vector<const AbilityData*> picked_; // in the order they were picked
+    std::vector<AbilityType> seen_;          // offered on this panel before
 };
 
 } // namespace game

@@ -94,7 +94,8 @@ void PoliceCar::MarkLane() {
     const TheGame* game = TheGame::Get();
     const bool warn = IsAboutToPass() && !(game && game->ended);
     ThreatMark* mark = lane_mark.get();
-    if (warn && !mark) {
+    if (warn && !lane_marked) {
+        lane_marked = true;
         const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
         mark = ThreatMark::Place(world(), ThreatMark::kLaneTemplate, gameObject(),
                                  transform().position().x, box ? box->size.x : 2.0f, kMarkLength,

@@ -35,6 +35,7 @@ public:
     engine::Weak<PoliceOnCar> police;     // the rider, while he exists
     bool dropped = false;                 // the officer on foot is out; set once
     engine::Weak<ThreatMark> lane_mark;   // while it is about to come past
+    bool lane_marked = false;             // a car comes past once: its lane is marked once
 
     static inline std::vector<PoliceCar*> car_list;
 

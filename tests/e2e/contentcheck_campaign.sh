@@ -54,6 +54,9 @@ check "a key given twice" Levels/city_1.json 's/^{/{ "title": "Twice",/' \
     "Levels/city_1.json: is not valid JSON: line [0-9]+, column [0-9]+: key \"title\" is given twice in one object \(first on line 1\)"
 check "a missing Hero.json" Hero/Hero.json delete "Hero/Hero.json: is missing"
 check "a missing GlobalData.json" Global/GlobalData.json delete "Global/GlobalData.json: is missing"
+check "a missing model the map asks for by name" Models/place_shop.json delete \
+    "Models/place_shop.json: is missing"
+check "a missing ride" Vehicles/hero_scooter.json delete "Vehicles/hero_scooter.json: is missing"
 check "a place on top of another" Locations/forest.json 's/"map_position": \[[^]]*\]/"map_position": [-1, -22.5]/' \
     "Locations/(forest|snow).json:[0-9]+: field 'map_position': stands at .* places need 8 units"
 check "a furnishing of an item the shop lacks" Furnishings/sofa.json 's/"item": "sofa"/"item": "sofaa"/' \

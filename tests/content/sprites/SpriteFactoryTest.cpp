@@ -1,11 +1,14 @@
 #include "content/sprites/SpriteFactory.h"
+#include "engine/services/DataFolder.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -70,6 +73,44 @@ TEST_F(SpriteFactoryTest, IconsDifferFromOneAnother) {
     ASSERT_TRUE(tnt && triple && bomb);
     EXPECT_NE(tnt->rgba, triple->rgba);
     EXPECT_NE(tnt->rgba, bomb->rgba);
+}
+
+// A shop item's own picture is its icon: painted from its strokes on the
+// shop's tile, and painted afresh when the picture changes (a reload).
+TEST_F(SpriteFactoryTest, AnItemsPictureIsPaintedUnderItsIcon) {
+    engine::TempDataFolder folder;
+    const auto write = [&](const char* colour) {
+        std::filesystem::create_directories(folder.Path() / "ShopItems");
+        std::ofstream(folder.Path() / "ShopItems" / "lamp.json")
+            << R"({"item_id": "lamp", "title": "Lamp", "icon": "shop_test_lamp", "picture": [
+                   {"shape": "disc", "points": [0.5, 0.5], "size": 0.3, "colour": )"
+            << colour << "}]}";
+    };
+    const auto centre = [](const engine::SpritePixels& s) {
+        const size_t at = (static_cast<size_t>(s.height / 2) * static_cast<size_t>(s.width) +
+                           static_cast<size_t>(s.width / 2)) *
+                          4;
+        return std::array<int, 4>{s.rgba[at], s.rgba[at + 1], s.rgba[at + 2], s.rgba[at + 3]};
+    };
+    game::AssetStore::Clear();
+    game::AssetStore::SetRoot(folder.Path());
+    write("[200, 20, 30]");
+    content::SpriteFactory::RegisterPictures();
+    const engine::SpritePixels* red = engine::SpriteLibrary::Find("shop_test_lamp");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(centre(*red), (std::array<int, 4>{200, 20, 30, 255}));
+    EXPECT_NE(red->rgba[(static_cast<size_t>(red->width) * 8 + 8) * 4], 200) << "the tile shows";
+    const auto names = content::SpriteFactory::PictureNames();
+    EXPECT_EQ(names, (std::vector<std::string>{"shop_test_lamp"}));
+
+    game::AssetStore::Clear();
+    write("[20, 40, 220]");
+    content::SpriteFactory::RegisterPictures();
+    const engine::SpritePixels* blue = engine::SpriteLibrary::Find("shop_test_lamp");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(centre(*blue), (std::array<int, 4>{20, 40, 220, 255}));
+    game::AssetStore::Clear();
+    game::AssetStore::SetRoot("content/assets");
 }
 
 } // namespace

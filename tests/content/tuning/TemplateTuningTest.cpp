@@ -243,8 +243,9 @@ TEST_F(TemplateTuningTest, AReloadRestartsTheSceneWithTheNewTuningOrKeepsTheOldA
     world.LoadScene(content::RunSceneBuilder::kTrialName);
     Seconds(1.0f);
     ASSERT_NE(PlayerCharacter::Get(), nullptr);
-    // The trial's speed shoes add to the tuned speed of 6.
-    const float shoes = PlayerCharacter::Get()->move_speed - 6.0f;
+    // The trial's speed shoes add to the hero's tuned speed.
+    const float shoes = PlayerCharacter::Get()->move_speed -
+                        content::TemplateTuning::For<content::HeroTuning>("Hero").move_speed;
     const LevelData* trial = LevelData::Get("ability_trial");
     ASSERT_NE(trial, nullptr);
     const float win = trial->win_distance;

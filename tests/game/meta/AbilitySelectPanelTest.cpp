@@ -18,7 +18,9 @@ protected:
         world.Build([&] {
             panel = MakePanel<AbilitySelectPanel>("Select");
             for (int i = 0; i < slots; ++i) {
-                panel->buttons.push_back(ChoiceButton(""));
+                game::AbilityButton* b = ChoiceButton("");
+                b->badge = world.CreateObject("New", &b->gameObject());
+                panel->buttons.push_back(b);
             }
             panel->confirm_btn = MakeButton("Confirm");
             panel->prev_btn = MakeButton("PageBack");
@@ -197,6 +199,36 @@ TEST_F(AbilitySelectPanelTest, AWrongCountIsSaidPlainlyAndGoesNowhere) {
     panel->OnClickConfirm();
     EXPECT_TRUE(run->paused);
     EXPECT_TRUE(run->added_abilities.empty());
+}
+
+// An ability the panel never offered before wears a badge, until a run has
+// started with it on offer; the one earned since then wears it next time.
+TEST_F(AbilitySelectPanelTest, ANewlyOwnedAbilityIsPointedOutOnce) {
+    OwnEight();
+    profile().GetAbilities().Remove(AbilityType::TntTriple);
+    BuildPanel(6);
+    StartRun();
+    const auto badged = [this] {
+        std::vector<AbilityType> out;
+        for (const game::AbilityButton* b : panel->buttons) {
+            if (b->adata && b->badge->activeSelf()) {
+                out.push_back(b->adata->type);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(badged().size(), 6u) << "a first showing: all are new";
+    Tap(AbilityType::Tnt);
+    Frames(1);
+    panel->OnClickConfirm();
+
+    profile().GetAbilities().Set(AbilityType::TntTriple, 1);
+    panel->ShowPanel(); // the next run
+    EXPECT_EQ(badged(), std::vector<AbilityType>{AbilityType::TntTriple}) << "first, and marked";
+    EXPECT_EQ(panel->buttons[0]->adata->type, AbilityType::TntTriple);
+    panel->OnClickNext();
+    EXPECT_TRUE(badged().empty());
+    EXPECT_FALSE(panel->buttons[2]->badge->activeSelf()) << "an empty slot shows none";
 }
 
 // The picks of the last run (in this process, or in the file a former launch
