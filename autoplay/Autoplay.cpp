@@ -9,6 +9,7 @@
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/puzzles/ThePuzzleLevel.h"
+#include "game/ui/TroublePanel.h"
 
 #include <cstdio>
 #include <sstream>
@@ -217,6 +218,17 @@ void Autoplay::Act(const engine::World& world, std::vector<Hand>& out) {
     }
     think_ = kThinkFrames;
     const auto buttons = Sight::Buttons(world);
+    // A question about the profile stands over everything: a player who came
+    // to play goes on (starts fresh, plays anyway, tries the save again).
+    if (game::TroublePanel::Raised()) {
+        Steer(0, out);
+        for (const Sight::Target& b : buttons) {
+            if (b.name == "GoOn" && tap_wait_ == 0 && Ready()) {
+                Tap(b.point, out);
+            }
+        }
+        return;
+    }
     // Off the run the hands are free only once the panel has been read.
     const bool in_play = RunPilot::InPlay();
     const bool hands_free = tap_wait_ == 0 && Ready() && (in_play || ReadPanel(buttons));

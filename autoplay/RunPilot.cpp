@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UISystem.h"
 #include "game/abilities/AbilityBubble.h"
 #include "game/abilities/TNT.h"
@@ -152,7 +153,11 @@ float RunPilot::SafeLane(const engine::World& world, float hero_x, float radius)
         const float behind = p.z - z;
         if (behind > -kCarAhead && behind < kCarBehind &&
             Sees(world, car, p + engine::Vec3(0.0f, 0.5f, 0.0f))) {
-            lanes.push_back({p.x, kCarHalfWidth});
+            // A person judges a car by the width he sees; the expert keeps
+            // his wide berth.
+            const auto* box = car->gameObject().GetComponent<engine::BoxCollider>();
+            lanes.push_back({p.x, limits_.screen_only && box ? box->size.x * 0.5f + kMarkMargin
+                                                             : kCarHalfWidth});
         }
     }
     if (!limits_.plans_lanes) {

@@ -72,6 +72,8 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     panel->cash =
         UiKit::Label(world, box, "Cash", "", 76, UiKit::kCentre, {380, 120}, {90, 40}, kCash);
     UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, UiKit::kCentre, {400, 70}, {0, -60});
+    panel->record = UiKit::Label(world, box, "Record", "", 40, UiKit::kCentre, {860, 60}, {0, -245},
+                                 Vec4(1.0f, 0.85f, 0.4f, 1.0f));
 
     GameObject* row = UiKit::Node(world, box, "Difficulty", UiKit::kCentre, {600, 100}, {0, -150});
     panel->difficulty = row->AddComponent<game::IconBar>();

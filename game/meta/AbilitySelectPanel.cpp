@@ -94,8 +94,10 @@ void AbilitySelectPanel::ShowPage(int32_t index) {
                 b->Select();
             }
             // One the panel has never offered is pointed out: the last
-            // picks would otherwise leave it unnoticed.
-            b->ShowBadge(std::find(seen_.begin(), seen_.end(), a->type) == seen_.end());
+            // picks would otherwise leave it unnoticed. At the very first
+            // showing everything is new, and nothing needs pointing out.
+            b->ShowBadge(!seen_.empty() &&
+                         std::find(seen_.begin(), seen_.end(), a->type) == seen_.end());
         } else {
             b->Hide();
         }

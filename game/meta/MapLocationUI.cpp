@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/LevelData.h"
 #include "game/data/LocationData.h"
@@ -11,6 +12,7 @@
 #include "game/ui/BlackPanel.h"
 #include "game/ui/IconBar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -55,6 +57,14 @@ bool MapLocationUI::ShowLocation(const LocationData* location) {
     return true;
 }
 
+std::string MapLocationUI::RecordText(bool won, int32_t best) {
+    if (!won || best >= TheGame::kRecordTokens) {
+        return "";
+    }
+    return "Best " + std::to_string(std::max(0, best)) + " of " +
+           std::to_string(TheGame::kRecordTokens) + " tokens: beat it for stars";
+}
+
 bool MapLocationUI::RefreshPanel() {
     if (title && current_location) {
         title->text = current_location->title;
@@ -86,6 +96,9 @@ bool MapLocationUI::RefreshPanel() {
     }
     if (heist) {
         heist->gameObject().SetActive(!l->scene_puzzle.empty());
+    }
+    if (record) {
+        record->text = RecordText(won, p ? p->GetLevelScore(l->level_id) : 0);
     }
     if (difficulty) {
         difficulty->value = l->difficulty;

@@ -5,6 +5,7 @@
 #include "game/ui/UIPanel.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Button;
@@ -30,6 +31,7 @@ public:
     engine::Text* level = nullptr;
     engine::Text* level_title = nullptr; // the level's own name, which says what the job is
     engine::Text* heist = nullptr;       // shown when the level opens with a heist
+    engine::Text* record = nullptr;      // a won level's token best, while stars remain in it
     IconBar* difficulty = nullptr;
     engine::Button* button = nullptr; // start
     const LocationData* current_location = nullptr;
@@ -45,6 +47,8 @@ public:
     static constexpr const char* kUnavailable = "Not open yet";
     static constexpr const char* kHeistFirst = "Opens with a heist";
     static constexpr const char* kReplay = "won: replay";
+    // "Best 1 of 3 tokens: beat it for stars"; empty when no star is left.
+    static std::string RecordText(bool won, int32_t best);
 
     // Fills and shows the panel; a location without levels shows nothing and
     // answers false.

@@ -3,12 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/LevelData.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/Police.h"
 #include "game/opponents/PoliceCar.h"
 #include "game/services/TheAudio.h"
@@ -66,6 +68,23 @@ void Toro::Update() {
     const Vec3 u = math::SafeNormalize(Vec3(flat_h.x - p.x, 0.0f, flat_h.z - p.z));
     Vec3 chase = flat_h - u * math::Clamp01(1.0f - distance_progress) * follow_distance;
     chase.y = 0.0f;
+    if (!lane_fixed && distance_progress > kLaneFixAt) {
+        lane_fixed = true;
+        lane_x = p.x;
+        const engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
+        if (ThreatMark* mark =
+                ThreatMark::Place(world(), ThreatMark::kLaneTemplate, gameObject(), lane_x,
+                                  box ? box->size.x : 1.6f, kMarkLength, kMarkAhead)) {
+            lane_mark = mark->WeakAs(mark);
+        }
+    }
+    if (lane_fixed) {
+        chase.x = lane_x;
+    }
+    // Once it is past the hero its lane is no warning any more.
+    if (ThreatMark* mark = lane_mark.get(); mark && p.z < h.z - kMarkLength / 2.0f) {
+        world().Destroy(&mark->gameObject());
+    }
     const Vec3 goal = ended ? p + kBack * kChargeReach : chase;
 
     // It never turns back: a goal behind it waits until it comes past.

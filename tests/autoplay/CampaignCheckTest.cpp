@@ -59,7 +59,7 @@ TEST_F(CampaignCheckTest, TheIdlePlayerLosesEveryLevel) {
 
 // With a person's reaction, pace and aim, and the profile that the expert
 // had on first reaching it, the novice escapes the introduction and every
-// location's first level on one of two tries or both.
+// location's first level.
 TEST_F(CampaignCheckTest, TheNoviceWinsTheIntroductionAndEachLocationsFirstLevel) {
     const auto firsts = Firsts();
     std::set<std::string> wanted;
@@ -69,15 +69,9 @@ TEST_F(CampaignCheckTest, TheNoviceWinsTheIntroductionAndEachLocationsFirstLevel
     const auto reference = CampaignCheck::PlayFromFirstLaunch(Skill::Expert, 1, 3 * 3600.0, wanted);
     for (const CampaignCheck::Stage& stage : firsts) {
         SCOPED_TRACE(stage.level->level_id);
-        int wins = 0;
-        std::string causes;
-        for (uint32_t seed : {1u, 2u}) {
-            const auto outcome = CampaignCheck::PlayLevel(
-                stage, CampaignCheck::ProfileFor(reference, stage, nullptr), Skill::Novice, seed);
-            wins += outcome.won ? 1 : 0;
-            causes += " " + outcome.cause;
-        }
-        EXPECT_GE(wins, 1) << "lost to" << causes;
+        const auto outcome = CampaignCheck::PlayLevel(
+            stage, CampaignCheck::ProfileFor(reference, stage, nullptr), Skill::Novice, 1);
+        EXPECT_TRUE(outcome.won) << "lost to " << outcome.cause;
     }
 }
 

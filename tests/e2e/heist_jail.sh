@@ -10,7 +10,9 @@ for seed in 2 77; do
     echo "seed $seed: $flow"
     [[ $flow == "scene Puzzle_Jail|analytics design puzzle_completed_desert_1|scene Run_Desert|" ]]
 done
-if "$GETAWAY" --headless --seconds 1 --level no_such_level 2>"$WORK/err"; then
+# A folder of its own: the player's default one may be held by another game.
+if "$GETAWAY" --headless --seconds 1 --data-dir "$WORK/unknown" --level no_such_level \
+    2>"$WORK/err"; then
     echo "an unknown level was entered" >&2
     exit 1
 fi

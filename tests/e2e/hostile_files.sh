@@ -50,6 +50,14 @@ mkdir piped-profile
 mkfifo piped-profile/saved_data.gd
 refused 0 "the profile cannot be read" "$GETAWAY" --headless --frames 2 --data-dir piped-profile
 [ -p piped-profile/saved_data.gd ]
+# An unreadable profile is asked about before anything is played; the bot,
+# as a player come to play, starts fresh, and the file is kept aside whole.
+mkdir damaged
+printf 'not a profile at all' >damaged/saved_data.gd
+"$GETAWAY" --headless --autoplay --seconds 5 --seed 1 --data-dir damaged 2>damaged.err
+grep -q "the profile cannot be read" damaged.err
+[ "$(cat damaged/saved_data.gd.unreadable)" = "not a profile at all" ]
+"$SAVETOOL" dump damaged/saved_data.gd >/dev/null # a fresh store in its place
 echo "every hostile file was refused at once, in little memory, and the profile is whole"
 
 # A recording cut short replays as far as it goes, says so and fails.

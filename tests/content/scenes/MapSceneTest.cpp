@@ -227,6 +227,8 @@ TEST_F(MapSceneTest, ATapOnAnOpenLocationOffersItsCurrentLevelAndALockedOneNothi
 TEST_F(MapSceneTest, TheArrowsOfferTheLevelsAlreadyWonAndALockedPlaceSaysWhenItOpens) {
     PlayerData p = Player(content::MapSceneBuilder::kShopLevel);
     p.locations_progress.emplace().Set("city", 2);
+    p.levels_score.emplace().Set("city_1", 1);
+    p.levels_score->Set("city_2", 3);
     EnterMap(p);
     TapPlace("Location_desertTop");
     EXPECT_FALSE(MapLocationUI::Get()->IsVisible());
@@ -247,6 +249,8 @@ TEST_F(MapSceneTest, TheArrowsOfferTheLevelsAlreadyWonAndALockedPlaceSaysWhenItO
         EXPECT_EQ(panel->level->text,
                   "Level " + std::to_string(k + 1) + ", " + MapLocationUI::kReplay);
         EXPECT_EQ(panel->level_title->text, city->GetLevel(k)->title);
+        // A won level names its token best while a star is left to win in it.
+        EXPECT_EQ(panel->record->text, k == 0 ? "Best 1 of 3 tokens: beat it for stars" : "");
     }
     EXPECT_FALSE(panel->previous_button->activeSelf());
     panel->OnClickPrevious(); // past the first: stays there
@@ -256,6 +260,7 @@ TEST_F(MapSceneTest, TheArrowsOfferTheLevelsAlreadyWonAndALockedPlaceSaysWhenItO
     panel->OnClickNext();
     EXPECT_EQ(panel->CurrentLevel(), city->GetLevel(2));
     EXPECT_EQ(panel->level->text, "Level 3");
+    EXPECT_EQ(panel->record->text, "") << "a level not yet won has no record to beat";
 }
 
 TEST_F(MapSceneTest, TheStartButtonSleepsHalfASecondThenTheLevelLoadsBehindTheCurtain) {

@@ -217,7 +217,7 @@ TEST_F(AbilitySelectPanelTest, ANewlyOwnedAbilityIsPointedOutOnce) {
         }
         return out;
     };
-    EXPECT_EQ(badged().size(), 6u) << "a first showing: all are new";
+    EXPECT_TRUE(badged().empty()) << "a first showing: all are new, none is pointed out";
     Tap(AbilityType::Tnt);
     Frames(1);
     panel->OnClickConfirm();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/fx/ThreatMark.h"
 #include "game/opponents/Toro.h"
 
 namespace game::testing {
@@ -86,6 +87,37 @@ TEST_F(ToroTest, ATappedBullTrailsTheHeroThenChargesAt18_75sAndIsGoneAt37_5s) {
     EXPECT_EQ(Made("Bull").size(), 1u);
     Seconds(6 * kDt);
     EXPECT_TRUE(Made("Bull").empty());
+}
+
+// Before it charges it settles on a lane and marks it, so a hero who steps
+// off the mark is not run down.
+TEST_F(ToroTest, ItSettlesOnAMarkedLaneBeforeTheChargeAndMissesAHeroWhoStepsOff) {
+    world.RegisterTemplate(ThreatMark::kLaneTemplate, [](engine::World& w) {
+        GameObject* o = w.CreateObject("Lane");
+        o->AddComponent<ThreatMark>();
+        return o;
+    });
+    hero->move_speed = 6.0f;
+    Toro* bull = AddBull({0.0f, 0.0f, 15.0f}, true);
+    Frames(1);
+    const float settle = (Toro::kLaneFixAt + 1.0f) / Toro::kScheduleRate;
+    const float charge = (Toro::kChargeAt + 1.0f) / Toro::kScheduleRate;
+    Seconds(settle - 0.1f);
+    EXPECT_FALSE(bull->lane_fixed);
+    EXPECT_EQ(bull->lane_mark.get(), nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(bull->lane_fixed);
+    ASSERT_NE(bull->lane_mark.get(), nullptr);
+    EXPECT_NEAR(bull->lane_mark->x, bull->transform().position().x, 1e-4f);
+    EXPECT_GT(charge - settle, 1.5f) << "time for a person to see it and steer";
+    // The hero steps two units aside; the bull no longer follows him across.
+    hero->transform().SetPosition(hero->transform().position() + Vec3(2.0f, 0.0f, 0.0f));
+    Seconds(charge - settle + 2.0f);
+    EXPECT_TRUE(bull->ended);
+    EXPECT_NEAR(bull->transform().position().x, bull->lane_x, 1e-4f);
+    EXPECT_LT(bull->transform().position().z, hero->transform().position().z) << "it went past";
+    EXPECT_EQ(hero->tackle_count, 0);
+    EXPECT_EQ(bull->lane_mark.get(), nullptr) << "past the hero, its lane is no warning";
 }
 
 TEST_F(ToroTest, ABullAheadOfTheHeroStandsUntilTheChasePointPassesIt) {
