@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/opponents/Toro.h"
 #include "game/fx/ThreatMark.h"
+#include "game/opponents/Toro.h"
 
 namespace game::testing {
 namespace {
