@@ -119,6 +119,12 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->distance_bar = UiKit::Bar(world, play, "Distance", UiKit::kTop, {760, 56}, {0, -175},
                                   kShade, Vec4(0.3f, 0.8f, 0.35f, 1.0f), 38);
 
+    // A shade behind the takings and the stars, so the pale green figure and
+    // the gold one read on the snow's white as well as on the city's grey.
+    UiKit::Sticker(world, play, "CashShade", "", UiKit::kTopLeft, {360, 120}, {210, -290}, kShade)
+        ->raycast_target = false;
+    UiKit::Sticker(world, play, "StarShade", "", UiKit::kTopRight, {300, 120}, {-170, -290}, kShade)
+        ->raycast_target = false;
     ui->cash_icon =
         UiKit::Sticker(world, play, "CashIcon", "cash", UiKit::kTopLeft, {110, 110}, {95, -290});
     engine::Text* cash = UiKit::Label(world, play, "Cash", "", 60, UiKit::kTopLeft, {360, 100},

@@ -444,6 +444,17 @@ TEST_F(AppRun, ReloadsAreRecordedAndReplayedAtTheirFrame) {
     EXPECT_NE(line.find(" applied"), std::string::npos) << line;
 
     const std::vector<float> first_run = g_seen.randoms;
+    // At time 0 no scene is up yet, and the message says so rather than
+    // naming an empty one.
+    const auto at_zero = File("f5-at-0.input", "0 key f5\n");
+    ASSERT_EQ(Run({"--headless", "--scene", "First", "--frames", "2", "--input", at_zero.c_str()},
+                  with_content),
+              0)
+        << err_.str();
+    EXPECT_NE(err_.str().find("reloaded before the first scene loads"), std::string::npos)
+        << err_.str();
+    EXPECT_EQ(err_.str().find(";  restarts"), std::string::npos) << err_.str();
+
     g_seen = Seen{};
     const auto again = (data_.Path() / "again.rec").string();
     const auto fresh = (data_.Path() / "fresh").string();
