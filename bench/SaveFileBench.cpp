@@ -6,7 +6,7 @@
 #include "game/data/ReferencePeer.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -43,7 +43,8 @@ BENCHMARK(BM_SaveRead);
 
 // The same read side by side with the format's reference serializer (the
 // managed runtime's own, run under mono) reading the same profile: its time
-// per read, ours, and how many times quicker ours is.
+// per read, ours, and how many times quicker ours is. Both are processor
+// time, which a busy machine inflates far less than the wall clock.
 void BM_SaveReadAgainstReference(benchmark::State& state) {
     std::string why;
     ReferencePeer* peer = ReferencePeer::Get(&why);
@@ -57,15 +58,17 @@ void BM_SaveReadAgainstReference(benchmark::State& state) {
         return;
     }
     const auto bytes = RichFile();
-    const auto start = std::chrono::steady_clock::now();
+    const auto cpu_us = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double start = cpu_us();
     for (auto _ : state) {
         auto data = game::SaveFileReader::Read(bytes);
         benchmark::DoNotOptimize(data);
     }
-    const double ours_us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count() /
-        static_cast<double>(state.iterations());
+    const double ours_us = (cpu_us() - start) / static_cast<double>(state.iterations());
     state.counters["reference_us"] = *reference_us;
     state.counters["ours_us"] = ours_us;
     state.counters["times_quicker"] = *reference_us / ours_us;

@@ -111,13 +111,23 @@ async function measure(browser, base, what, ratio) {
     const until = Date.now() + 60000;
     while (!started && Date.now() < until) await page.waitForTimeout(100);
   }
+  // The main thread's share: script (the wasm game and its GL calls) and
+  // all its tasks, per frame; the rest of a frame is the GPU process's.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics
+    .map((m) => [m.name, m.value]));
+  const before = await metrics();
   const gaps = await frames(page, seconds * 1000);
+  const after = await metrics();
+  const perFrame = (name) => ((after[name] - before[name]) * 1000) / Math.max(gaps.length, 1);
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   const touch = what === "game" ? await touchLatency(page, 20) : [];
   await context.close();
   const total = gaps.reduce((a, b) => a + b, 0);
   return {
     what, size: size.join("x"), fps: (gaps.length / total) * 1000, worst: Math.max(...gaps), load,
+    script: perFrame("ScriptDuration"), task: perFrame("TaskDuration"),
     touchMedian: touch.length ? median(touch) : null, touchWorst: touch.length ? Math.max(...touch) : null,
   };
 }
@@ -139,10 +149,12 @@ async function main() {
   server.close();
   const f = (x, d) => (x === null ? "-" : x.toFixed(d));
   console.log("browser (headless Chromium, SwiftShader), " + seconds + " s a row:");
-  console.log("page    canvas      fps    worst ms  load to first frame ms  touch ms (median, worst)");
+  console.log("page    canvas      fps    worst ms  main thread ms/frame (script, all)  " +
+    "load to first frame ms  touch ms (median, worst)");
   for (const r of rows) {
     console.log(r.what.padEnd(8) + r.size.padEnd(12) + f(r.fps, 1).padStart(5) +
-      f(r.worst, 1).padStart(11) + f(r.load, 0).padStart(24) + "  " +
+      f(r.worst, 1).padStart(11) + (f(r.script, 1) + ", " + f(r.task, 1)).padStart(22) +
+      f(r.load, 0).padStart(38) + "  " +
       (r.touchMedian === null ? "-" : f(r.touchMedian, 1) + ", " + f(r.touchWorst, 1)));
   }
   for (let i = 0; i < rows.length; i += 2) {

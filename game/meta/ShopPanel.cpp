@@ -15,6 +15,7 @@
 #include "game/meta/ShopLocation.h"
 #include "game/services/Analytics.h"
 
+#include <cctype>
 #include <string>
 
 namespace game {
@@ -113,15 +114,19 @@ int32_t ShopPanel::GetNextLevel(const ShopData& item) {
 }
 
 std::string ShopPanel::LevelEffect(const AbilityData& ability, int32_t level) {
-    const std::string better = ability.LevelText(level);
+    // The page's level label already names the level on sale, so the line
+    // under it says only what that level brings; a level it does not name is
+    // spelled out.
+    std::string better = ability.LevelText(level);
     if (!better.empty()) {
-        return "Level " + std::to_string(level) + ": " + better;
+        better[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(better[0])));
+        return better;
     }
     // A first level is the ability itself; say what the next one would bring.
     if (level < ability.level_max) {
         const std::string next = ability.LevelText(level + 1);
         if (!next.empty()) {
-            return "Level " + std::to_string(level + 1) + ": " + next;
+            return "Then level " + std::to_string(level + 1) + ": " + next;
         }
     }
     return "";

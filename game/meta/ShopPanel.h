@@ -60,8 +60,9 @@ public:
     std::string RefusalText() const;
     static bool IsMaxedOut(const ShopData& item);
     static int32_t GetNextLevel(const ShopData& item);
-    // "Level 2: blast 20 % wider": what `level` does better than the first, or
-    // at the first level what the second will; empty when levels change nothing.
+    // "Blast 20 % wider": what `level` does better than the first, or at the
+    // first level what the second will ("Then level 2: ..."); empty when
+    // levels change nothing.
     static std::string LevelEffect(const AbilityData& ability, int32_t level);
     // The detail page's level line: the next level of an ability, how many of
     // a pile are owned, or nothing.

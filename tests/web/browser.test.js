@@ -288,6 +288,12 @@ async function main() {
       await second.goto(base + "index.html#--autoplay " + flags);
       await secondLog.waitFor("getaway: refused, the profile is open in another tab");
       assert.ok(!secondLog.lines.includes("scene Start"));
+      // A tab whose lease lapsed while it slept, and was taken, stops rather
+      // than write over the newer game's saves.
+      await second.evaluate(() => localStorage.setItem("getaway-profile-lease",
+        JSON.stringify({ id: "a newer tab", until: Date.now() + 60000 })));
+      await first.bringToFront();
+      await firstLog.waitFor("getaway: stopped, the profile was opened in another tab");
       await bare.close();
     });
 

@@ -59,9 +59,10 @@
     failing: false,
     retry: null,
     waiting: [],
+    stopped: false, // another tab has the profile now: nothing more is written
     sync(done) {
       if (done) this.waiting.push(done);
-      if (!this.loaded) { this.flushWaiting(); return; }
+      if (!this.loaded || this.stopped) { this.flushWaiting(); return; }
       if (this.busy) { this.again = true; return; }
       this.busy = true;
       FS.syncfs(false, (err) => {
@@ -253,8 +254,10 @@
         "; the profile is in IndexedDB"));
       if (code !== 0) {
         const why = said.filter((l) => l.startsWith("getaway: ")).map((l) => l.slice(9));
-        showBanner("The game stopped" + (why.length ? ": " + why.join(" ") : " (exit code " + code +
-          ")") + " Reload the page to play again; your saved progress is kept.");
+        const reason = why.length ? ": " + why.join(" ").replace(/\.?$/, ".")
+          : " (exit code " + code + ").";
+        showBanner("The game stopped" + reason + " Reload the page to play again; your saved " +
+          "progress is kept.");
       }
     },
     onAbort: (what) => {
@@ -282,8 +285,7 @@
     }
     navigator.locks.request("getaway-profile", { ifAvailable: true }, (lock) => {
       if (!lock) {
-        $("refused").hidden = false;
-        console.log("getaway: refused, the profile is open in another tab");
+        refuse(false);
         return undefined;
       }
       then();
@@ -292,31 +294,75 @@
   }
 
   // Without Web Locks (a page on a plain http:// address of the local
-  // network has none) the tabs ask each other: one that plays answers, and a
-  // tab that hears an answer does not start.
+  // network has none) the playing tab holds a lease in localStorage, renewed
+  // every second: a tab that finds it held does not start, and a tab that
+  // finds it taken while it slept (hidden, its timers held back) stops
+  // before it writes over the newer game's saves.
+  const LEASE_KEY = "getaway-profile-lease";
+  const LEASE_MS = 5000;
+  const me = Date.now().toString(36) + Math.random().toString(36).slice(2);
+  function lease() {
+    try {
+      return JSON.parse(localStorage.getItem(LEASE_KEY));
+    } catch (e) {
+      return null;
+    }
+  }
+  const heldElsewhere = () => {
+    const l = lease();
+    return !!l && l.id !== me && l.until > Date.now();
+  };
+  const renew = () => localStorage.setItem(LEASE_KEY, JSON.stringify({ id: me, until: Date.now() + LEASE_MS }));
+
+  function refuse(taken) {
+    $("refused").hidden = false;
+    if (taken) {
+      profile.stopped = true;
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      const ctx = audioContext();
+      if (ctx && ctx.state === "running") ctx.suspend();
+    }
+    console.log(taken ? "getaway: stopped, the profile was opened in another tab"
+      : "getaway: refused, the profile is open in another tab");
+  }
+
   function askOtherTabs(then) {
-    if (typeof BroadcastChannel === "undefined") {
+    let usable = true;
+    try {
+      usable = typeof localStorage !== "undefined" && localStorage !== null;
+    } catch (e) {
+      usable = false;
+    }
+    if (!usable) {
       then();
       return;
     }
-    const channel = new BroadcastChannel("getaway-profile");
-    let answered = false;
-    channel.onmessage = (event) => {
-      if (event.data === "playing") answered = true;
-    };
-    channel.postMessage("anyone playing?");
-    setTimeout(() => {
-      if (answered) {
-        channel.close();
-        $("refused").hidden = false;
-        console.log("getaway: refused, the profile is open in another tab");
-        return;
+    if (heldElsewhere()) {
+      refuse(false);
+      return;
+    }
+    renew();
+    let timer = null;
+    const keep = () => {
+      if (timer === null) return;
+      if (heldElsewhere()) {
+        clearInterval(timer);
+        timer = null;
+        refuse(true);
+      } else {
+        renew();
       }
-      channel.onmessage = (event) => {
-        if (event.data === "anyone playing?") channel.postMessage("playing");
-      };
-      then();
-    }, 250);
+    };
+    timer = setInterval(keep, 1000);
+    // Back in front, it looks at once, before a frame of its can save.
+    document.addEventListener("visibilitychange", () => {
+      if (!document.hidden) keep();
+    }, true);
+    addEventListener("pagehide", () => {
+      const l = lease();
+      if (l && l.id === me) localStorage.removeItem(LEASE_KEY);
+    });
+    then();
   }
 
   if ("serviceWorker" in navigator && window.isSecureContext) {

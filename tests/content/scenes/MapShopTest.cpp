@@ -136,6 +136,12 @@ TEST_F(MapShopTest, AnItemAtItsMaximumShowsTheMarkAndCannotBeBought) {
         TapTile(c.item);
         ASSERT_TRUE(shop->item_panel->IsVisible());
         EXPECT_EQ(shop->level->text, c.level);
+        if (item->ability) {
+            // The level is named once, by its label; the line under it says what it brings.
+            EXPECT_FALSE(shop->level_effect->text.empty());
+            EXPECT_EQ(shop->level_effect->text.find(c.level), std::string::npos)
+                << shop->level_effect->text;
+        }
         EXPECT_EQ(shop->acquired->enabled(), c.maxed);
         EXPECT_EQ(shop->buy_button->IsInteractable(), !c.maxed);
 

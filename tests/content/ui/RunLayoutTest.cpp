@@ -121,5 +121,61 @@ TEST(RunLayoutTest, TheJetBannerLeavesTheHeartsAndThePickPanelFits) {
     }
 }
 
+bool Within(const engine::GameObject& o, const std::string& ancestor) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+        if (t->gameObject().name() == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The save banner (up for as long as saves fail) leaves every piece of the
+// run's interface a player reads or taps in sight: the hearts, the takings,
+// the ability buttons, the pause button, the first level's throw hint and
+// the jet banner, whichever way the window is held.
+TEST(RunLayoutTest, TheSaveBannerCoversNoneOfTheRunsInterface) {
+    const engine::Vec2 screens[] = {{540, 960},  {1080, 1920}, {1280, 720}, {1920, 1080},
+                                    {720, 1600}, {2400, 1080}, {600, 1600}, {800, 800}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        test::FreshGame fresh;
+        PlayerData::Load();
+        engine::World world;
+        content::RegisterAll(world);
+        engine::ScriptedInput in(world);
+        in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        TheLevel::level_to_load = AssetStore::Find<LevelData>("intro_1");
+        world.LoadScene("Run_City");
+        in.Seconds(1.0f);
+        const engine::Rect banner = RectOf(world, "SaveNotice");
+        EXPECT_GT(banner.max.x - banner.min.x, 0.0f);
+
+        std::vector<std::string> covered;
+        int checked = 0;
+        const auto check = [&] {
+            for (const auto& o : world.objects()) {
+                const std::string& n = o->name();
+                const bool reads = n.starts_with("Life") || n.starts_with("Slot") ||
+                                   n == "CashShade" || n == "StarShade" || n == "MenuButton" ||
+                                   n == "JetTitle" || (n == "Back" && Within(*o, "ThrowHint"));
+                if (reads && o->activeInHierarchy()) {
+                    ++checked;
+                    if (Overlap(banner, o->GetComponent<engine::RectTransform>()->screenRect())) {
+                        covered.push_back(n);
+                    }
+                }
+            }
+        };
+        check();
+        TheGame::Get()->StartGameplay();
+        TheGame::Get()->SetState(GameState::JetView);
+        in.Seconds(0.5f);
+        check();
+        EXPECT_EQ(covered, std::vector<std::string>{});
+        EXPECT_GE(checked, 10) << "the interface it is measured against was not found";
+    }
+}
+
 } // namespace
 } // namespace game::testing

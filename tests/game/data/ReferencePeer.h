@@ -47,22 +47,22 @@ public:
     }
 
     // How long the serializer takes to read the file it writes for
-    // `scenario`, in microseconds a read, over `reads` reads after a warm-up;
-    // nothing (and why) when it cannot say.
+    // `scenario`, in microseconds of processor time a read (all its threads),
+    // over `reads` reads after a warm-up; nothing (and why) when it cannot say.
     std::optional<double> ReadMicroseconds(const std::string& scenario, int reads,
                                            std::string* error) {
         std::string out;
         const int status = Run("mono " + (dir_ / "GameLib.exe").string() + " bench " + scenario +
                                    " " + std::to_string(reads),
                                &out);
-        const size_t at = out.find("read_us ");
+        const size_t at = out.find("read_cpu_us ");
         if (status != 0 || at == std::string::npos) {
             if (error) {
                 *error = "the reference serializer's bench failed: " + out;
             }
             return std::nullopt;
         }
-        return std::strtod(out.c_str() + at + 8, nullptr);
+        return std::strtod(out.c_str() + at + 12, nullptr);
     }
 
 private:
