@@ -367,6 +367,8 @@ void PlayerCharacter::ThrowToward(const engine::math::Ray& ray) {
     aim_offset = GroundAimOffset(ray, transform().position());
     DoAbility(a->type, d, false);
     aim_offset.reset();
+    // A throw leaves no other trace a script or a browser test can read.
+    world().Notify("throw", AbilityData::AssetName(a->type));
 }
 
 void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
@@ -381,6 +383,7 @@ void PlayerCharacter::ThrowAt(const engine::GameObject* target) {
         button->ResetCooldown();
     }
     DoAbility(a->type, target->transform().position() - transform().position(), false);
+    world().Notify("throw", AbilityData::AssetName(a->type));
 }
 
 float PlayerCharacter::ReachOf(AbilityType type) {

@@ -205,7 +205,7 @@ async function main() {
       after.toFixed(3) + " of the width)");
     // Above the steering strip, a tap throws at the road ahead.
     await f.tap(180, 260);
-    await page.waitForTimeout(300);
+    await log.waitFor(/^throw /, "a throw");
     assert.ok(!log.lines.some((l) => l.startsWith("pageerror")), log.lines.join("\n"));
   });
 
