@@ -139,7 +139,9 @@ async function finger(page) {
     },
     async tap(x, y) {
       await send("touchStart", x, y);
-      await page.waitForTimeout(80);
+      // Long enough that the press and the lift land in frames of their own
+      // even when a software-drawn page runs at a dozen frames a second.
+      await page.waitForTimeout(250);
       await send("touchEnd");
     },
   };
@@ -204,7 +206,12 @@ async function main() {
     assert.ok(after > before + 0.05, "the hero moved right (" + before.toFixed(3) + " to " +
       after.toFixed(3) + " of the width)");
     // Above the steering strip, a tap throws at the road ahead.
-    await f.tap(180, 260);
+    // The dynamite starts the run cooling down, and a software-drawn page runs
+    // the game slower than the clock, so tap again until it is ready.
+    for (let i = 0; i < 12 && !log.lines.some((l) => l.startsWith("throw ")); i++) {
+      await f.tap(180, 260);
+      await page.waitForTimeout(500);
+    }
     await log.waitFor(/^throw /, "a throw");
     assert.ok(!log.lines.some((l) => l.startsWith("pageerror")), log.lines.join("\n"));
   });
