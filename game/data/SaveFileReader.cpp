@@ -220,9 +220,14 @@ private:
         int32_t id;
         uint32_t value;
     };
-    size_t Home(int32_t id) const {
+    // Drawn once per process; each table keeps its own copy so a lookup does
+    // not pay the guard of a function-local static every time.
+    static uint32_t ProcessKey() {
         static const uint32_t key = std::random_device{}();
-        uint32_t h = static_cast<uint32_t>(id) ^ key;
+        return key;
+    }
+    size_t Home(int32_t id) const {
+        uint32_t h = static_cast<uint32_t>(id) ^ key_;
         h ^= h >> 16;
         h *= 0x85EBCA6Bu;
         h ^= h >> 13;
@@ -242,6 +247,7 @@ private:
     }
     std::vector<Slot> slots_;
     size_t count_ = 0;
+    uint32_t key_ = ProcessKey();
 };
 
 [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void Fail(std::string what, size_t at) {
