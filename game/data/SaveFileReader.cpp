@@ -1057,22 +1057,19 @@ private:
                     Fail(entry.Text() + " is not a key and value pair", e.offset);
                 }
                 const Object& pair = Deref(e, entry);
-                if (pair.kind != Object::Class ||
-                    !StartsWith(ClassName(pair), "System.Collections.Generic.KeyValuePair`2")) {
+                if (pair.kind != Object::Class) {
                     Fail(entry.Text() + " is not a key and value pair", pair.offset);
                 }
-                const Value* k = nullptr;
-                const Value* val = nullptr;
-                ForMembers(pair, [&](std::string_view name, const Value& m) {
-                    if (name == "key") {
-                        k = &m;
-                    } else if (name == "value") {
-                        val = &m;
-                    }
-                });
-                if (!k || !val) {
-                    Fail(entry.Text() + " lacks its " + (k ? "value" : "key"), pair.offset);
+                const PairLayout& layout = PairLayoutOf(pair.cls);
+                if (!layout.is_pair) {
+                    Fail(entry.Text() + " is not a key and value pair", pair.offset);
                 }
+                if (layout.key == kNoMember || layout.value == kNoMember) {
+                    Fail(entry.Text() + " lacks its " + (layout.key != kNoMember ? "value" : "key"),
+                         pair.offset);
+                }
+                const Value* k = &p_.values()[pair.first + layout.key];
+                const Value* val = &p_.values()[pair.first + layout.value];
                 Spend(kIndexEntry, pair.offset);
                 K key_value = (this->*key)(*k, Where{Where::Key, {}, {}, 0, &entry});
                 V value_value = (this->*value)(*val, Where{Where::Val, {}, {}, 0, &entry});
@@ -1085,6 +1082,36 @@ private:
         return map;
     }
 
+    // Every pair of a map shares one class record, so what the class says
+    // (is it a pair, where its key and value sit) is worked out once per
+    // class, not once per entry.
+    static constexpr uint32_t kNoMember = UINT32_MAX;
+    struct PairLayout {
+        uint32_t cls = kNoMember;
+        bool is_pair = false;
+        uint32_t key = kNoMember;
+        uint32_t value = kNoMember;
+    };
+    const PairLayout& PairLayoutOf(uint32_t cls) {
+        if (pair_layout_.cls == cls) {
+            return pair_layout_;
+        }
+        const ClassInfo& info = p_.classes()[cls];
+        PairLayout layout;
+        layout.cls = cls;
+        layout.is_pair = StartsWith(info.name, "System.Collections.Generic.KeyValuePair`2");
+        const Member* members = p_.members().data() + info.first_member;
+        for (uint32_t i = 0; i < info.member_count; ++i) {
+            if (members[i].name == "key") {
+                layout.key = i;
+            } else if (members[i].name == "value") {
+                layout.value = i;
+            }
+        }
+        pair_layout_ = layout;
+        return pair_layout_;
+    }
+
     // A heap block's bookkeeping, and an entry of a map's lookup index (its
     // node, key and bucket), as the budget counts them.
     static constexpr size_t kBlockOverhead = 32;
@@ -1093,6 +1120,7 @@ private:
     const Parser& p_;
     size_t budget_;
     std::vector<std::shared_ptr<PlayerData>> profiles_; // by object position, once bound
+    PairLayout pair_layout_;
 };
 
 } // namespace
