@@ -1,9 +1,11 @@
 #include "content/scenes/CourseBuilder.h"
 
 #include "content/scenes/RunEnvironment.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/fx/PuddleSplash.h"
 
 #include <cstdint>
 
@@ -168,6 +170,24 @@ struct Dresser {
                 Add("Bollard", Shape::Cylinder, FigureParts::Colour(40, 40, 44), {0.4f, 0.6f, 0.4f},
                     {quay - 0.8f, 0.3f, z});
             }
+        });
+        // Rain pools on the quay's worn road: the hero and the cars splash
+        // through them, so the water is not only scenery across the edge.
+        ForEachSlot(14.0f, 7, [&](int side, float z, uint32_t h) {
+            if (h % 2 != 0 || z > -10.0f) {
+                return; // none under the hero's first steps
+            }
+            // Most lie where a runner keeping to the middle, or a car in its lane, goes.
+            const float x = side * Pick(h, 0, 0.0f, CourseBuilder::kLaneOffset + 0.5f);
+            const float half_width = Pick(h, 8, 0.8f, 1.4f);
+            const float half_length = Pick(h, 16, 1.0f, 1.8f);
+            GameObject* pool =
+                Add("Puddle", Shape::Cylinder, FigureParts::Colour(70, 110, 140, 0.85f),
+                    {half_width * 2.0f, 0.02f, half_length * 2.0f}, {x, 0.03f, z});
+            auto* splash = pool->AddComponent<game::PuddleSplash>();
+            splash->splash = EffectTemplates::kWaterSplash;
+            splash->half_width = half_width;
+            splash->half_length = half_length;
         });
         ForEachSlot(90.0f, 5, [&](int side, float z, uint32_t h) {
             if (side > 0) {

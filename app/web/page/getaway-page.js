@@ -254,8 +254,10 @@
         "; the profile is in IndexedDB"));
       if (code !== 0) {
         const why = said.filter((l) => l.startsWith("getaway: ")).map((l) => l.slice(9));
-        showBanner("The game stopped" + (why.length ? ": " + why.join(" ") : " (exit code " + code +
-          ")") + " Reload the page to play again; your saved progress is kept.");
+        const reason = why.length ? ": " + why.join(" ").replace(/\.?$/, ".")
+          : " (exit code " + code + ").";
+        showBanner("The game stopped" + reason + " Reload the page to play again; your saved " +
+          "progress is kept.");
       }
     },
     onAbort: (what) => {

@@ -7,8 +7,10 @@
 #include "game/fx/CarHorizon.h"
 #include "game/fx/Invisible.h"
 #include "game/fx/PlaneHelice.h"
+#include "game/fx/PuddleSplash.h"
 #include "game/fx/SpawnFX.h"
 #include "game/fx/WorldCurve.h"
+#include "game/opponents/PoliceCar.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,52 @@ TEST_F(DecorationsTest, BoatSplashLandsOnTheWaterAtSixTimesSize) {
     EXPECT_EQ(splash->transform().position(), Vec3(2.0f, -1.0f, -7.0f));
     EXPECT_EQ(splash->transform().localScale(), Vec3(6.0f));
     EXPECT_LT(math::Angle(splash->transform().rotation(), engine::Quat(1, 0, 0, 0)), 1e-3f);
+}
+
+// The hero runs down the road on his own: a puddle in his path splashes once
+// as he steps in, where his feet went in, and one beside his path stays still;
+// a car driving through throws up a bigger splash of its own.
+TEST_F(DecorationsTest, APuddleSplashesOnceForEachThingThatEntersIt) {
+    std::vector<GameObject*> splashes;
+    world.RegisterTemplate("Splash", [&splashes](engine::World& w) {
+        splashes.push_back(w.CreateObject("Splash"));
+        return splashes.back();
+    });
+    struct Case {
+        float puddle_x;
+        bool car; // a police car in the puddle's lane, just ahead of the hero
+        size_t splashes;
+    };
+    for (const Case c : {Case{0.3f, false, 1}, Case{3.0f, false, 0}, Case{3.0f, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "puddle at x " << c.puddle_x << (c.car ? ", car" : ""));
+        splashes.clear();
+        hero->transform().SetPosition({0.0f, 0.0f, 0.0f});
+        auto* puddle = Place<game::PuddleSplash>({c.puddle_x, 0.03f, -6.0f});
+        puddle->splash = "Splash";
+        puddle->half_width = 1.0f;
+        puddle->half_length = 1.5f;
+        GameObject* car = nullptr;
+        if (c.car) {
+            car = world.CreateObject("Car");
+            car->transform().SetPosition({c.puddle_x, 0.0f, -1.0f});
+            car->AddComponent<game::PoliceCar>();
+        }
+        Frames(100); // two seconds: past the puddle, whatever goes through it
+        ASSERT_EQ(splashes.size(), c.splashes);
+        if (!splashes.empty()) {
+            const Vec3 at = splashes[0]->transform().position();
+            EXPECT_NEAR(at.x, c.car ? c.puddle_x : 0.0f, 1e-3f) << "where it went in";
+            EXPECT_NEAR(at.y, 0.03f, 1e-4f) << "on the water";
+            EXPECT_NEAR(at.z, -6.0f, 1.5f + 0.3f) << "at the puddle's near end";
+            EXPECT_EQ(splashes[0]->transform().localScale(),
+                      Vec3(c.car ? puddle->car_scale : 1.0f));
+        }
+        world.Destroy(&puddle->gameObject());
+        if (car) {
+            world.Destroy(car);
+        }
+        Frames(1);
+    }
 }
 
 } // namespace
