@@ -220,9 +220,14 @@ private:
         int32_t id;
         uint32_t value;
     };
-    size_t Home(int32_t id) const {
+    // Drawn once per process; each table keeps its own copy so a lookup does
+    // not pay the guard of a function-local static every time.
+    static uint32_t ProcessKey() {
         static const uint32_t key = std::random_device{}();
-        uint32_t h = static_cast<uint32_t>(id) ^ key;
+        return key;
+    }
+    size_t Home(int32_t id) const {
+        uint32_t h = static_cast<uint32_t>(id) ^ key_;
         h ^= h >> 16;
         h *= 0x85EBCA6Bu;
         h ^= h >> 13;
@@ -242,6 +247,7 @@ private:
     }
     std::vector<Slot> slots_;
     size_t count_ = 0;
+    uint32_t key_ = ProcessKey();
 };
 
 [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void Fail(std::string what, size_t at) {
@@ -1051,22 +1057,19 @@ private:
                     Fail(entry.Text() + " is not a key and value pair", e.offset);
                 }
                 const Object& pair = Deref(e, entry);
-                if (pair.kind != Object::Class ||
-                    !StartsWith(ClassName(pair), "System.Collections.Generic.KeyValuePair`2")) {
+                if (pair.kind != Object::Class) {
                     Fail(entry.Text() + " is not a key and value pair", pair.offset);
                 }
-                const Value* k = nullptr;
-                const Value* val = nullptr;
-                ForMembers(pair, [&](std::string_view name, const Value& m) {
-                    if (name == "key") {
-                        k = &m;
-                    } else if (name == "value") {
-                        val = &m;
-                    }
-                });
-                if (!k || !val) {
-                    Fail(entry.Text() + " lacks its " + (k ? "value" : "key"), pair.offset);
+                const PairLayout& layout = PairLayoutOf(pair.cls);
+                if (!layout.is_pair) {
+                    Fail(entry.Text() + " is not a key and value pair", pair.offset);
                 }
+                if (layout.key == kNoMember || layout.value == kNoMember) {
+                    Fail(entry.Text() + " lacks its " + (layout.key != kNoMember ? "value" : "key"),
+                         pair.offset);
+                }
+                const Value* k = &p_.values()[pair.first + layout.key];
+                const Value* val = &p_.values()[pair.first + layout.value];
                 Spend(kIndexEntry, pair.offset);
                 K key_value = (this->*key)(*k, Where{Where::Key, {}, {}, 0, &entry});
                 V value_value = (this->*value)(*val, Where{Where::Val, {}, {}, 0, &entry});
@@ -1079,6 +1082,36 @@ private:
         return map;
     }
 
+    // Every pair of a map shares one class record, so what the class says
+    // (is it a pair, where its key and value sit) is worked out once per
+    // class, not once per entry.
+    static constexpr uint32_t kNoMember = UINT32_MAX;
+    struct PairLayout {
+        uint32_t cls = kNoMember;
+        bool is_pair = false;
+        uint32_t key = kNoMember;
+        uint32_t value = kNoMember;
+    };
+    const PairLayout& PairLayoutOf(uint32_t cls) {
+        if (pair_layout_.cls == cls) {
+            return pair_layout_;
+        }
+        const ClassInfo& info = p_.classes()[cls];
+        PairLayout layout;
+        layout.cls = cls;
+        layout.is_pair = StartsWith(info.name, "System.Collections.Generic.KeyValuePair`2");
+        const Member* members = p_.members().data() + info.first_member;
+        for (uint32_t i = 0; i < info.member_count; ++i) {
+            if (members[i].name == "key") {
+                layout.key = i;
+            } else if (members[i].name == "value") {
+                layout.value = i;
+            }
+        }
+        pair_layout_ = layout;
+        return pair_layout_;
+    }
+
     // A heap block's bookkeeping, and an entry of a map's lookup index (its
     // node, key and bucket), as the budget counts them.
     static constexpr size_t kBlockOverhead = 32;
@@ -1087,6 +1120,7 @@ private:
     const Parser& p_;
     size_t budget_;
     std::vector<std::shared_ptr<PlayerData>> profiles_; // by object position, once bound
+    PairLayout pair_layout_;
 };
 
 } // namespace
