@@ -67,33 +67,12 @@ struct Launch {
     }
     ~Launch() { NewProcess(); }
 
-    // The bot's hands into the input as the front end plays them (the finger
-    // is also the mouse), then a frame.
+    // The bot's hands into the input, then a frame.
     void Frame(Autoplay& bot) {
         hands.clear();
         bot.Act(world, hands);
-        engine::Input& in = world.input();
         for (const Hand& h : hands) {
-            switch (h.kind) {
-            case Hand::Kind::Down:
-                in.TouchBegan(0, h.position);
-                in.SetMousePosition(h.position);
-                in.SetMouseButton(true);
-                break;
-            case Hand::Kind::Move:
-                in.TouchMoved(0, h.position);
-                in.SetMousePosition(h.position);
-                break;
-            case Hand::Kind::Up:
-                in.TouchEnded(0, h.position);
-                in.SetMousePosition(h.position);
-                in.SetMouseButton(false);
-                break;
-            case Hand::Kind::KeyDown:
-            case Hand::Kind::KeyUp:
-                in.SetKey(h.key, h.kind == Hand::Kind::KeyDown);
-                break;
-            }
+            h.ApplyTo(world.input());
         }
         world.Step(kFrame);
         services.clock.Advance(kFrame);

@@ -77,7 +77,7 @@ public:
 private:
     template <typename M> static std::string TypeText();
     // Whether `value` may be used: finite (a float read from 1e39 is not) and
-    // within the spec's range.
+    // within the field's range.
     static bool InRange(const FieldSpec& spec, double value) {
         return std::isfinite(value) && value >= spec.min && value <= spec.max;
     }

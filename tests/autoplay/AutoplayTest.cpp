@@ -28,31 +28,6 @@ using autoplay::Autoplay;
 using autoplay::Hand;
 using engine::Vec2;
 
-// The bot's hands into the input as the front end plays them: the finger is
-// also the mouse.
-void Apply(const Hand& h, engine::Input& in) {
-    switch (h.kind) {
-    case Hand::Kind::Down:
-        in.TouchBegan(0, h.position);
-        in.SetMousePosition(h.position);
-        in.SetMouseButton(true);
-        break;
-    case Hand::Kind::Move:
-        in.TouchMoved(0, h.position);
-        in.SetMousePosition(h.position);
-        break;
-    case Hand::Kind::Up:
-        in.TouchEnded(0, h.position);
-        in.SetMousePosition(h.position);
-        in.SetMouseButton(false);
-        break;
-    case Hand::Kind::KeyDown:
-    case Hand::Kind::KeyUp:
-        in.SetKey(h.key, h.kind == Hand::Kind::KeyDown);
-        break;
-    }
-}
-
 // Plays until `done` or `seconds` of game time; true when done.
 template <typename Done>
 bool Play(engine::World& world, Autoplay& bot, double seconds, Done&& done) {
@@ -61,7 +36,7 @@ bool Play(engine::World& world, Autoplay& bot, double seconds, Done&& done) {
         hands.clear();
         bot.Act(world, hands);
         for (const Hand& h : hands) {
-            Apply(h, world.input());
+            h.ApplyTo(world.input());
         }
         world.Step(game::test::FreshGame::kFrame);
         if (done()) {
