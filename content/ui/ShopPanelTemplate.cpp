@@ -51,7 +51,8 @@ Vec2 TileAt(int index, int columns) {
 
 float ListHeight(size_t items, int columns) {
     const int rows = static_cast<int>(items + static_cast<size_t>(columns) - 1) / columns;
-    return 40.0f + static_cast<float>(rows) * (ShopPanelTemplate::kTileHeight + ShopPanelTemplate::kRowGap);
+    return 40.0f +
+           static_cast<float>(rows) * (ShopPanelTemplate::kTileHeight + ShopPanelTemplate::kRowGap);
 }
 
 void BuildTile(World& world, GameObject* content, const game::ShopData* item, int index) {
@@ -136,10 +137,10 @@ game::ShopPanel* ShopPanelTemplate::Build(World& world, GameObject* canvas) {
         UiKit::Label(world, detail, "LevelEffect", "", 40, UiKit::kCentre, {900, 110}, {0, -115});
     UiKit::Landscape(panel->level_effect, UiKit::kCentre, {kWordsWidth, 120}, {kWords, 190});
     panel->description =
-        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 120}, {0, -225});
+        UiKit::Label(world, detail, "Description", "", 46, UiKit::kCentre, {860, 170}, {0, -250});
     UiKit::Landscape(panel->description, UiKit::kCentre, {kWordsWidth, 180}, {kWords, 30});
     panel->cost =
-        UiKit::Label(world, detail, "Cost", "", 80, UiKit::kCentre, {600, 110}, {0, -310}, kPrice);
+        UiKit::Label(world, detail, "Cost", "", 80, UiKit::kCentre, {600, 110}, {0, -420}, kPrice);
     UiKit::Landscape(panel->cost, UiKit::kCentre, {kWordsWidth, 110}, {kWords, -140});
     panel->buy_button =
         UiKit::ButtonWith(world, detail, "Buy", "button_green", "Buy", UiKit::kBottom, {400, 150},
