@@ -35,6 +35,32 @@ std::string UpperCase(std::string s) {
 }
 } // namespace
 
+engine::Rect GameplayUI::StreetView() const {
+    const engine::Vec2 screen = world().input().screenSize();
+    engine::Rect view{{0.0f, 0.0f}, screen};
+    const auto below = [&](const engine::Component* c) {
+        const auto* rect = c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && c->gameObject().activeInHierarchy()) {
+            view.max.y = std::min(view.max.y, rect->screenRect().min.y);
+        }
+    };
+    below(level_txt);
+    below(distance_bar);
+    below(cash_icon);
+    below(star_txt);
+    below(zorbel_bar);
+    below(life_bar);
+    if (button_group && button_group->activeInHierarchy()) {
+        for (const AbilityButtonGame* b : ability_btns) {
+            const auto* rect = b ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            if (rect && b->gameObject().activeInHierarchy()) {
+                view.max.x = std::min(view.max.x, rect->screenRect().min.x);
+            }
+        }
+    }
+    return view;
+}
+
 void GameplayUI::OnCreate() {
     Claim();
     if (gameplay_ui) {

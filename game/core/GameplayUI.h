@@ -9,6 +9,7 @@
 
 namespace engine {
 class AlphaGroup;
+struct Rect;
 class GameObject;
 class Image;
 class RectTransform;
@@ -60,6 +61,12 @@ public:
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
     static constexpr float kHelicopterHintSeconds = 5.0f;
+
+    // The part of the screen, in pixels, that the HUD leaves to the street:
+    // below everything along the top and left of the ability column while it
+    // shows. What flies over the street keeps to it, so no counter or button
+    // hides it nor it them.
+    engine::Rect StreetView() const;
 
     void AddAbilityButton(AbilityType type, int32_t level = 1);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
