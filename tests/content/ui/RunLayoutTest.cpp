@@ -1,4 +1,5 @@
 #include "content/ContentRegistry.h"
+#include "content/opponents/PoliceTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -16,6 +17,7 @@
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
 #include "game/opponents/Helico.h"
+#include "game/opponents/Police.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,57 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
             }
             EXPECT_EQ(faults, std::set<std::string>{});
         }
+    }
+}
+
+// An officer coming up the pavement behind the first ability button shows
+// through it, and the button comes back whole once he is past; it takes the
+// finger all the while.
+TEST(RunLayoutTest, AnAbilityButtonShowsWhatPassesBehindIt) {
+    // Shapes where the button stands over the road (in a taller one it stands
+    // against the sky).
+    const engine::Vec2 screens[] = {{540, 960}, {1280, 720}, {800, 800}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        test::FreshGame fresh;
+        PlayerData::Load();
+        engine::World world;
+        content::RegisterAll(world);
+        engine::ScriptedInput in(world);
+        in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        TheLevel::level_to_load = AssetStore::Find<LevelData>("intro_1");
+        world.LoadScene("Run_City");
+        in.Seconds(5.0f);
+        const engine::GameObject* slot = nullptr;
+        for (const auto& o : world.objects()) {
+            if (o->name() == "Slot0" && o->activeInHierarchy()) {
+                slot = o.get();
+            }
+        }
+        ASSERT_NE(slot, nullptr);
+        engine::GameObject* officer =
+            world.Instantiate(content::PoliceTemplates::kRunner, engine::Vec3(0.0f));
+        ASSERT_NE(officer, nullptr);
+        ASSERT_NE(officer->GetComponent<Police>(), nullptr);
+        const auto* rect = slot->GetComponent<engine::RectTransform>();
+        // Held where the road shows under the button's middle, as the
+        // camera runs on with the hero.
+        const auto hold = [&](engine::Vec3 away, float seconds) {
+            for (int f = 0; f < static_cast<int>(seconds * 60.0f); ++f) {
+                const engine::math::Ray ray =
+                    engine::Camera::Current()->ScreenPointToRay(rect->screenRect().centre());
+                float along = 0.0f;
+                ASSERT_TRUE(engine::math::Plane{}.Raycast(ray, along));
+                officer->transform().SetPosition(ray.GetPoint(along) + away);
+                in.Frames(1);
+            }
+        };
+        EXPECT_FLOAT_EQ(engine::AlphaGroup::CombinedAlpha(*slot), 1.0f);
+        hold(engine::Vec3(0.0f), 0.5f);
+        EXPECT_LT(engine::AlphaGroup::CombinedAlpha(*slot), 0.5f) << "with him behind it";
+        EXPECT_TRUE(engine::AlphaGroup::CombinedInteractable(*slot));
+        hold(engine::Vec3(0.0f, 0.0f, 200.0f), 0.5f);
+        EXPECT_FLOAT_EQ(engine::AlphaGroup::CombinedAlpha(*slot), 1.0f) << "once he is past";
     }
 }
 
