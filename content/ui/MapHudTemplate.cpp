@@ -23,12 +23,18 @@ namespace {
 
 const Vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kCash{0.6f, 1.0f, 0.6f, 1.0f};
+// The level panel's two columns in a landscape window.
+constexpr float kWideBox = 1900.0f;
+constexpr float kLeft = -470.0f;
+constexpr float kRight = 470.0f;
 
 } // namespace
 
 game::MapUI* MapHudTemplate::BuildTopBar(World& world, GameObject* canvas) {
     GameObject* top = UiKit::Node(world, canvas, "TopBar", UiKit::kTop, {1080, 250}, {0, -125});
     top->AddComponent<engine::Image>("", kShade)->raycast_target = false;
+    // Its parts keep to its corners, so a wider bar spreads them out.
+    UiKit::Landscape(top, UiKit::kTop, {2200, 250}, {0, -125});
     auto* ui = top->AddComponent<game::MapUI>();
     UiKit::Sticker(world, top, "CashIcon", "cash", UiKit::kTopLeft, {110, 110}, {80, -70});
     ui->cash =
@@ -60,22 +66,36 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     root->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* box =
         &UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {900, 1000})->gameObject();
+    // In a landscape window: the level on the left, what it pays and the way
+    // in on the right.
+    UiKit::Landscape(box, UiKit::kCentre, {kWideBox, 860});
     // Where, then what: the level's name is the headline, the place above it.
     panel->title = UiKit::Label(world, box, "Title", "", 50, UiKit::kTop, {700, 80}, {0, -90},
                                 Vec4(0.75f, 0.85f, 1.0f, 1.0f));
+    UiKit::Landscape(panel->title, UiKit::kTop, {700, 80}, {kLeft, -120});
     panel->level_title = UiKit::Label(world, box, "LevelTitle", "", 80, UiKit::kTop, {820, 110},
                                       {0, -180}, UiKit::kGold);
+    UiKit::Landscape(panel->level_title, UiKit::kTop, {820, 110}, {kLeft, -250});
     panel->level = UiKit::Label(world, box, "Level", "", 56, UiKit::kTop, {820, 80}, {0, -280});
+    UiKit::Landscape(panel->level, UiKit::kTop, {820, 80}, {kLeft, -400});
     panel->heist = UiKit::Label(world, box, "Heist", game::MapLocationUI::kHeistFirst, 46,
                                 UiKit::kTop, {820, 70}, {0, -365}, Vec4(1.0f, 0.6f, 0.3f, 1.0f));
-    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-170, 40});
+    UiKit::Landscape(panel->heist, UiKit::kTop, {820, 70}, {kLeft, -510});
+    UiKit::Landscape(
+        UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {130, 130}, {-170, 40}),
+        UiKit::kCentre, {130, 130}, {kRight - 170, 270});
     panel->cash =
         UiKit::Label(world, box, "Cash", "", 76, UiKit::kCentre, {380, 120}, {90, 40}, kCash);
-    UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, UiKit::kCentre, {400, 70}, {0, -60});
+    UiKit::Landscape(panel->cash, UiKit::kCentre, {380, 120}, {kRight + 90, 270});
+    UiKit::Landscape(UiKit::Label(world, box, "DifficultyLabel", "Danger", 46, UiKit::kCentre,
+                                  {400, 70}, {0, -60}),
+                     UiKit::kCentre, {400, 70}, {kRight, 150});
     panel->record = UiKit::Label(world, box, "Record", "", 40, UiKit::kCentre, {860, 60}, {0, -245},
                                  Vec4(1.0f, 0.85f, 0.4f, 1.0f));
+    UiKit::Landscape(panel->record, UiKit::kCentre, {860, 60}, {kRight, -90});
 
     GameObject* row = UiKit::Node(world, box, "Difficulty", UiKit::kCentre, {600, 100}, {0, -150});
+    UiKit::Landscape(row, UiKit::kCentre, {600, 100}, {kRight, 50});
     panel->difficulty = row->AddComponent<game::IconBar>();
     panel->difficulty->sprite_full = "star";
     panel->difficulty->sprite_empty = "slot";
@@ -87,6 +107,7 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
     }
     panel->button = UiKit::ButtonWith(world, box, "Start", "button_green", "Start!", UiKit::kBottom,
                                       {520, 160}, {0, 150}, [panel] { panel->OnClickStart(); });
+    UiKit::Landscape(panel->button, UiKit::kBottom, {520, 160}, {kRight, 150});
     UiKit::ButtonWith(world, box, "Close", "close", "", UiKit::kTopRight, {120, 120}, {-70, -70},
                       [panel] { panel->OnClickClose(); });
     // Either side of the level's name: back through the levels already won.
@@ -94,10 +115,12 @@ game::MapLocationUI* MapHudTemplate::BuildLevelPanel(World& world, GameObject* c
         &UiKit::ButtonWith(world, box, "Previous", "button_blue", "<", UiKit::kTop, {100, 110},
                            {-385, -180}, [panel] { panel->OnClickPrevious(); })
              ->gameObject();
+    UiKit::Landscape(panel->previous_button, UiKit::kTop, {100, 110}, {kLeft - 385, -250});
     panel->next_button =
         &UiKit::ButtonWith(world, box, "Next", "button_blue", ">", UiKit::kTop, {100, 110},
                            {385, -180}, [panel] { panel->OnClickNext(); })
              ->gameObject();
+    UiKit::Landscape(panel->next_button, UiKit::kTop, {100, 110}, {kLeft + 385, -250});
     return panel;
 }
 

@@ -225,35 +225,54 @@ void BuildEndPanel(World& world, GameObject* canvas) {
     end->win_box = "panel_win";
     end->fail_box = "panel_fail";
     end->box = UiKit::Picture(world, root, "Box", "panel_win", UiKit::kCentre, {900, 1250});
+    // In a landscape window: what happened and what it brought on the left,
+    // the pay and the ways on to the right.
+    constexpr float kLeft = -470.0f;
+    constexpr float kRight = 470.0f;
+    UiKit::Landscape(end->box, UiKit::kCentre, {1900, 1050});
     GameObject* box = &end->box->gameObject();
     end->title = UiKit::Label(world, box, "Title", "", 110, UiKit::kTop, {840, 160}, {0, -130},
                               UiKit::kGold);
+    UiKit::Landscape(end->title, UiKit::kTop, {840, 160}, {kLeft, -150});
     end->reason = UiKit::Label(world, box, "Reason", "", 42, UiKit::kTop, {840, 170}, {0, -300});
-    UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {110, 110}, {-200, 190});
+    UiKit::Landscape(end->reason, UiKit::kTop, {840, 200}, {kLeft, -340});
+    UiKit::Landscape(
+        UiKit::Sticker(world, box, "CashIcon", "cash", UiKit::kCentre, {110, 110}, {-200, 190}),
+        UiKit::kCentre, {110, 110}, {kLeft - 200, -80});
     end->cash_gain =
         UiKit::Label(world, box, "Cash", "0", 70, UiKit::kCentre, {400, 110}, {80, 190});
-    UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {100, 100}, {-200, 75});
+    UiKit::Landscape(end->cash_gain, UiKit::kCentre, {400, 110}, {kLeft + 80, -80});
+    UiKit::Landscape(
+        UiKit::Sticker(world, box, "StarIcon", "star", UiKit::kCentre, {100, 100}, {-200, 75}),
+        UiKit::kCentre, {100, 100}, {kLeft - 200, -200});
     end->star_gain =
         UiKit::Label(world, box, "Stars", "0", 70, UiKit::kCentre, {400, 110}, {80, 75});
+    UiKit::Landscape(end->star_gain, UiKit::kCentre, {400, 110}, {kLeft + 80, -200});
     end->zorbel_bar = ZorbelRow(world, box, UiKit::kCentre, {0, -30}, 90);
+    UiKit::Landscape(end->zorbel_bar, UiKit::kCentre, {90 * 3.4f, 90}, {kLeft, -330});
     // An escape's pay, line by line: names on the left, figures on the right.
     end->pay_labels =
         UiKit::Label(world, box, "PayLabels", "", 38, UiKit::kCentre, {340, 230}, {-150, -200});
     end->pay_labels->alignment = engine::Text::Alignment::MiddleLeft;
+    UiKit::Landscape(end->pay_labels, UiKit::kCentre, {400, 380}, {kRight - 190, 230});
     end->pay_values = UiKit::Label(world, box, "PayValues", "", 38, UiKit::kCentre, {300, 230},
                                    {170, -200}, UiKit::kGold);
     end->pay_values->alignment = engine::Text::Alignment::MiddleRight;
+    UiKit::Landscape(end->pay_values, UiKit::kCentre, {340, 380}, {kRight + 200, 230});
     end->next_button =
         &UiKit::ButtonWith(world, box, "Next", "button_green", "Continue", UiKit::kBottom,
                            {560, 150}, {0, 140}, [end] { end->OnClickContinue(); })
              ->gameObject();
+    UiKit::Landscape(end->next_button, UiKit::kBottom, {560, 150}, {kRight, 130});
     end->restart_button =
         &UiKit::ButtonWith(world, box, "Restart", "button_blue", "Try again", UiKit::kBottom,
                            {560, 150}, {0, 310}, [end] { end->OnClickRestart(); })
              ->gameObject();
+    UiKit::Landscape(end->restart_button, UiKit::kBottom, {560, 150}, {kRight, 300});
     end->map_button = &UiKit::ButtonWith(world, box, "Map", "button_yellow", "Map", UiKit::kBottom,
                                          {560, 150}, {0, 140}, [end] { end->OnClickQuit(); })
                            ->gameObject();
+    UiKit::Landscape(end->map_button, UiKit::kBottom, {560, 150}, {kRight, 130});
 }
 
 game::AbilityButton* ChoiceButton(World& world, GameObject* parent, const std::string& name,
@@ -283,6 +302,8 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     proot->AddComponent<engine::Image>("", UiKit::kDim);
     GameObject* pbox =
         &UiKit::Picture(world, proot, "Box", "panel", UiKit::kCentre, {1000, 1300})->gameObject();
+    // A landscape window takes a page in one row.
+    UiKit::Landscape(pbox, UiKit::kCentre, {2100, 1100});
     UiKit::Label(world, pbox, "Title", "Take up to 3 into this run", 60, UiKit::kTop, {940, 120},
                  {0, -100}, UiKit::kGold);
     // A page of slots, three across; more abilities turn the page.
@@ -292,13 +313,19 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
         const float y = 310.0f - static_cast<float>(i / kColumns) * 380.0f;
         pick->buttons.push_back(
             ChoiceButton(world, pbox, "Choice" + std::to_string(i), "", {x, y}));
+        const float across = static_cast<float>(RunHudTemplate::kSelectSlots - 1) / 2.0f;
+        UiKit::Landscape(pick->buttons.back(), UiKit::kCentre, {240, 300},
+                         {(static_cast<float>(i) - across) * 320.0f, 170.0f});
     }
     pick->prev_btn = UiKit::ButtonWith(world, pbox, "PageBack", "button_blue", "<", UiKit::kCentre,
                                        {140, 110}, {-220, -300}, [pick] { pick->OnClickPrev(); });
+    UiKit::Landscape(pick->prev_btn, UiKit::kCentre, {140, 110}, {-220, -130});
     pick->next_btn = UiKit::ButtonWith(world, pbox, "PageOn", "button_blue", ">", UiKit::kCentre,
                                        {140, 110}, {220, -300}, [pick] { pick->OnClickNext(); });
+    UiKit::Landscape(pick->next_btn, UiKit::kCentre, {140, 110}, {220, -130});
     pick->page_text =
         UiKit::Label(world, pbox, "Page", "", 48, UiKit::kCentre, {240, 90}, {0, -300});
+    UiKit::Landscape(pick->page_text, UiKit::kCentre, {240, 90}, {0, -130});
     pick->count_text =
         UiKit::Label(world, pbox, "Count", "", 40, UiKit::kBottom, {940, 110}, {0, 235});
     pick->confirm_btn =

@@ -20,6 +20,8 @@ public:
     static constexpr float kTileWidth = 420.0f;
     static constexpr float kTileHeight = 340.0f;
     static constexpr float kRowGap = 30.0f;
+    static constexpr int kColumns = 2;     // on a phone held upright
+    static constexpr int kWideColumns = 5; // in a landscape window
 };
 
 } // namespace content

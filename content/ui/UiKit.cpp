@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CanvasFit.h"
+#include "game/ui/LandscapeLayout.h"
 #include "game/ui/ProgressBar.h"
 
 #include <utility>
@@ -35,6 +36,10 @@ GameObject* UiKit::Node(World& world, GameObject* parent, const std::string& nam
     GameObject* o = world.CreateObject(name, parent);
     o->AddComponent<engine::RectTransform>()->SetFixed(anchor, size, position);
     return o;
+}
+
+void UiKit::Landscape(GameObject* part, Vec2 anchor, Vec2 size, Vec2 position) {
+    part->AddComponent<game::LandscapeLayout>()->SetFixed(anchor, size, position);
 }
 
 GameObject* UiKit::Fill(World& world, GameObject* parent, const std::string& name) {

@@ -78,6 +78,15 @@ public:
                                       engine::Vec2 size, engine::Vec2 position,
                                       std::function<void()> on_click);
 
+    // Where `part` stands instead once the canvas is wide enough for a
+    // landscape layout (see game::LandscapeLayout); anchored as Node is.
+    static void Landscape(engine::GameObject* part, engine::Vec2 anchor, engine::Vec2 size,
+                          engine::Vec2 position = engine::Vec2(0.0f));
+    static void Landscape(engine::Component* part, engine::Vec2 anchor, engine::Vec2 size,
+                          engine::Vec2 position = engine::Vec2(0.0f)) {
+        Landscape(&part->gameObject(), anchor, size, position);
+    }
+
     // A full-screen fading panel: its rectangle, its alpha group, then T.
     template <typename T>
     static T* Panel(engine::World& world, engine::GameObject* parent, const std::string& name) {
