@@ -51,6 +51,7 @@ void GlesInterfaceAtlas::Clear() {
         glEnable(GL_SCISSOR_TEST);
     }
 
+    ++uploads_;
     packer_.Reset();
     sprites_.clear();
     glyphs_.clear();
@@ -98,6 +99,7 @@ bool GlesInterfaceAtlas::Place(const engine::SpritePixels& image, Uv& out) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, image.width, image.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, premultiplied.data());
+    ++uploads_;
     // The picture's first row is its top, uploaded at the slot's lowest row.
     const float s = 1.0f / static_cast<float>(kPageSize);
     out.bottom_left = {static_cast<float>(slot->x) * s,

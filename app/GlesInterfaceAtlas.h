@@ -35,6 +35,8 @@ public:
     bool Sprite(const std::string& name, Uv& out) override;
     Uv White() override { return white_; }
     uint64_t generation() const override { return generation_; }
+    // Changes whenever any texel of the page does.
+    uint64_t uploads() const { return uploads_; }
 
 private:
     // Packs and uploads a straight-alpha picture, stored premultiplied so that
@@ -45,6 +47,7 @@ private:
     GLuint texture_ = 0;
     engine::AtlasPacker packer_{kPageSize};
     uint64_t generation_ = 0;
+    uint64_t uploads_ = 0;
     Uv white_;
     TtfFontSet fonts_;
     bool fonts_ok_ = false;

@@ -119,13 +119,14 @@ void GlesInterfaceRenderer::ResetState() {
     glDepthMask(GL_TRUE);
 }
 
-int GlesInterfaceRenderer::Draw(const std::vector<engine::UIDrawItem>& items, int width,
-                                int height) {
-    if (!ready_ || items.empty()) {
-        return 0;
+void GlesInterfaceRenderer::Prepare(const std::vector<engine::UIDrawItem>& items) {
+    if (ready_) {
+        batcher_.Build(items, atlas_);
     }
-    batcher_.Build(items, atlas_);
-    if (batcher_.empty()) {
+}
+
+int GlesInterfaceRenderer::Draw(int width, int height, const engine::PixelRect& area) {
+    if (!ready_ || batcher_.empty()) {
         return 0;
     }
     glBindVertexArray(vao_);
@@ -138,9 +139,17 @@ int GlesInterfaceRenderer::Draw(const std::vector<engine::UIDrawItem>& items, in
                  batcher_.indices().data(), GL_STREAM_DRAW);
 
     glViewport(0, 0, width, height);
+    const bool scissor = !area.empty() && area != engine::PixelRect::Whole(width, height);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x0, area.y0, area.width(), area.height());
+    }
     SetState(width, height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.indices().size()), GL_UNSIGNED_INT,
                    nullptr);
     ResetState();
+    if (scissor) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     return 1;
 }

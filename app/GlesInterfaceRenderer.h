@@ -4,6 +4,7 @@
 #include "GlesInterfaceAtlas.h"
 
 #include "engine/render/InterfaceBatcher.h"
+#include "engine/render/PixelRect.h"
 #include "engine/ui/UIDrawItem.h"
 
 #include <GLES3/gl3.h>
@@ -24,8 +25,15 @@ public:
     // the rest working.
     bool Init(std::string& error, std::string& warning);
 
-    // Returns the draw calls made.
-    int Draw(const std::vector<engine::UIDrawItem>& items, int width, int height);
+    // Builds the frame's triangles from the UI system's draw list.
+    void Prepare(const std::vector<engine::UIDrawItem>& items);
+    const engine::InterfaceBatcher& triangles() const { return batcher_; }
+    // Changes whenever the page the triangles sample does.
+    uint64_t pageVersion() const { return atlas_.uploads(); }
+    // Draws the prepared triangles over the current framebuffer, touching only
+    // the pixels of `area` (all of them when it is empty). Returns the draw
+    // calls made.
+    int Draw(int width, int height, const engine::PixelRect& area = {});
 
 private:
     void Warm();

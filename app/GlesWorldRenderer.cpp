@@ -301,11 +301,27 @@ void GlesWorldRenderer::DrawBackground(const WorldDrawList& list, int width, int
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
+int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height,
+                            const engine::PixelRect& area) {
     if (!ready_) {
         return 0;
     }
     glViewport(0, 0, width, height);
+    // The clear and every draw stay inside the area; the pixels outside keep
+    // what the framebuffer held.
+    const bool scissor = !area.empty() && area != engine::PixelRect::Whole(width, height);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x0, area.y0, area.width(), area.height());
+    }
+    const int calls = DrawWhole(list, width, height);
+    if (scissor) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    return calls;
+}
+
+int GlesWorldRenderer::DrawWhole(const WorldDrawList& list, int width, int height) {
     bool background = ClearBackground(list);
     int calls = 0;
     const auto draw_background = [&] {

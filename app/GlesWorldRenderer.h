@@ -2,6 +2,7 @@
 
 #include "GlProgram.h"
 
+#include "engine/render/PixelRect.h"
 #include "engine/render/WorldDrawList.h"
 
 #include <GLES3/gl3.h>
@@ -23,8 +24,10 @@ public:
     bool Init(std::string& error);
 
     // Clears to the camera's background and draws every batch into the current
-    // framebuffer of the given size. Returns the number of draw calls made.
-    int Draw(const engine::WorldDrawList& list, int width, int height);
+    // framebuffer of the given size, touching only the pixels of `area` (the
+    // whole picture when it is empty). Returns the number of draw calls made.
+    int Draw(const engine::WorldDrawList& list, int width, int height,
+             const engine::PixelRect& area = {});
 
     // Draws every way the world is drawn once, into one pixel of the current
     // framebuffer, which it then clears: done for each kind of framebuffer
@@ -40,6 +43,7 @@ private:
     };
 
     void Release();
+    int DrawWhole(const engine::WorldDrawList& list, int width, int height);
     void UploadInstances(const engine::WorldDrawList& list);
     void BindInstances(uint32_t first) const;
     // Clears, and says whether the background still needs its full-screen draw.

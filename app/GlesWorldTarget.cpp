@@ -3,8 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// One triangle over the whole framebuffer, from the vertex index alone.
+const char* kCoverVertex = R"(#version 300 es
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kCoverFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_picture;
+uniform vec2 u_size;
+out vec4 o_colour;
+void main() {
+    o_colour = texture(u_picture, gl_FragCoord.xy / u_size);
+}
+)";
+
+} // namespace
+
 GlesWorldTarget::~GlesWorldTarget() {
     Release();
+    glDeleteVertexArrays(1, &empty_vao_);
+}
+
+bool GlesWorldTarget::Init(std::string& error) {
+    if (!cover_.Build(kCoverVertex, kCoverFragment, error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &empty_vao_);
+    return true;
 }
 
 void GlesWorldTarget::Release() {
@@ -41,11 +72,13 @@ bool GlesWorldTarget::Bind(int width, int height) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        if (with_depth_) {
+            glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             Release();
@@ -62,7 +95,29 @@ bool GlesWorldTarget::Bind(int width, int height) {
 void GlesWorldTarget::Present(int screen_width, int screen_height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool same = screen_width == width_ && screen_height == height_;
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, screen_width, screen_height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesWorldTarget::Cover(int width, int height, const engine::PixelRect& area) {
+    if (area.empty()) {
+        return;
+    }
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.width(), area.height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    cover_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glUniform1i(cover_.Uniform("u_picture"), 0);
+    glUniform2f(cover_.Uniform("u_size"), static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/ArtSceneBuilder.h"
 
 #include "content/scenes/PuzzleSceneBuilder.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/FigureParts.h"
 #include "content/templates/HeistTemplates.h"
 #include "content/ui/UiKit.h"
@@ -115,6 +116,8 @@ game::RobBag* BuildBag(World& w) {
     auto* rob = bag->AddComponent<game::RobBag>();
     rob->model = model;
     rob->poof_fx = HeistTemplates::kBagPoof;
+    rob->knock_sound = GameSounds::kPunch;
+    rob->burn_sound = GameSounds::kHeistFail;
     return rob;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/puzzles/RobObject.h"
 #include "game/puzzles/ThePuzzleCamera.h"
+#include "game/services/TheAudio.h"
+#include "game/services/Vibration.h"
 
 #include <algorithm>
 
@@ -86,6 +88,12 @@ void RobBag::Poof() {
     }
 }
 
+void RobBag::Say(const char* key, const std::string& clip) const {
+    if (TheAudio* audio = TheAudio::Get(); audio && !clip.empty()) {
+        audio->PlaySound(key, clip, 0.8f, false);
+    }
+}
+
 void RobBag::OnContact(engine::GameObject&) {
     if (!throwing || hit) {
         return;
@@ -99,6 +107,10 @@ void RobBag::OnContact(engine::GameObject&) {
     if (ThePuzzleCamera* camera = ThePuzzleCamera::Get()) {
         camera->Shake(4.0f, 0.5f);
     }
+    // A knock is the move that counts here: the player hears and feels it as
+    // the valuable starts to wobble.
+    Say("knock", knock_sound);
+    Vibration::TriggerLightImpact();
     Poof();
     if (onHitWall) {
         onHitWall();
@@ -106,7 +118,8 @@ void RobBag::OnContact(engine::GameObject&) {
 }
 
 void RobBag::OnTriggerEnter(engine::GameObject& other) {
-    if (!other.CompareTag("Laser")) {
+    // Burnt once: a second beam, or the same one met again, finds it gone.
+    if (!other.CompareTag("Laser") || IsDead()) {
         return;
     }
     hit = true;
@@ -121,6 +134,8 @@ void RobBag::OnTriggerEnter(engine::GameObject& other) {
         rigid->SetVelocity(Vec3(0.0f));
     }
     shoot_timer = 3.0f;
+    Say("burn", burn_sound);
+    Vibration::TriggerWarning();
     Poof();
     if (onDeath) {
         onDeath();

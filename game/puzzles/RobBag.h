@@ -26,6 +26,8 @@ public:
     float deceleration = 0.1f;           // how fast the flight bends, per second
     engine::GameObject* model = nullptr; // hidden: the bag is destroyed
     std::string poof_fx;                 // template, optional
+    std::string knock_sound;             // clip by name, optional: a throw that struck
+    std::string burn_sound;              // clip by name, optional: a throw a laser took
     std::function<void()> onThrow, onHitWall, onDeath;
     engine::Vec3 start_pos{0.0f}; // where it rests, taken when it is created
     engine::Rigidbody* rigid = nullptr;
@@ -54,6 +56,7 @@ public:
 
 private:
     void Poof();
+    void Say(const char* key, const std::string& clip) const;
 };
 
 } // namespace game

@@ -102,6 +102,8 @@ TEST_F(ArtScene, APrizeKnockedOffPastTheLasersFallsIntoTheBag) {
     ASSERT_GE(SecondsUntil([&] { return RobObject::Get()->fallin; }, 1.5f), 0.0f);
     EXPECT_TRUE(puzzle->hit_wall);
     EXPECT_FALSE(RobObject::Get()->IsStolen()); // struck on the wall, only knocked loose
+    // The knock is felt, once: it is the throw that counted.
+    EXPECT_EQ(game.services.haptics.Count(engine::HapticKind::LightImpact), 1u);
     ASSERT_GE(SecondsUntil([&] { return puzzle->ended; }, 2.0f), 0.0f);
     EXPECT_TRUE(RobObject::Get()->IsStolen());
     EXPECT_EQ(Events("puzzle_completed_city_3"), 1u);
@@ -114,6 +116,9 @@ TEST_F(ArtScene, ALaserBurnsTheBagUntilASecondHasPassedSinceTheLastReset) {
     };
     for (const Case c : {Case{0.6f, true}, Case{1.8f, false}}) {
         Open("city_3");
+        const auto& felt = game.services.haptics;
+        const size_t warned = felt.Count(engine::HapticKind::Warning);
+        const size_t knocked = felt.Count(engine::HapticKind::LightImpact);
         TapThePrizeAt(c.throw_at);
         Frames(2);
         RobBag* bag = RobBag::Get();
@@ -129,6 +134,9 @@ TEST_F(ArtScene, ALaserBurnsTheBagUntilASecondHasPassedSinceTheLastReset) {
         Frames(3);
         EXPECT_TRUE(bag->hit) << c.throw_at;
         EXPECT_FALSE(RobObject::Get()->shaking) << c.throw_at;
+        // Burnt is told apart from a knock.
+        EXPECT_EQ(felt.Count(engine::HapticKind::Warning), warned + 1) << c.throw_at;
+        EXPECT_EQ(felt.Count(engine::HapticKind::LightImpact), knocked) << c.throw_at;
         EXPECT_EQ(bag->IsDead(), c.shows_dead) << c.throw_at;
         const float back = SecondsUntil([&] { return !bag->IsDead(); }, 2.0f);
         EXPECT_NEAR(world->time().time(), c.shows_dead ? 1.0 : c.throw_at + 0.1, 0.1) << c.throw_at;
