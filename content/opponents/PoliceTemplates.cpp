@@ -306,7 +306,9 @@ GameObject* Vehicle(engine::World& world, const std::string& name, const PoliceC
     shadow->opacity = 0.45f;
     EffectTemplates::AddTyreSmoke(world, *body, size.x, size.z);
     const float top = 0.35f + size.y;
-    if (tuning.model.empty() || ModelBuilder::Build(world, *body, tuning.model) <= 0.0f) {
+    if (tuning.model) {
+        ModelBuilder::Build(world, *body, *tuning.model);
+    } else {
         PlainBody(world, body, size);
     }
     body->AddComponent<game::FlashingLights>();

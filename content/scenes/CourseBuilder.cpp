@@ -3,11 +3,16 @@
 #include "content/scenes/RunEnvironment.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
+#include "content/templates/ModelBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/data/ModelData.h"
+#include "game/data/StreetProp.h"
 #include "game/fx/PuddleSplash.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace content {
 
@@ -17,6 +22,10 @@ using engine::Vec4;
 using engine::World;
 using Shape = FigureParts::Shape;
 using Rgb = RunEnvironment::Rgb;
+
+static_assert(game::StreetProp::kNearest >=
+                  CourseBuilder::kRoadHalfWidth + CourseBuilder::kKerbWidth,
+              "a prop may not stand on the kerb");
 
 namespace {
 
@@ -94,29 +103,9 @@ struct Dresser {
         });
     }
 
-    // Palette: three rock reds, the cactus green, the boulder tan.
+    // Palette: three rock reds for the buttes; the cacti and boulders nearer
+    // the road are the street's props.
     void Mesas() const {
-        const float edge = CourseBuilder::kPavementHalfWidth + 2.0f;
-        ForEachSlot(14.0f, 1, [&](int side, float z, uint32_t h) {
-            const float x = side * (edge + Pick(h, 0, 0.5f, 5.0f));
-            if (h % 3 == 0) {
-                // A cactus: a trunk and one raised arm.
-                const float tall = Pick(h, 8, 2.2f, 4.0f);
-                const Vec4 green = Palette(0, 0, 3, 1);
-                Add("Cactus", Shape::Cylinder, green, {0.6f, tall, 0.6f}, {x, tall / 2.0f, z});
-                Add("CactusArm", Shape::Box, green, {0.9f, 0.4f, 0.4f},
-                    {x + side * 0.6f, tall * 0.55f, z});
-                Add("CactusArm", Shape::Cylinder, green, {0.4f, 1.1f, 0.4f},
-                    {x + side * 1.0f, tall * 0.55f + 0.5f, z});
-            } else if (h % 3 == 1) {
-                const float r = Pick(h, 8, 0.8f, 2.2f);
-                Add("Boulder", Shape::Sphere, Palette(0, 0, 4, 1), {r * 1.4f, r, r * 1.2f},
-                    {x, r * 0.35f, z});
-                Add("BoulderTop", Shape::Sphere,
-                    glm::min(Palette(0, 0, 4, 1) * Vec4(1.3f, 1.25f, 1.2f, 1.0f), Vec4(1.0f)),
-                    {r * 0.85f, r * 0.5f, r * 0.75f}, {x, r * 0.62f, z - 0.1f});
-            }
-        });
         // Buttes stand well back, flat-topped, in two tiers.
         ForEachSlot(36.0f, 2, [&](int side, float z, uint32_t h) {
             const float x = side * Pick(h, 0, 26.0f, 70.0f);
@@ -165,12 +154,6 @@ struct Dresser {
             {quay, 0.15f, centre_z});
         Add("Water", Shape::Box, FigureParts::Colour(40, 96, 140), {400.0f, 0.1f, length},
             {quay + 200.5f, 0.0f, centre_z});
-        ForEachSlot(10.0f, 4, [&](int side, float z, uint32_t) {
-            if (side > 0) {
-                Add("Bollard", Shape::Cylinder, FigureParts::Colour(40, 40, 44), {0.4f, 0.6f, 0.4f},
-                    {quay - 0.8f, 0.3f, z});
-            }
-        });
         // Rain pools on the quay's worn road: the hero and the cars splash
         // through them, so the water is not only scenery across the edge.
         ForEachSlot(14.0f, 7, [&](int side, float z, uint32_t h) {
@@ -199,7 +182,7 @@ struct Dresser {
         });
     }
 
-    // Palette: three pine greens, the boulder grey, the mountain blue.
+    // Palette: three pine greens, one unused, the mountain blue.
     void Pines() const {
         const Vec4 trunk = FigureParts::Colour(96, 64, 40);
         const Vec4 snow = FigureParts::Colour(250, 252, 255);
@@ -219,14 +202,6 @@ struct Dresser {
                 Add("SnowCap", Shape::Box, snow, {wide * 0.6f, 0.25f, wide * 0.6f},
                     {x, tall * 0.975f + 0.12f, z});
             }
-            if (h % 9 == 0) {
-                const float r = Pick(h, 24, 0.8f, 1.8f);
-                Add("Boulder", Shape::Sphere, Palette(0, 0, 3, 1), {r * 1.3f, r, r * 1.1f},
-                    {side * (edge - 0.8f), r * 0.35f, z - 3.0f});
-                Add("BoulderTop", Shape::Sphere,
-                    glm::min(Palette(0, 0, 3, 1) * Vec4(1.35f, 1.35f, 1.35f, 1.0f), Vec4(1.0f)),
-                    {r * 0.8f, r * 0.5f, r * 0.7f}, {side * (edge - 0.8f), r * 0.62f, z - 3.1f});
-            }
         });
         // Mountains: boxes turned on their edge make peaks against the sky.
         ForEachSlot(60.0f, 7, [&](int side, float z, uint32_t h) {
@@ -245,9 +220,85 @@ struct Dresser {
     }
 };
 
+// A value in [0, 1) from the top bits of a hash.
+float Unit(uint32_t h) {
+    return static_cast<float>(h >> 8) / 16777216.0f;
+}
+
+// Stands each row of the street's props along the road. Rows go in their
+// order and a place keeps clear of the props already standing on its side,
+// so an earlier row wins where two would meet.
+class PropPlacer {
+public:
+    PropPlacer(World& world, GameObject* course, uint32_t key)
+        : world_(world), course_(course), key_(key) {}
+
+    void Row(const game::StreetProp& row, uint32_t index) {
+        using Side = game::StreetProp::Side;
+        uint32_t slot = Mix(key_ ^ Mix(index * 0x9e3779b9U + 1U));
+        for (int side = -1; side <= 1; side += 2) {
+            if ((row.side == Side::Left && side > 0) || (row.side == Side::Right && side < 0)) {
+                continue;
+            }
+            // Each side's row starts somewhere along its first gap, so rows
+            // of one spacing do not line up across the road or with each other.
+            const float start = CourseBuilder::kBehind - row.spacing * Unit(Mix(slot++));
+            for (float z = start; z > -CourseBuilder::kAhead; z -= row.spacing) {
+                const uint32_t h = Mix(slot++);
+                const uint32_t g = Mix(slot++);
+                Place(row, side, z, h, g, Mix(slot++));
+            }
+        }
+    }
+
+private:
+    struct Footprint {
+        float x, z, reach;
+    };
+
+    void Place(const game::StreetProp& row, int side, float z, uint32_t h, uint32_t g, uint32_t k) {
+        if (Unit(h) >= row.chance) {
+            return;
+        }
+        const size_t which = (g >> 4) % row.models.size();
+        const game::ModelData& model = *row.models[which];
+        const float scale = row.scale_min + (row.scale_max - row.scale_min) * Unit(g);
+        const float reach = model.Reach() * scale;
+        // However wide the model, its footprint stays off the kerb.
+        const float distance =
+            std::max(row.distance_min + (row.distance_max - row.distance_min) * Unit(k),
+                     game::StreetProp::kNearest + reach);
+        const float at_z =
+            std::clamp(z - row.spacing * row.stagger * (2.0f * Unit(h * 0x2545f491U) - 1.0f),
+                       -CourseBuilder::kAhead + reach, CourseBuilder::kBehind - reach);
+        const Footprint here{side * distance, at_z, reach};
+        std::vector<Footprint>& taken = side < 0 ? left_ : right_;
+        for (const Footprint& f : taken) {
+            const float room = f.reach + here.reach;
+            if (std::abs(f.x - here.x) < room && std::abs(f.z - here.z) < room) {
+                return;
+            }
+        }
+        taken.push_back(here);
+
+        ModelBuilder::Placement placement;
+        placement.at = {here.x, 0.0f, here.z};
+        placement.yaw = row.turn * (2.0f * Unit(k * 0x9e3779b9U) - 1.0f);
+        placement.scale = scale;
+        placement.mirror = side > 0 && row.mirror;
+        ModelBuilder::Place(world_, *course_, model, placement, row.model_names[which],
+                            CourseBuilder::kPropTag);
+    }
+
+    World& world_;
+    GameObject* course_;
+    uint32_t key_;
+    std::vector<Footprint> left_, right_;
+};
+
 } // namespace
 
-void CourseBuilder::Build(World& world, const RunEnvironment& env) {
+void CourseBuilder::Build(World& world, const RunEnvironment& env, uint32_t key) {
     const float length = kBehind + kAhead;
     const float centre_z = (kBehind - kAhead) / 2.0f;
 
@@ -262,8 +313,9 @@ void CourseBuilder::Build(World& world, const RunEnvironment& env) {
     FigureParts::Add(world, course, "Road", Shape::Box, Colour(env.road),
                      {2.0f * kRoadHalfWidth, 0.02f, length}, {0.0f, 0.01f, centre_z});
     for (int side = -1; side <= 1; side += 2) {
-        FigureParts::Add(world, course, "Kerb", Shape::Box, Colour(env.kerb), {0.3f, 0.15f, length},
-                         {side * (kRoadHalfWidth + 0.15f), 0.075f, centre_z});
+        FigureParts::Add(world, course, "Kerb", Shape::Box, Colour(env.kerb),
+                         {kKerbWidth, 0.15f, length},
+                         {side * (kRoadHalfWidth + kKerbWidth / 2.0f), 0.075f, centre_z});
         FigureParts::Add(world, course, "EdgeLine", Shape::Box, Colour(env.edge_line),
                          {0.15f, 0.01f, length},
                          {side * (kRoadHalfWidth - 0.3f), 0.025f, centre_z});
@@ -281,8 +333,15 @@ void CourseBuilder::Build(World& world, const RunEnvironment& env) {
                          {side * (kPavementHalfWidth + 20.0f + 200.0f), -0.11f, centre_z});
     }
 
+    PropPlacer props(world, course, key);
+    for (size_t i = 0; i < env.props.size(); ++i) {
+        props.Row(env.props[i], static_cast<uint32_t>(i));
+    }
+
     const Dresser dresser{world, course, env};
     switch (env.dressing) {
+    case RunEnvironment::Dressing::None:
+        break;
     case RunEnvironment::Dressing::Buildings:
         dresser.Buildings();
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class World;
 }
@@ -9,9 +11,9 @@ namespace content {
 struct RunEnvironment;
 
 // The straight course a run goes down: ground, a two-lane road with its
-// markings, verges where the officers come from, and the environment's
-// dressing on both sides. The course runs along z; the hero sets off at the
-// origin toward decreasing z.
+// markings, verges where the officers come from, the street's props beside
+// the road and its dressing beyond. The course runs along z; the hero sets
+// off at the origin toward decreasing z.
 class CourseBuilder {
 public:
     static constexpr float kBehind = 120.0f; // course behind the start (cars come from 100 back)
@@ -22,7 +24,13 @@ public:
     static constexpr float kDashSpacing = 6.0f;
     static constexpr float kBlockLength = 12.0f;
 
-    static void Build(engine::World& world, const RunEnvironment& environment);
+    static constexpr float kKerbWidth = 0.3f;
+    static constexpr const char* kPropTag = "Prop"; // each part of a prop, named after its model
+
+    // `key` picks where the props stand (the run's random numbers give it,
+    // without drawing): the same key, the same course. The dressing beyond
+    // stands the same on every run.
+    static void Build(engine::World& world, const RunEnvironment& environment, uint32_t key);
 };
 
 } // namespace content

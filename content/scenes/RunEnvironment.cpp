@@ -14,7 +14,8 @@ struct DressingName {
     const char* name;
     D dressing;
 };
-constexpr DressingName kDressings[] = {{"buildings", D::Buildings},
+constexpr DressingName kDressings[] = {{"none", D::None},
+                                       {"buildings", D::Buildings},
                                        {"mesas", D::Mesas},
                                        {"containers", D::Containers},
                                        {"pines", D::Pines}};
@@ -51,12 +52,19 @@ const game::FieldTable<RunEnvironment>& RunEnvironment::Fields() {
             .Add("edge_line", &E::edge_line, "the lines along the road's edges")
             .Add("centre_dash", &E::centre_dash, "the dashes down the middle")
             .Add("dressing", &E::dressing_name,
-                 "what lines the course: buildings, mesas, containers or pines")
+                 "what lines the course beyond the props: buildings, mesas, containers, pines, "
+                 "or none (the props alone)")
             .Add("palette", &E::palette,
-                 "the dressing's five colours (buildings: any five; mesas: three rocks, the "
-                 "cactus, the boulder; containers: four boxes, the crane; pines: three greens, "
-                 "the boulder, the mountains)",
-                 {.required = true})
+                 "the dressing's five colours (buildings: any five; mesas: three rocks, two "
+                 "unused; containers: four boxes, the crane; pines: three greens, one unused, "
+                 "the mountains); none needs none")
+            .Add("props", &E::props,
+                 "rows of models along the road, each a `models` list (one picked per place), "
+                 "`spacing` along the course (units) and `stagger` (how far a place may stray, "
+                 "in spacings, up to 0.5), `chance` a place has one, `side` (both, "
+                 "left, right), `distance` from the road's middle and `scale` (each the least "
+                 "and the most), `turn` (degrees either way) and `mirror` (on the right, as "
+                 "authored for the left); props stand off the road and are only looked at")
             .Add("snow", &E::snow, "white caps on the dressing")
             .Add("fog_start", &E::fog_start, "where the haze begins",
                  {.min = 0.0, .max = 2000.0, .units = "units ahead"})
@@ -76,9 +84,10 @@ void RunEnvironment::Parse(game::AssetParser& in, RunEnvironment& out) {
     }
     if (!known) {
         in.Problem("dressing", "'" + out.dressing_name +
-                                   "' is not a dressing (buildings, mesas, containers, pines)");
+                                   "' is not a dressing (none, buildings, mesas, containers, "
+                                   "pines)");
     }
-    if (out.palette.size() != kPaletteSize) {
+    if (out.dressing != D::None && out.palette.size() != kPaletteSize) {
         in.Problem("palette", "has " + std::to_string(out.palette.size()) +
                                   " colours; the dressing picks from exactly 5");
         out.palette.resize(kPaletteSize, Rgb{128, 128, 128});

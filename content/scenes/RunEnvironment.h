@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/StreetProp.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,10 @@ struct RunEnvironment {
     using Rgb = std::array<int32_t, 3>;
 
     // What lines the course beyond the verges; each is a way of building, so
-    // a new one needs code, while any street may use any of them.
+    // a new one needs code, while any street may use any of them. A street
+    // with none is dressed by its props alone.
     enum class Dressing {
+        None,
         Buildings,  // city blocks of varied height
         Mesas,      // red rock buttes, boulders and cacti on sand
         Containers, // stacked shipping boxes and cranes, water on the right
@@ -44,9 +48,10 @@ struct RunEnvironment {
     Rgb centre_dash{245, 200, 40};
     std::string dressing_name = "buildings";
     Dressing dressing = Dressing::Buildings;
-    std::vector<Rgb> palette; // the dressing's colours, picked per slot
-    bool snow = false;        // white caps on the dressing
-    float fog_start = 0.0f;   // 0 at the end too: no fog
+    std::vector<Rgb> palette;            // the dressing's colours, picked per slot
+    std::vector<game::StreetProp> props; // rows of models along the road
+    bool snow = false;                   // white caps on the dressing
+    float fog_start = 0.0f;              // 0 at the end too: no fog
     float fog_end = 0.0f;
 
     // Every street of the content in use, in file-name order.

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/Random.h"
+#include "engine/services/Services.h"
 #include "game/core/PlayerControls.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
@@ -69,7 +71,7 @@ void RunSceneBuilder::Build(engine::World& world, const RunEnvironment& env,
     world.CreateObject("Vibration")->AddComponent<game::Vibration>();
     world.CreateObject("TheAudio")->AddComponent<game::TheAudio>();
 
-    CourseBuilder::Build(world, env);
+    CourseBuilder::Build(world, env, engine::Services::Random().Key());
     const engine::Vec4 sky = FigureParts::Colour(env.sky[0], env.sky[1], env.sky[2]);
     if (env.fog_end > 0.0f) {
         // The far course fades into the sky instead of ending at the far clip.

@@ -53,7 +53,9 @@ engine::GameObject* Bubble(engine::World& world, const std::string& name,
     // what a pop brings before tapping; the ball of colour stays for a bubble
     // without an icon.
     engine::GameObject* icon = world.CreateObject("Icon", shell);
-    if (tuning.icon.empty() || ModelBuilder::Build(world, *icon, tuning.icon) <= 0.0f) {
+    if (tuning.icon) {
+        ModelBuilder::Build(world, *icon, *tuning.icon);
+    } else {
         FigureParts::Add(world, shell, "Core", Shape::Sphere,
                          FigureParts::Colour(c.at(0), c.at(1), c.at(2)), Vec3(0.7f), Vec3(0.0f));
     }

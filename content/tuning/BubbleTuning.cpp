@@ -2,6 +2,7 @@
 
 #include "content/tuning/TuningChecks.h"
 #include "game/data/FieldTable.h"
+#include "game/data/ModelData.h"
 
 #include <array>
 #include <utility>
@@ -52,7 +53,7 @@ const game::FieldTable<BubbleTuning>& BubbleTuning::Fields() {
             .Add("value", &C::value, "cash a cash bubble pays")
             .Add("icon", &C::icon,
                  "the model at its heart, from the design's models, so the player sees what it "
-                 "holds; a plain ball of its colour when empty");
+                 "holds; a plain ball of its colour when none");
     return table;
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
+class ModelData;
 } // namespace game
 
 namespace content {
@@ -24,7 +25,7 @@ public:
     std::vector<int32_t> colour{80, 200, 90}; // of its heart: red, green, blue, 0 to 255
     std::string release;                      // the template let go when popped; none when empty
     int32_t value = 100;                      // cash paid by a cash bubble
-    std::string icon; // the model shown at its heart; a plain ball of `colour` when empty
+    const game::ModelData* icon = nullptr;    // shown at its heart; a ball of `colour` when none
 
     // The pop `effect` names; a word Parse did not know reads as cash.
     game::BubbleEffect Effect() const;

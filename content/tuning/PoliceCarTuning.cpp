@@ -1,6 +1,7 @@
 #include "content/tuning/PoliceCarTuning.h"
 
 #include "game/data/FieldTable.h"
+#include "game/data/ModelData.h"
 
 namespace content {
 
@@ -22,7 +23,7 @@ const game::FieldTable<PoliceCarTuning>& PoliceCarTuning::Fields() {
                  {.names = game::NameKind::Template})
             .Add("model", &C::model,
                  "its body, wheels, windows and light bar, from the design's models; plain "
-                 "boxes of its width, height and length when empty");
+                 "boxes of its width, height and length when none");
     return table;
 }
 

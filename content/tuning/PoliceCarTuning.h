@@ -5,6 +5,7 @@
 namespace game {
 class AssetParser;
 template <typename T> class FieldTable;
+class ModelData;
 } // namespace game
 
 namespace content {
@@ -20,7 +21,7 @@ public:
     float height = 0.7f; // of the body, below the cabin
     float length = 4.0f;
     std::string drops; // an officer on foot let out beside the hero; none when empty
-    std::string model; // the body's look; plain boxes of its size when empty
+    const game::ModelData* model = nullptr; // the body's look; plain boxes of its size when none
 
     static const game::FieldTable<PoliceCarTuning>& Fields();
     static void Parse(game::AssetParser& in, PoliceCarTuning& out);

@@ -60,6 +60,7 @@ void WorldDrawList::Collect(const World& world, const Vec2& screen_size) {
     culled_ = 0;
     ChooseCamera(screen_size);
     ReadLighting(world);
+    fog_hides_ = fog_ && Vec3(background_) == fog_colour_;
     if (has_camera_) {
         Gather(world);
         BuildBatches();
@@ -192,7 +193,11 @@ void WorldDrawList::Add(const std::array<Vec4, 6>& planes, ShapeRenderer::Shape 
     const Vec3 centre(m[3]);
     const Vec3 scale(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
     const float radius = 0.5f * glm::length(glm::abs(size) * scale);
-    if (SphereOutside(planes, centre, radius)) {
+    // A shape wholly past the fog's end draws in the fog's colour; where that
+    // is the background's, leaving it out looks the same and spares the
+    // renderer every vertex of it (a course's far props, trees and rocks).
+    if (SphereOutside(planes, centre, radius) ||
+        (fog_hides_ && glm::length(centre - camera_position_) - radius > fog_end_)) {
         ++culled_;
         return;
     }

@@ -60,7 +60,8 @@ public:
 
     const std::vector<Instance>& instances() const { return instances_; }
     const std::vector<Batch>& batches() const { return batches_; }
-    // Shapes skipped because they lie wholly outside the view.
+    // Shapes skipped because they lie wholly outside the view, or wholly
+    // past the fog's end where it is the background's colour.
     size_t culled() const { return culled_; }
 
 private:
@@ -99,6 +100,7 @@ private:
     Vec3 fog_colour_{0.0f};
     float fog_start_ = 0.0f;
     float fog_end_ = 1.0f;
+    bool fog_hides_ = false; // past fog_end_ a shape looks just like the background
 
     std::vector<Item> items_;
     std::vector<Instance> instances_;

@@ -20,12 +20,23 @@ float SeededRandom::Value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
+uint32_t SeededRandom::Key() const {
+    // The next output of a copy: the generator itself stays where it was.
+    std::mt19937 ahead = engine_;
+    return static_cast<uint32_t>(ahead());
+}
+
 float ScriptedRandom::Value() {
     if (!values_.empty()) {
         last_ = std::clamp(values_.front(), 0.0f, 1.0f);
         values_.pop_front();
     }
     return last_;
+}
+
+uint32_t ScriptedRandom::Key() const {
+    const float next = values_.empty() ? last_ : std::clamp(values_.front(), 0.0f, 1.0f);
+    return static_cast<uint32_t>(static_cast<double>(next) * 4294967295.0);
 }
 
 } // namespace engine

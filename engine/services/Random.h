@@ -20,6 +20,11 @@ public:
 
     // An integer in [min, max): max itself is never returned; an empty range gives min.
     int Range(int min, int max);
+
+    // A number the coming draws are made from, given without drawing: for what
+    // should change with the seed from run to run yet leave every draw of the
+    // game as it was (the props along a course).
+    virtual uint32_t Key() const = 0;
 };
 
 // Mersenne twister with our own conversions, so the numbers do not depend on the
@@ -28,6 +33,7 @@ class SeededRandom final : public Random {
 public:
     explicit SeededRandom(uint32_t seed = 1) : engine_(seed) {}
     float Value() override;
+    uint32_t Key() const override;
     void Seed(uint32_t seed) { engine_.seed(seed); }
 
 private:
@@ -42,6 +48,8 @@ public:
     ScriptedRandom(std::initializer_list<float> values) : values_(values) {}
     void Push(float v) { values_.push_back(v); }
     float Value() override;
+    // The bits of the value the next draw gives.
+    uint32_t Key() const override;
 
 private:
     std::deque<float> values_;

@@ -6,6 +6,7 @@
 #include "game/data/IconStroke.h"
 #include "game/data/ModelPart.h"
 #include "game/data/NameKind.h"
+#include "game/data/StreetProp.h"
 
 #include <charconv>
 #include <cmath>
@@ -147,6 +148,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::TypeText(
         return "list of parts";
     } else if constexpr (std::is_same_v<M, std::vector<IconStroke>>) {
         return "list of strokes";
+    } else if constexpr (std::is_same_v<M, std::vector<StreetProp>>) {
+        return "list of rows of props";
     } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
         return "colour";
     } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {
@@ -180,7 +183,8 @@ template <typename T> template <typename M> std::string FieldTable<T>::DefaultTe
         return "none";
     } else if constexpr (field_detail::AssetRefs<M>::value ||
                          std::is_same_v<M, std::vector<ModelPart>> ||
-                         std::is_same_v<M, std::vector<IconStroke>>) {
+                         std::is_same_v<M, std::vector<IconStroke>> ||
+                         std::is_same_v<M, std::vector<StreetProp>>) {
         return "[]";
     } else {
         std::string out = "[";
@@ -241,6 +245,8 @@ FieldTable<T>&& FieldTable<T>::Add(const char* name, M T::*member, const char* d
             value = ModelPart::ReadList(in, name);
         } else if constexpr (std::is_same_v<M, std::vector<IconStroke>>) {
             value = IconStroke::ReadList(in, name);
+        } else if constexpr (std::is_same_v<M, std::vector<StreetProp>>) {
+            value = StreetProp::ReadList(in, name);
         } else if constexpr (std::is_same_v<M, std::array<int32_t, 3>>) {
             value = in.Colour(name, value);
         } else if constexpr (std::is_same_v<M, std::vector<std::array<int32_t, 3>>>) {

@@ -33,6 +33,21 @@ float ModelData::Height() const {
     return highest;
 }
 
+float ModelData::Reach() const {
+    float farthest = 0.0f;
+    for (const ModelPart* p : AllParts()) {
+        // A turned part may point its longest side any way: count the whole
+        // diagonal, which errs on the far side.
+        const bool turned = p->rotation != engine::Vec3(0.0f);
+        const float half_x = turned ? glm::length(p->size) / 2.0f : p->size.x / 2.0f;
+        const float half_z = turned ? half_x : p->size.z / 2.0f;
+        const float x = std::abs(p->offset.x) + half_x;
+        const float z = std::abs(p->offset.z) + half_z;
+        farthest = std::max(farthest, std::sqrt(x * x + z * z));
+    }
+    return farthest;
+}
+
 const ModelData* ModelData::Get(const std::string& name) {
     return AssetStore::Find<ModelData>(name);
 }

@@ -27,6 +27,9 @@ public:
     // The height of the model's top above its origin: `top` when given, else
     // the highest point any part reaches (a turned part counts its diagonal).
     float Height() const;
+    // How far from its upright axis any part reaches, along the ground: what
+    // keeps a prop's footprint off the road.
+    float Reach() const;
 
     static const ModelData* Get(const std::string& name);
 

@@ -2,7 +2,8 @@
 # contentcheck refuses, with file, line and field, each fault that once went
 # through as "content OK": a place that can never open, one easier than the
 # one before, a level in two places, values outside their range, a misspelt
-# heist setting, a key given twice, a missing file, places on top of each other.
+# heist setting, a key given twice, a missing file, places on top of each other,
+# a model name no file in Models/ has.
 set -euo pipefail
 
 # Each case: a description, a sed edit applied to one file, and what the
@@ -63,4 +64,15 @@ check "a furnishing of an item the shop lacks" Furnishings/sofa.json 's/"item": 
     "Furnishings/sofa.json:2: field 'item': refers to 'sofaa', which is not in ShopItems/"
 check "a place without a model" Locations/docks.json 's/"model": "[a-z_]*",//' \
     "Locations/docks.json: field 'model': is missing: the map would show it as a generic town"
+check "a police car of a misspelt model" PoliceCars/police_car.json \
+    's/"model": "police_car"/"model": "police_cra"/' \
+    "PoliceCars/police_car.json:[0-9]+: field 'model': refers to 'police_cra', which is not in Models/"
+check "a bubble of a misspelt icon" Bubbles/bubble_bomb.json 's/"bubble_icon_bomb"/"bubble_icon_bom"/' \
+    "Bubbles/bubble_bomb.json:[0-9]+: field 'icon': refers to 'bubble_icon_bom', which is not in Models/"
+check "a ride of a misspelt model" Vehicles/hero_car.json 's/"open_car"/"open_cra"/' \
+    "Vehicles/hero_car.json:[0-9]+: field 'model': refers to 'open_cra', which is not in Models/"
+check "a street's prop of a misspelt model" Streets/desert.json 's/"saguaro"/"sagauro"/' \
+    "Streets/desert.json:[0-9]+: field 'props\[[0-9]+\]\.models\[0\]': refers to 'sagauro', which is not in Models/"
+check "a row of props on the road" Streets/city.json 's/"distance": \[5.4, 5.4\]/"distance": [2, 5.4]/' \
+    "Streets/city.json:[0-9]+: field 'props\[0\]\.distance\[0\]': is 2: must be a number from 5 to 400 units"
 echo "each broken campaign was refused with file, line and field"

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,38 @@ TEST_F(WorldDrawListTest, ShapesOutOfViewAreCulledAndMirroredOnesBatchApart) {
     EXPECT_FALSE(list.batches()[0].mirrored);
     EXPECT_TRUE(list.batches()[1].mirrored);
     EXPECT_EQ(list.batches()[2].shape, Shape::Plane);
+}
+
+TEST(WorldDrawListFogTest, ShapesWhollyInAFogOfTheBackgroundsColourAreLeftOut) {
+    struct Case {
+        const char* what;
+        Vec3 background;
+        size_t drawn;
+    };
+    // Shapes at 50 (clear), 98 (reaching into the fog's last stretch) and 150
+    // (wholly fogged) with the fog ending at 100.
+    const Case cases[] = {
+        {"fog of the background's colour", {0.2f, 0.3f, 0.4f}, 2u},
+        {"fog of another colour still shows its shapes", {0.0f, 0.0f, 0.0f}, 3u},
+    };
+    for (const Case& c : cases) {
+        engine::World w;
+        auto* camera = w.CreateObject("Camera")->AddComponent<engine::Camera>();
+        camera->background = Vec4(c.background, 1.0f);
+        auto* look = w.CreateObject("Look")->AddComponent<engine::RenderSettings>();
+        look->fog = true;
+        look->fog_colour = {0.2f, 0.3f, 0.4f};
+        look->fog_start = 20.0f;
+        look->fog_end = 100.0f;
+        for (const float z : {50.0f, 98.0f, 150.0f}) {
+            auto* o = w.CreateObject("Shape");
+            o->transform().SetPosition({0.0f, 0.0f, z});
+            o->AddComponent<ShapeRenderer>(Shape::Box, Vec4(1.0f));
+        }
+        WorldDrawList l;
+        l.Collect(w, {540.0f, 960.0f});
+        EXPECT_EQ(l.instances().size(), c.drawn) << c.what;
+    }
 }
 
 TEST_F(WorldDrawListTest, TheHighestDepthCameraIsTheOneSeen) {

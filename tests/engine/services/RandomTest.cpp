@@ -41,4 +41,16 @@ TEST(Random, FloatRangeIsInclusive) {
     EXPECT_FLOAT_EQ(r.Range(2.0f, 4.0f), 3.0f);
 }
 
+TEST(Random, KeyFollowsTheSeedWithoutDrawing) {
+    engine::SeededRandom a(42), untouched(42), other(43);
+    const uint32_t key = a.Key();
+    EXPECT_EQ(a.Key(), key);
+    EXPECT_NE(other.Key(), key);
+    // Asking for the key leaves every draw as it would have been.
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(a.Value(), untouched.Value());
+    }
+    EXPECT_NE(a.Key(), key); // the stream moved on, and its key with it
+}
+
 } // namespace
