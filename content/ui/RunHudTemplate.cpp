@@ -159,6 +159,7 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
             UiKit::Node(world, ui->button_group, "Slot" + std::to_string(i), {0.5f, 1.0f},
                         {150, 150}, {0, -85 - static_cast<float>(i) * 170});
         slot->AddComponent<engine::Image>("slot");
+        slot->AddComponent<engine::AlphaGroup>(); // fades while a figure passes behind
         auto* button = slot->AddComponent<engine::Button>();
         auto* ab = slot->AddComponent<game::AbilityButtonGame>();
         ab->button = button;

@@ -1,5 +1,6 @@
 #include "game/core/GameplayUI.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,11 @@
 #include "game/core/TheLevel.h"
 #include "game/data/AbilityData.h"
 #include "game/data/LevelData.h"
+#include "game/opponents/BodyGuard.h"
 #include "game/opponents/Helico.h"
+#include "game/opponents/Police.h"
+#include "game/opponents/PoliceCar.h"
+#include "game/opponents/Toro.h"
 #include "game/ui/IconBar.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/RollValueFX.h"
@@ -34,6 +39,78 @@ std::string UpperCase(std::string s) {
     return s;
 }
 } // namespace
+
+engine::Rect GameplayUI::StreetView() const {
+    const engine::Vec2 screen = world().input().screenSize();
+    engine::Rect view{{0.0f, 0.0f}, screen};
+    const auto below = [&](const engine::Component* c) {
+        const auto* rect = c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && c->gameObject().activeInHierarchy()) {
+            view.max.y = std::min(view.max.y, rect->screenRect().min.y);
+        }
+    };
+    below(level_txt);
+    below(distance_bar);
+    below(cash_icon);
+    below(star_txt);
+    below(zorbel_bar);
+    below(life_bar);
+    if (button_group && button_group->activeInHierarchy()) {
+        for (const AbilityButtonGame* b : ability_btns) {
+            const auto* rect = b ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            if (rect && b->gameObject().activeInHierarchy()) {
+                view.max.x = std::min(view.max.x, rect->screenRect().min.x);
+            }
+        }
+    }
+    return view;
+}
+
+namespace {
+
+// Whether a figure standing at `feet` shows inside `r`: its feet, middle or
+// head, as the camera sees them.
+bool Behind(const engine::Camera& cam, const engine::Vec3& feet, const engine::Rect& r) {
+    for (const float up : {0.0f, 1.0f, 2.0f}) {
+        const engine::Vec3 s = cam.WorldToScreenPoint(feet + engine::math::kUp * up);
+        if (s.z > 0.0f && s.x >= r.min.x && s.x <= r.max.x && s.y >= r.min.y && s.y <= r.max.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void GameplayUI::SeeThroughSlots(float dt) {
+    const engine::Camera* cam = TheCamera::GetCamera();
+    for (AbilityButtonGame* b : ability_btns) {
+        auto* group = b ? b->gameObject().GetComponent<engine::AlphaGroup>() : nullptr;
+        const auto* rect = b ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!group || !rect) {
+            continue;
+        }
+        bool covers = false;
+        if (cam && b->gameObject().activeInHierarchy()) {
+            const engine::Rect r = rect->screenRect();
+            const auto any = [&](const auto& list) {
+                for (const auto* figure : list) {
+                    if (!covers && Behind(*cam, figure->transform().position(), r)) {
+                        covers = true;
+                    }
+                }
+            };
+            any(Police::GetAll());
+            any(PoliceCar::GetAll());
+            any(BodyGuard::GetAll());
+            any(Toro::GetAll());
+        }
+        const float goal = covers ? kSeeThrough : 1.0f;
+        const float a = group->alpha();
+        group->SetAlpha(a < goal ? std::min(goal, a + kSeeThroughRate * dt)
+                                 : std::max(goal, a - kSeeThroughRate * dt));
+    }
+}
 
 void GameplayUI::OnCreate() {
     Claim();
@@ -133,6 +210,7 @@ void GameplayUI::Update() {
     }
 
     ShowHelicopterHint(*level, world().time().deltaTime());
+    SeeThroughSlots(world().time().deltaTime());
 
     const engine::Input& in = world().input();
     if (in.keyWentDown(engine::Key::Space) || in.keyWentDown(engine::Key::Num1)) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class AlphaGroup;
+struct Rect;
 class GameObject;
 class Image;
 class RectTransform;
@@ -60,6 +61,17 @@ public:
     static constexpr float kFlashAlpha = 0.45f; // the tackle flash at its strongest
     static constexpr float kFlashFade = 1.5f;   // alpha lost per second
     static constexpr float kHelicopterHintSeconds = 5.0f;
+    // An ability button with an officer, a car, a guard or the bull behind it
+    // fades to this, so what comes up the pavement is never hidden; it still
+    // takes the finger.
+    static constexpr float kSeeThrough = 0.35f;
+    static constexpr float kSeeThroughRate = 5.0f; // alpha a second
+
+    // The part of the screen, in pixels, that the HUD leaves to the street:
+    // below everything along the top and left of the ability column while it
+    // shows. What flies over the street keeps to it, so no counter or button
+    // hides it nor it them.
+    engine::Rect StreetView() const;
 
     void AddAbilityButton(AbilityType type, int32_t level = 1);
     bool HasAbilityButton(AbilityType type) const { return GetAbilityButton(type) != nullptr; }
@@ -75,6 +87,7 @@ private:
     void ShowLives(const PlayerCharacter* hero, float dt);
 
     void ShowHelicopterHint(const LevelData& level, float dt);
+    void SeeThroughSlots(float dt);
 
     int32_t tackles_seen_ = 0;
     bool helicopter_told_ = false;

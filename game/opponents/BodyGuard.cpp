@@ -42,6 +42,14 @@ Vec3 BodyGuard::EscortOffset() const {
     return Vec3(side * escort_side * ring, 0.0f, escort_back * ring);
 }
 
+void BodyGuard::OnCreate() {
+    guard_list.push_back(this);
+}
+
+void BodyGuard::OnDestroy() {
+    std::erase(guard_list, this);
+}
+
 void BodyGuard::Start() {
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
     if (animator) {

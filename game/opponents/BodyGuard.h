@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -42,9 +43,17 @@ public:
     // Where his place is from the hero: x to the side, z back along the run.
     engine::Vec3 EscortOffset() const;
 
+    // The live guards, in the order they came.
+    static const std::vector<BodyGuard*>& GetAll() { return guard_list; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::GameObject& other) override;
+
+private:
+    static inline std::vector<BodyGuard*> guard_list;
 };
 
 } // namespace game

@@ -1,11 +1,17 @@
 #include "game/opponents/Helico.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Rect.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/GameData.h"
@@ -15,6 +21,7 @@
 #include "game/services/TheAudio.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -44,6 +51,9 @@ void Helico::OnDestroy() {
 }
 
 void Helico::Start() {
+    std::vector<engine::ShapeRenderer*> parts;
+    gameObject().GetComponentsInChildren(parts, true);
+    parts_.assign(parts.begin(), parts.end());
     engine::Transform& t = transform();
     start_pos = t.position();
     const PlayerCharacter* hero = PlayerCharacter::Get();
@@ -86,9 +96,144 @@ void Helico::Follow(float dt) {
     if (!is_active) {
         goal += math::kRight * side * kWaitAside + math::kUp * kWaitAbove;
     }
-    current_targ = math::Lerp(current_targ, goal, std::min(1.0f, kFollowRate * dt));
+    current_targ = math::Lerp(current_targ, KeptInView(goal), std::min(1.0f, kFollowRate * dt));
     engine::Transform& t = transform();
-    t.SetPosition(math::MoveTowards(t.position(), current_targ, move_speed * dt));
+    // Faster the farther it has to go, so a framing that sends it farther
+    // off (a narrow window) is reached in a second or two, not at the two
+    // units a second it gains on the hero.
+    const float far = glm::length(current_targ - t.position());
+    t.SetPosition(math::MoveTowards(t.position(), current_targ, (move_speed + far) * dt));
+}
+
+bool Helico::ScreenBounds(const engine::Camera& cam, const Vec3& shift, engine::Rect& out) const {
+    bool any = false;
+    for (const engine::ShapeRenderer* part : parts_) {
+        if (!part->visible || !part->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        const engine::Transform& t = part->transform();
+        const Vec3 half = part->size * 0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local =
+                part->offset + Vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                    corner & 4 ? half.z : -half.z);
+            const Vec3 seen = cam.WorldToScreenPoint(t.TransformPoint(local) + shift);
+            if (seen.z <= 0.0f) {
+                return false; // behind the camera: nothing to keep in view
+            }
+            const engine::Vec2 p(seen.x, seen.y);
+            out =
+                any ? engine::Rect{glm::min(out.min, p), glm::max(out.max, p)} : engine::Rect{p, p};
+            any = true;
+        }
+    }
+    return any;
+}
+
+Vec3 Helico::KeptInView(const Vec3& goal) const {
+    const TheCamera* rig = TheCamera::Get();
+    const engine::Camera* cam = TheCamera::GetCamera();
+    const GameplayUI* hud = GameplayUI::Get();
+    const TheGame* game = TheGame::Get();
+    const PlayerCharacter* hero = PlayerCharacter::Get();
+    if (!rig || rig->IsCameraIntro() || !cam || !cam->enabled() || !hud || !hero ||
+        (game && game->IsJetMode())) {
+        return goal;
+    }
+    const engine::Vec2 screen = world().input().screenSize();
+    const float margin = kViewMargin * std::min(screen.x, screen.y);
+    engine::Rect view = hud->StreetView();
+    view.min += engine::Vec2(margin);
+    view.max -= engine::Vec2(margin);
+    const Vec3 right = cam->transform().right();
+    const Vec3 up = cam->transform().up();
+    // The hero as the camera shows him, with room around him.
+    const Vec3 feet = hero->transform().position();
+    engine::Rect him{engine::Vec2(screen), engine::Vec2(0.0f)};
+    for (const Vec3& p : {feet - right * kHeroHalfWidth, feet + right * kHeroHalfWidth,
+                          feet + math::kUp * kHeroHeadroom - right * kHeroHalfWidth,
+                          feet + math::kUp * kHeroHeadroom + right * kHeroHalfWidth}) {
+        const Vec3 s = cam->WorldToScreenPoint(p);
+        him.min = glm::min(him.min, engine::Vec2(s.x, s.y) - engine::Vec2(margin / 2.0f));
+        him.max = glm::max(him.max, engine::Vec2(s.x, s.y) + engine::Vec2(margin / 2.0f));
+    }
+    // Only what comes between the camera and him can hide him; beyond him it
+    // is drawn behind him.
+    const float hero_depth = cam->WorldToScreenPoint(feet).z;
+    Vec3 shift = goal - transform().position();
+    const Vec3 eye = cam->transform().position();
+    // Round 0 takes it farther off along its line of sight when it is too big
+    // for the view (a narrow window); 1 and 2 move it across into the view (a
+    // move across changes the depth, and so the size, a little); 3 takes it
+    // off the hero the shortest way that stays in the view.
+    for (int round = 0; round < 4; ++round) {
+        engine::Rect seen;
+        if (!ScreenBounds(*cam, shift, seen)) {
+            return goal;
+        }
+        Vec3 at = transform().position() + shift;
+        if (round == 0) {
+            const engine::Vec2 size = seen.max - seen.min;
+            const engine::Vec2 room = glm::max(view.max - view.min, engine::Vec2(1.0f));
+            const float k = std::max(size.x / room.x, size.y / room.y);
+            if (k > 1.0f) {
+                at = eye + (at - eye) * k;
+                shift = at - transform().position();
+            }
+            continue;
+        }
+        const Vec3 c = cam->WorldToScreenPoint(at);
+        const Vec3 r = cam->WorldToScreenPoint(at + right);
+        const Vec3 u = cam->WorldToScreenPoint(at + up);
+        const float per_right = r.x - c.x; // pixels per unit across
+        const float per_up = u.y - c.y;    // and up
+        if (per_right <= 0.0f || per_up <= 0.0f) {
+            return goal;
+        }
+        float dx = 0.0f;
+        float dy = 0.0f;
+        if (round < 3) {
+            // Into the view along each axis, or centred on it when too big for it.
+            const auto fit = [](float lo, float hi, float room_lo, float room_hi) {
+                if (hi - lo > room_hi - room_lo) {
+                    return (room_lo + room_hi - lo - hi) / 2.0f;
+                }
+                return lo < room_lo ? room_lo - lo : (hi > room_hi ? room_hi - hi : 0.0f);
+            };
+            dx = fit(seen.min.x, seen.max.x, view.min.x, view.max.x);
+            dy = fit(seen.min.y, seen.max.y, view.min.y, view.max.y);
+        } else if (c.z - kReach < hero_depth && seen.min.x < him.max.x && him.min.x < seen.max.x &&
+                   seen.min.y < him.max.y && him.min.y < seen.max.y) {
+            // Over him: up above his head, or aside, whichever is the shorter
+            // move that keeps it in the view.
+            const float moves[3][2] = {{0.0f, him.max.y - seen.min.y},
+                                       {him.min.x - seen.max.x, 0.0f},
+                                       {him.max.x - seen.min.x, 0.0f}};
+            float best = -1.0f;
+            for (const auto& m : moves) {
+                // The margin kept from the HUD may be given up to clear him.
+                const bool fits = seen.min.x + m[0] >= view.min.x - margin &&
+                                  seen.max.x + m[0] <= view.max.x + margin &&
+                                  seen.max.y + m[1] <= view.max.y + margin;
+                const float length = std::abs(m[0]) + std::abs(m[1]);
+                if (fits && (best < 0.0f || length < best)) {
+                    best = length;
+                    dx = m[0];
+                    dy = m[1];
+                }
+            }
+            if (best < 0.0f) {
+                // No room beside or above him at this depth (a camera far
+                // behind him puts it between the two): it climbs clear out of
+                // the picture, where its shadow and the missiles' marks still
+                // say where it is, rather than hide him or the HUD.
+                dx = 0.0f;
+                dy = screen.y + margin - seen.min.y;
+            }
+        }
+        shift += right * (dx / per_right) + up * (dy / per_up);
+    }
+    return transform().position() + shift;
 }
 
 void Helico::AimGunner(float dt) {

@@ -8,10 +8,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
+class Camera;
+class ShapeRenderer;
 class Transform;
+struct Rect;
 } // namespace engine
 
 namespace game {
@@ -55,6 +59,12 @@ public:
     static constexpr float kWreckStep = 0.5f;         // between the wreck's four blasts
     static constexpr int kWreckBlasts = 4;
     static constexpr float kSinkSpeed = 3.0f; // the wreck settles back to its start height
+    // Pixels, as a fraction of the screen's shorter side, kept between it and
+    // the edges of the street's view, and above the hero's head.
+    static constexpr float kViewMargin = 0.02f;
+    static constexpr float kHeroHeadroom = 2.4f;  // world units above his feet
+    static constexpr float kHeroHalfWidth = 0.8f; // and either side of him
+    static constexpr float kReach = 5.0f;         // from its middle to its rotor tips and tail
     bool IsActive() const { return is_active; }
 
     void Kill();
@@ -68,6 +78,13 @@ public:
 
 private:
     void Follow(float dt);
+    // `goal` moved across the camera's view so that the whole machine, rotor
+    // and tail, shows in the part of the screen the HUD leaves to the street
+    // and above the hero; unchanged while no run camera and HUD are up.
+    engine::Vec3 KeptInView(const engine::Vec3& goal) const;
+    // The screen rectangle its parts would cover, moved by `shift`.
+    bool ScreenBounds(const engine::Camera& cam, const engine::Vec3& shift,
+                      engine::Rect& out) const;
     void AimGunner(float dt);
     void AdvanceWaves(float dt);
     // Whether a missile may still leave: the wait between the aim and the
@@ -75,6 +92,8 @@ private:
     bool MayLaunch() const;
     engine::Routine ShootRoutine();
     engine::Routine WreckRoutine();
+
+    std::vector<const engine::ShapeRenderer*> parts_; // what the player sees of it
 };
 
 } // namespace game

@@ -26,6 +26,14 @@ namespace {
 constexpr Vec3 kBack{0.0f, 0.0f, -1.0f}; // along the run
 }
 
+void Toro::OnCreate() {
+    bull_list.push_back(this);
+}
+
+void Toro::OnDestroy() {
+    std::erase(bull_list, this);
+}
+
 void Toro::Start() {
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
     if (!active) {

@@ -4,6 +4,7 @@
 #include "engine/core/Weak.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -46,6 +47,11 @@ public:
 
     bool IsActive() const { return active; }
 
+    // The bulls in the street, standing or loose.
+    static const std::vector<Toro*>& GetAll() { return bull_list; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void OnTap() override;
@@ -53,6 +59,8 @@ public:
 
 private:
     void Strike();
+
+    static inline std::vector<Toro*> bull_list;
 };
 
 } // namespace game

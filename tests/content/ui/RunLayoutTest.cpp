@@ -1,9 +1,14 @@
 #include "content/ContentRegistry.h"
+#include "content/opponents/PoliceTemplates.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
 #include "game/core/TheLevel.h"
 #include "game/data/AssetStore.h"
@@ -11,9 +16,14 @@
 #include "game/data/PlayerData.h"
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/opponents/Helico.h"
+#include "game/opponents/Police.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -174,6 +184,168 @@ TEST(RunLayoutTest, TheSaveBannerCoversNoneOfTheRunsInterface) {
         check();
         EXPECT_EQ(covered, std::vector<std::string>{});
         EXPECT_GE(checked, 10) << "the interface it is measured against was not found";
+    }
+}
+
+// Where the camera shows an object and everything drawn under it, in pixels;
+// false when none of it is in front of the camera.
+bool SeenAt(const engine::GameObject& root, engine::Rect& out, float* nearest = nullptr) {
+    const engine::Camera* cam = engine::Camera::Current();
+    std::vector<engine::ShapeRenderer*> parts;
+    root.GetComponentsInChildren(parts, false);
+    bool any = false;
+    for (const engine::ShapeRenderer* part : parts) {
+        if (!part->visible) {
+            continue;
+        }
+        const engine::Vec3 half = part->size * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 local =
+                part->offset + engine::Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                            i & 4 ? half.z : -half.z);
+            const engine::Vec3 s = cam->WorldToScreenPoint(part->transform().TransformPoint(local));
+            if (s.z <= 0.0f) {
+                return false;
+            }
+            if (nearest) {
+                *nearest = any ? std::min(*nearest, s.z) : s.z;
+            }
+            const engine::Vec2 p(s.x, s.y);
+            out =
+                any ? engine::Rect{glm::min(out.min, p), glm::max(out.max, p)} : engine::Rect{p, p};
+            any = true;
+        }
+    }
+    return any;
+}
+
+// The police helicopter, waiting aside or down on its lane, shows whole in
+// the street's part of the screen or not at all: never across an edge, never
+// under a counter, a heart or an ability button, and never in front of the
+// hero.
+TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
+    const engine::Vec2 screens[] = {{540, 960},  {600, 1600},  {720, 1600},
+                                    {1280, 720}, {2400, 1080}, {800, 800}};
+    struct Street {
+        const char* scene;
+        const char* level; // null for the scene's own
+    };
+    // The trial street's camera close in front of the hero, and desert_2's
+    // from far behind him, which puts the helicopter between the two.
+    const Street streets[] = {{"Run_Trial_Helicopter", nullptr}, {"Run_Desert", "desert_2"}};
+    for (const Street& street : streets) {
+        for (const engine::Vec2 screen : screens) {
+            SCOPED_TRACE(::testing::Message()
+                         << street.scene << " at " << screen.x << "x" << screen.y);
+            test::FreshGame fresh;
+            PlayerData::Load();
+            engine::World world;
+            content::RegisterAll(world);
+            engine::ScriptedInput in(world);
+            in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            if (street.level) {
+                TheLevel::level_to_load = AssetStore::Find<LevelData>(street.level);
+            }
+            world.LoadScene(street.scene);
+            // The intro shot, then the helicopter's climb and first move aside.
+            in.Seconds(6.0f);
+            ASSERT_NE(TheGame::Get(), nullptr);
+            int looked = 0;
+            std::set<std::string> faults;
+            for (int i = 0; i < 60 && Helico::Get() && !TheGame::Get()->ended; ++i) {
+                in.Seconds(0.25f);
+                if (TheCamera::Get()->shake_timer > 0.0f) {
+                    continue; // a shake moves the whole picture
+                }
+                engine::Rect heli;
+                engine::Rect hero;
+                float heli_near = 0.0f;
+                float hero_near = 0.0f;
+                if (!SeenAt(Helico::Get()->gameObject(), heli, &heli_near) ||
+                    !SeenAt(PlayerCharacter::Get()->gameObject(), hero, &hero_near)) {
+                    faults.insert("behind the camera");
+                    continue;
+                }
+                if (!Overlap(heli, {{0.0f, 0.0f}, screen})) {
+                    continue; // out of the picture altogether
+                }
+                ++looked;
+                constexpr float kSlack = 1.0f; // pixels of rounding
+                if (heli.min.x < -kSlack || heli.min.y < -kSlack ||
+                    heli.max.x > screen.x + kSlack || heli.max.y > screen.y + kSlack) {
+                    faults.insert("across the screen's edge");
+                }
+                if (heli_near < hero_near && Overlap(heli, hero)) {
+                    faults.insert("over the hero");
+                }
+                for (const auto& o : world.objects()) {
+                    const std::string& n = o->name();
+                    const bool hud = n.starts_with("Life") || n.starts_with("Slot") ||
+                                     n == "CashShade" || n == "StarShade" || n == "MenuButton" ||
+                                     n == "Zorbels" || n == "Distance" || n == "LevelPlate";
+                    if (hud && o->activeInHierarchy() && Within(*o, "Play") &&
+                        Overlap(heli, o->GetComponent<engine::RectTransform>()->screenRect())) {
+                        faults.insert("under " + n);
+                    }
+                }
+            }
+            if (!street.level) {
+                // Close in front of the hero it always has room to show.
+                EXPECT_GE(looked, 12) << "the helicopter was not seen long enough";
+            }
+            EXPECT_EQ(faults, std::set<std::string>{});
+        }
+    }
+}
+
+// An officer coming up the pavement behind the first ability button shows
+// through it, and the button comes back whole once he is past; it takes the
+// finger all the while.
+TEST(RunLayoutTest, AnAbilityButtonShowsWhatPassesBehindIt) {
+    // Shapes where the button stands over the road (in a taller one it stands
+    // against the sky).
+    const engine::Vec2 screens[] = {{540, 960}, {1280, 720}, {800, 800}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        test::FreshGame fresh;
+        PlayerData::Load();
+        engine::World world;
+        content::RegisterAll(world);
+        engine::ScriptedInput in(world);
+        in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        TheLevel::level_to_load = AssetStore::Find<LevelData>("intro_1");
+        world.LoadScene("Run_City");
+        in.Seconds(5.0f);
+        const engine::GameObject* slot = nullptr;
+        for (const auto& o : world.objects()) {
+            if (o->name() == "Slot0" && o->activeInHierarchy()) {
+                slot = o.get();
+            }
+        }
+        ASSERT_NE(slot, nullptr);
+        engine::GameObject* officer =
+            world.Instantiate(content::PoliceTemplates::kRunner, engine::Vec3(0.0f));
+        ASSERT_NE(officer, nullptr);
+        ASSERT_NE(officer->GetComponent<Police>(), nullptr);
+        const auto* rect = slot->GetComponent<engine::RectTransform>();
+        // Held where the road shows under the button's middle, as the
+        // camera runs on with the hero.
+        const auto hold = [&](engine::Vec3 away, float seconds) {
+            for (int f = 0; f < static_cast<int>(seconds * 60.0f); ++f) {
+                const engine::math::Ray ray =
+                    engine::Camera::Current()->ScreenPointToRay(rect->screenRect().centre());
+                float along = 0.0f;
+                ASSERT_TRUE(engine::math::Plane{}.Raycast(ray, along));
+                officer->transform().SetPosition(ray.GetPoint(along) + away);
+                in.Frames(1);
+            }
+        };
+        EXPECT_FLOAT_EQ(engine::AlphaGroup::CombinedAlpha(*slot), 1.0f);
+        hold(engine::Vec3(0.0f), 0.5f);
+        EXPECT_LT(engine::AlphaGroup::CombinedAlpha(*slot), 0.5f) << "with him behind it";
+        EXPECT_TRUE(engine::AlphaGroup::CombinedInteractable(*slot));
+        hold(engine::Vec3(0.0f, 0.0f, 200.0f), 0.5f);
+        EXPECT_FLOAT_EQ(engine::AlphaGroup::CombinedAlpha(*slot), 1.0f) << "once he is past";
     }
 }
 
