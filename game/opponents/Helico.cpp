@@ -96,7 +96,9 @@ void Helico::Follow(float dt) {
     if (!is_active) {
         goal += math::kRight * side * kWaitAside + math::kUp * kWaitAbove;
     }
-    current_targ = math::Lerp(current_targ, KeptInView(goal), std::min(1.0f, kFollowRate * dt));
+    // Waiting, it is meant to be out of the picture; only a wave is framed.
+    const Vec3 wanted = is_active ? KeptInView(goal) : goal;
+    current_targ = math::Lerp(current_targ, wanted, std::min(1.0f, kFollowRate * dt));
     engine::Transform& t = transform();
     // Faster the farther it has to go, so a framing that sends it farther
     // off (a narrow window) is reached in a second or two, not at the two
