@@ -230,9 +230,11 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
         const char* scene;
         const char* level; // null for the scene's own
     };
-    // The trial street's camera close in front of the hero, and desert_2's
-    // from far behind him, which puts the helicopter between the two.
-    const Street streets[] = {{"Run_Trial_Helicopter", nullptr}, {"Run_Desert", "desert_2"}};
+    // The trial street's camera close in front of the hero, desert_2's from
+    // far behind him, which puts the helicopter between the two, and the
+    // first level, whose hint stands under the top bar.
+    const Street streets[] = {
+        {"Run_Trial_Helicopter", nullptr}, {"Run_Desert", "desert_2"}, {"Run_City", "intro_1"}};
     for (const Street& street : streets) {
         for (const engine::Vec2 screen : screens) {
             SCOPED_TRACE(::testing::Message()
@@ -282,7 +284,8 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                     const std::string& n = o->name();
                     const bool hud = n.starts_with("Life") || n.starts_with("Slot") ||
                                      n == "CashShade" || n == "StarShade" || n == "MenuButton" ||
-                                     n == "Zorbels" || n == "Distance" || n == "LevelPlate";
+                                     n == "Zorbels" || n == "Distance" || n == "LevelPlate" ||
+                                     (n == "Back" && Within(*o, "ThrowHint"));
                     if (hud && o->activeInHierarchy() && Within(*o, "Play") &&
                         Overlap(heli, o->GetComponent<engine::RectTransform>()->screenRect())) {
                         faults.insert("under " + n);
