@@ -35,8 +35,12 @@ public:
     // calls made.
     int Draw(int width, int height, const engine::PixelRect& area = {});
 
-private:
+    // Draws one blended triangle into a pixel of the current framebuffer, which
+    // it then clears: done for each kind of framebuffer before its first
+    // frame, so no frame waits for the driver to compile.
     void Warm();
+
+private:
     void SetState(int width, int height);
     void ResetState();
 

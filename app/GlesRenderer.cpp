@@ -34,6 +34,37 @@ bool GlesRenderer::Init(std::string& error, std::string& warning) {
            interface_.Init(error, warning);
 }
 
+// The driver compiles a program for each kind of framebuffer drawn into, each
+// copy between them, and for a clear of part of a picture: drawing every way a
+// kept frame is drawn once, at the pictures' real sizes, keeps that out of the
+// first frame that keeps its picture (a hitch of tens of milliseconds on a
+// software renderer, whenever a screen first stands still).
+void GlesRenderer::WarmPictures(const Sizes& sizes) {
+    if (!target_.Bind(sizes.world_width, sizes.world_height) ||
+        (sizes.scaled() && !screen_.Bind(sizes.width, sizes.height))) {
+        return;
+    }
+    for (const bool part : {false, true}) {
+        const engine::PixelRect area = part ? engine::PixelRect{0, 0, 1, 1}
+                                            : engine::PixelRect::Whole(sizes.width, sizes.height);
+        if (part) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+        }
+        target_.Bind(sizes.world_width, sizes.world_height);
+        world_.Warm();
+        interface_.Warm();
+        if (sizes.scaled()) {
+            screen_.Bind(sizes.width, sizes.height);
+            target_.Cover(sizes.width, sizes.height, area);
+            interface_.Warm();
+        }
+        glDisable(GL_SCISSOR_TEST);
+        (sizes.scaled() ? screen_ : target_).Present(sizes.width, sizes.height);
+    }
+    kept_ = false;
+}
+
 void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) {
     Sizes sizes{std::max(width, 1), std::max(height, 1), 0, 0};
     world_list_.Collect(world, {static_cast<float>(sizes.width), static_cast<float>(sizes.height)});
@@ -55,6 +86,10 @@ void GlesRenderer::DrawFrame(const engine::World& world, int width, int height) 
                                                      sizes.world_height, sizes.width, sizes.height)
                                           : world_area);
     draw_calls_ = 0;
+    if (!warmed_) {
+        WarmPictures(sizes);
+        warmed_ = true;
+    }
     // Keeping the picture costs a copy to the screen each frame: worth it while
     // most of the screen stands still, not for a frame that changes all over,
     // nor for one with nothing in it, which a clear draws.
@@ -90,9 +125,6 @@ bool GlesRenderer::DrawKept(const Sizes& sizes, engine::PixelRect world_area,
         return false;
     }
     bool fresh = target_.fresh();
-    if (fresh) {
-        world_.Warm();
-    }
     if (scaled) {
         if (!screen_.Bind(sizes.width, sizes.height)) {
             return false;

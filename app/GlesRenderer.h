@@ -54,6 +54,8 @@ private:
         int world_height;
         bool scaled() const { return world_width != width || world_height != height; }
     };
+    void WarmPictures();
+    void WarmPictures(const Sizes& sizes);
     void DrawStraight(const Sizes& sizes);
     // False when a picture cannot be had; nothing is shown then.
     bool DrawKept(const Sizes& sizes, engine::PixelRect world_area, engine::PixelRect screen_area);
@@ -67,6 +69,7 @@ private:
     engine::WorldDamage world_damage_;
     engine::InterfaceDamage interface_damage_;
     bool kept_ = false; // the pictures hold the last frame as shown
+    bool warmed_ = false;
     engine::PixelRect redrawn_;
     int draw_calls_ = 0;
 };

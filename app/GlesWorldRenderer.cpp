@@ -3,6 +3,7 @@
 #include "GammaEncoding.h"
 
 #include "engine/render/ShapeMesh.h"
+#include "engine/render/WorldDamage.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,6 +17,7 @@ constexpr GLuint kVertexSlot = 0;
 constexpr GLuint kModelSlot = 1; // four slots, one per column
 constexpr GLuint kColourSlot = 5;
 constexpr GLuint kSizeSlot = 6;
+constexpr GLuint kNormalSlot = 7;
 
 // The colour finish shared by shapes and the background: saturation, contrast,
 // colour filter and vignette from the camera's profile, then the encoding from
@@ -50,53 +52,78 @@ layout(location = 3) in vec4 i_model2;
 layout(location = 4) in vec4 i_model3;
 layout(location = 5) in vec4 i_colour;
 layout(location = 6) in vec4 i_size;
+layout(location = 7) in vec3 a_normal;
 uniform mat4 u_view_projection;
-out highp vec3 v_world;
-flat out mediump vec4 v_colour;
+uniform vec3 u_camera;
+uniform vec3 u_light_dir;
+uniform vec3 u_light_colour;
+uniform vec3 u_ambient;
+out highp vec3 v_to_eye;
+flat out highp vec3 v_normal;
+flat out mediump vec3 v_lit;
+flat out mediump vec3 v_fill;
+flat out mediump float v_alpha;
 void main() {
     vec3 s = i_size.xyz;
     float cap = a_vertex.w;
     float end_size = min(s.x, s.y);
+    float y_scale = mix(s.y, end_size, abs(cap));
     vec3 local = vec3(a_vertex.x * s.x,
-                      a_vertex.y * mix(s.y, end_size, abs(cap)) + cap * max(s.y - end_size, 0.0) * 0.5,
+                      a_vertex.y * y_scale + cap * max(s.y - end_size, 0.0) * 0.5,
                       a_vertex.z * s.z);
-    vec4 world = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(local, 1.0);
-    v_world = world.xyz;
-    v_colour = i_colour;
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(local, 1.0);
+    // The face's normal through the size and then the model, each by its
+    // cofactor: the inverse transpose up to a scale, and defined even where a
+    // size or a scale is zero.
+    vec3 m0 = model[0].xyz;
+    vec3 m1 = model[1].xyz;
+    vec3 m2 = model[2].xyz;
+    vec3 n = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) *
+             (a_normal * vec3(y_scale * s.z, s.x * s.z, s.x * y_scale));
+    float n2 = dot(n, n);
+    n = n2 > 0.0 ? n * inversesqrt(n2) : vec3(0.0, 1.0, 0.0);
+    // Turned toward the eye, since only faces that face it are drawn (a
+    // mirrored model turns its normals inside out).
+    vec3 to_eye = u_camera - world.xyz;
+    if (dot(n, to_eye) < 0.0) {
+        n = -n;
+    }
+    // The sun is the same over a whole flat face, so it is reckoned here, once
+    // a corner, and not at every pixel.
+    float diffuse = max(dot(n, -u_light_dir), 0.0);
+    v_lit = i_colour.rgb * (u_ambient + u_light_colour * diffuse);
+    // A soft fill from the eye's side. The sun comes from behind the far end
+    // of the course, so the faces a player sees of a tree or a wall close by
+    // would get the ambient alone and a dark green would read as a black hole.
+    // It follows the eye across a face, so the pixels weigh it.
+    v_fill = i_colour.rgb * u_light_colour * 0.2;
+    v_normal = n;
+    v_to_eye = to_eye;
+    v_alpha = i_colour.a;
     gl_Position = u_view_projection * world;
 }
 )";
 
 const char* kShapeFragment = "#version 300 es\n"
                              "precision highp float;\n"
-                             "in highp vec3 v_world;\n"
-                             "flat in mediump vec4 v_colour;\n"
-                             "uniform vec3 u_camera;\n"
-                             "uniform vec3 u_light_dir;\n"
-                             "uniform vec3 u_light_colour;\n"
-                             "uniform vec3 u_ambient;\n"
-                             "uniform vec3 u_fog;\n" // start, end, on
+                             "in highp vec3 v_to_eye;\n"
+                             "flat in highp vec3 v_normal;\n"
+                             "flat in mediump vec3 v_lit;\n"
+                             "flat in mediump vec3 v_fill;\n"
+                             "flat in mediump float v_alpha;\n"
+                             "uniform vec3 u_fog;\n" // start, 1 / (end - start), on
                              "uniform vec3 u_fog_colour;\n"
                              "out vec4 o_colour;\n" FINISH_GLSL R"(
 void main() {
-    // The face's own normal, from how the position changes across the screen;
-    // turned toward the eye, since only faces that face it get this far.
-    vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
-    vec3 to_eye = u_camera - v_world;
-    if (dot(n, to_eye) < 0.0) {
-        n = -n;
-    }
-    float diffuse = max(dot(n, -u_light_dir), 0.0);
-    // A soft fill from the eye's side. The sun comes from behind the far end
-    // of the course, so the faces a player sees of a tree or a wall close by
-    // would get the ambient alone and a dark green would read as a black hole.
-    float fill = 0.2 * max(dot(n, normalize(to_eye)), 0.0);
-    vec3 c = v_colour.rgb * (u_ambient + u_light_colour * (diffuse + fill));
+    float d2 = max(dot(v_to_eye, v_to_eye), 1e-12);
+    float inverse_distance = inversesqrt(d2);
+    vec3 c = v_lit + v_fill * max(dot(v_normal, v_to_eye) * inverse_distance, 0.0);
     if (u_fog.z > 0.5) {
-        float f = clamp((length(to_eye) - u_fog.x) / (u_fog.y - u_fog.x), 0.0, 1.0);
+        float f = clamp((d2 * inverse_distance - u_fog.x) * u_fog.y, 0.0, 1.0);
         c = mix(c, u_fog_colour, f);
     }
-    o_colour = vec4(finish(c), v_colour.a);
+    o_colour = vec4(finish(c), v_alpha);
 }
 )";
 
@@ -133,7 +160,6 @@ void GlesWorldRenderer::Release() {
     for (Mesh& m : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
-        glDeleteBuffers(1, &m.indices);
         m = Mesh{};
     }
     glDeleteBuffers(1, &instance_buffer_);
@@ -151,24 +177,23 @@ bool GlesWorldRenderer::Init(std::string& error) {
     glGenBuffers(1, &instance_buffer_);
     glGenVertexArrays(1, &empty_vao_);
     for (size_t i = 0; i < meshes_.size(); ++i) {
-        const auto mesh = engine::ShapeMesh::Build(static_cast<engine::ShapeRenderer::Shape>(i));
+        const auto corners =
+            engine::ShapeMesh::Build(static_cast<engine::ShapeRenderer::Shape>(i)).FlatTriangles();
+        using Corner = engine::ShapeMesh::FlatVertex;
         Mesh& m = meshes_[i];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vertices);
-        glGenBuffers(1, &m.indices);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(mesh.vertices()[0])),
-                     mesh.vertices().data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)),
+                     corners.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(kVertexSlot);
-        glVertexAttribPointer(kVertexSlot, 4, GL_FLOAT, GL_FALSE, sizeof(mesh.vertices()[0]),
-                              nullptr);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint16_t)),
-                     mesh.indices().data(), GL_STATIC_DRAW);
-        m.index_count = static_cast<GLsizei>(mesh.indices().size());
+        glVertexAttribPointer(kVertexSlot, 4, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<const void*>(offsetof(Corner, position)));
+        glEnableVertexAttribArray(kNormalSlot);
+        glVertexAttribPointer(kNormalSlot, 3, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<const void*>(offsetof(Corner, normal)));
+        m.vertex_count = static_cast<GLsizei>(corners.size());
         // The instance slots read from the one shared instance buffer; where in
         // it is set per batch.
         glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
@@ -216,8 +241,7 @@ void GlesWorldRenderer::Warm() {
             for (const Mesh& mesh : meshes_) {
                 glBindVertexArray(mesh.vao);
                 BindInstances(0);
-                glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr,
-                                        1);
+                glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertex_count, 1);
             }
         }
     }
@@ -314,14 +338,15 @@ int GlesWorldRenderer::Draw(const WorldDrawList& list, int width, int height,
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x0, area.y0, area.width(), area.height());
     }
-    const int calls = DrawWhole(list, width, height);
+    const int calls = DrawWhole(list, width, height, scissor ? &area : nullptr);
     if (scissor) {
         glDisable(GL_SCISSOR_TEST);
     }
     return calls;
 }
 
-int GlesWorldRenderer::DrawWhole(const WorldDrawList& list, int width, int height) {
+int GlesWorldRenderer::DrawWhole(const WorldDrawList& list, int width, int height,
+                                 const engine::PixelRect* area) {
     bool background = ClearBackground(list);
     int calls = 0;
     const auto draw_background = [&] {
@@ -351,7 +376,8 @@ int GlesWorldRenderer::DrawWhole(const WorldDrawList& list, int width, int heigh
     glUniform3fv(shapes_.Uniform("u_light_dir"), 1, glm::value_ptr(list.lightDirection()));
     glUniform3fv(shapes_.Uniform("u_light_colour"), 1, glm::value_ptr(list.lightColour()));
     glUniform3fv(shapes_.Uniform("u_ambient"), 1, glm::value_ptr(list.ambient()));
-    glUniform3f(shapes_.Uniform("u_fog"), list.fogStart(), list.fogEnd(), list.fog() ? 1.0f : 0.0f);
+    glUniform3f(shapes_.Uniform("u_fog"), list.fogStart(), 1.0f / (list.fogEnd() - list.fogStart()),
+                list.fog() ? 1.0f : 0.0f);
     glUniform3fv(shapes_.Uniform("u_fog_colour"), 1, glm::value_ptr(list.fogColour()));
     SetFinishUniforms(shapes_, list, width, height);
 
@@ -379,10 +405,34 @@ int GlesWorldRenderer::DrawWhole(const WorldDrawList& list, int width, int heigh
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         const Mesh& mesh = meshes_[static_cast<size_t>(batch.shape)];
         glBindVertexArray(mesh.vao);
-        BindInstances(batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++calls;
+        if (!area) {
+            BindInstances(batch.first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertex_count,
+                                  static_cast<GLsizei>(batch.count));
+            ++calls;
+            continue;
+        }
+        // Drawing part of the picture, only the shapes that reach into it can
+        // change a pixel: the rest would cost their corners for nothing.
+        const uint32_t end = batch.first + batch.count;
+        uint32_t run_first = batch.first;
+        uint32_t run_count = 0;
+        for (uint32_t i = batch.first; i <= end; ++i) {
+            if (i < end &&
+                engine::WorldDamage::Footprint(view_projection, list.instances()[i], width, height)
+                    .Overlaps(*area)) {
+                run_first = run_count == 0 ? i : run_first;
+                ++run_count;
+                continue;
+            }
+            if (run_count > 0) {
+                BindInstances(run_first);
+                glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertex_count,
+                                      static_cast<GLsizei>(run_count));
+                ++calls;
+                run_count = 0;
+            }
+        }
     }
     draw_background();
     glBindVertexArray(0);

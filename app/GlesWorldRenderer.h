@@ -38,12 +38,13 @@ private:
     struct Mesh {
         GLuint vao = 0;
         GLuint vertices = 0;
-        GLuint indices = 0;
-        GLsizei index_count = 0;
+        GLsizei vertex_count = 0;
     };
 
     void Release();
-    int DrawWhole(const engine::WorldDrawList& list, int width, int height);
+    // Within `area` alone when given, drawing only the shapes that reach it.
+    int DrawWhole(const engine::WorldDrawList& list, int width, int height,
+                  const engine::PixelRect* area);
     void UploadInstances(const engine::WorldDrawList& list);
     void BindInstances(uint32_t first) const;
     // Clears, and says whether the background still needs its full-screen draw.

@@ -6,12 +6,18 @@
 #include "content/templates/ModelBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/DebugLog.h"
+#include "engine/services/Services.h"
 #include "game/data/ModelData.h"
 #include "game/data/StreetProp.h"
 #include "game/fx/PuddleSplash.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -255,6 +261,20 @@ private:
     struct Footprint {
         float x, z, reach;
     };
+    // Props already standing on one side, by stretches of the course, so a
+    // new one is checked only against those near it.
+    static constexpr float kStretch = 8.0f;
+    static constexpr size_t kStretches =
+        static_cast<size_t>((CourseBuilder::kBehind + CourseBuilder::kAhead) / kStretch) + 1;
+    using Stretches = std::array<std::vector<Footprint>, kStretches>;
+
+    static std::pair<size_t, size_t> Span(const Footprint& f) {
+        const auto at = [](float z) {
+            const float i = std::floor((z + CourseBuilder::kAhead) / kStretch);
+            return static_cast<size_t>(std::clamp(i, 0.0f, static_cast<float>(kStretches - 1)));
+        };
+        return {at(f.z - f.reach), at(f.z + f.reach)};
+    }
 
     void Place(const game::StreetProp& row, int side, float z, uint32_t h, uint32_t g, uint32_t k) {
         if (Unit(h) >= row.chance) {
@@ -262,24 +282,43 @@ private:
         }
         const size_t which = (g >> 4) % row.models.size();
         const game::ModelData& model = *row.models[which];
+        const size_t parts = model.AllParts().size();
+        if (parts_ + parts > CourseBuilder::kMaxPropParts) {
+            if (!full_) {
+                engine::Services::Log().Write("Course: the street's props reach " +
+                                              std::to_string(CourseBuilder::kMaxPropParts) +
+                                              " parts; the rest of its rows stand nothing");
+            }
+            full_ = true;
+            return;
+        }
         const float scale = row.scale_min + (row.scale_max - row.scale_min) * Unit(g);
         const float reach = model.Reach() * scale;
         // However wide the model, its footprint stays off the kerb.
         const float distance =
             std::max(row.distance_min + (row.distance_max - row.distance_min) * Unit(k),
                      game::StreetProp::kNearest + reach);
+        // Kept on the course, its whole footprint when the course is long
+        // enough for it.
         const float at_z =
-            std::clamp(z - row.spacing * row.stagger * (2.0f * Unit(h * 0x2545f491U) - 1.0f),
-                       -CourseBuilder::kAhead + reach, CourseBuilder::kBehind - reach);
+            std::min(std::max(z - row.spacing * row.stagger * (2.0f * Unit(h * 0x2545f491U) - 1.0f),
+                              -CourseBuilder::kAhead + reach),
+                     CourseBuilder::kBehind - reach);
         const Footprint here{side * distance, at_z, reach};
-        std::vector<Footprint>& taken = side < 0 ? left_ : right_;
-        for (const Footprint& f : taken) {
-            const float room = f.reach + here.reach;
-            if (std::abs(f.x - here.x) < room && std::abs(f.z - here.z) < room) {
-                return;
+        Stretches& taken = side < 0 ? left_ : right_;
+        const auto [first, last] = Span(here);
+        for (size_t i = first; i <= last; ++i) {
+            for (const Footprint& f : taken[i]) {
+                const float room = f.reach + here.reach;
+                if (std::abs(f.x - here.x) < room && std::abs(f.z - here.z) < room) {
+                    return;
+                }
             }
         }
-        taken.push_back(here);
+        for (size_t i = first; i <= last; ++i) {
+            taken[i].push_back(here);
+        }
+        parts_ += parts;
 
         ModelBuilder::Placement placement;
         placement.at = {here.x, 0.0f, here.z};
@@ -293,7 +332,9 @@ private:
     World& world_;
     GameObject* course_;
     uint32_t key_;
-    std::vector<Footprint> left_, right_;
+    Stretches left_, right_;
+    size_t parts_ = 0;
+    bool full_ = false;
 };
 
 } // namespace

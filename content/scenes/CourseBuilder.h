@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
 
     static constexpr float kKerbWidth = 0.3f;
     static constexpr const char* kPropTag = "Prop"; // each part of a prop, named after its model
+    // The most parts a course's props may have, far more than any street of
+    // the game stands: past it a street's file is a slip, building it would
+    // stall the scene's start, and its last rows stand nothing (the log says so).
+    static constexpr size_t kMaxPropParts = 20000;
 
     // `key` picks where the props stand (the run's random numbers give it,
     // without drawing): the same key, the same course. The dressing beyond

@@ -29,6 +29,9 @@ struct PixelRect {
         }
         return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
     }
+    bool Overlaps(const PixelRect& o) const {
+        return std::max(x0, o.x0) < std::min(x1, o.x1) && std::max(y0, o.y0) < std::min(y1, o.y1);
+    }
     PixelRect Clipped(int width, int height) const {
         PixelRect r{std::max(x0, 0), std::max(y0, 0), std::min(x1, width), std::min(y1, height)};
         return r.empty() ? PixelRect{} : r;

@@ -47,6 +47,26 @@ Vec3 ShapeMesh::Place(const Vertex& v, const Vec3& size) {
     return {v.position.x * size.x, v.position.y * y_scale + v.cap * body, v.position.z * size.z};
 }
 
+std::vector<ShapeMesh::FlatVertex> ShapeMesh::FlatTriangles() const {
+    std::vector<FlatVertex> out;
+    out.reserve(indices_.size());
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const Vertex& a = vertices_[indices_[i]];
+        const Vertex& b = vertices_[indices_[i + 1]];
+        const Vertex& c = vertices_[indices_[i + 2]];
+        const Vec3 reference(1.0f, a.cap != 0.0f ? 2.0f : 1.0f, 1.0f);
+        const Vec3 pa = Place(a, reference);
+        const Vec3 n =
+            math::SafeNormalize(glm::cross(Place(b, reference) - pa, Place(c, reference) - pa));
+        // At the reference size the ends are of unit height, so their normals
+        // are those of unit space, and the body's are level.
+        for (const Vertex* v : {&a, &b, &c}) {
+            out.push_back({v->position, v->cap, n});
+        }
+    }
+    return out;
+}
+
 uint16_t ShapeMesh::AddVertex(const Vec3& p, float cap) {
     vertices_.push_back({p, cap});
     return static_cast<uint16_t>(vertices_.size() - 1);

@@ -19,9 +19,10 @@ class ModelData;
 // the sides it names, a place gets one of its models with that chance, at a
 // distance from the road's middle within `distance`, grown by a factor within
 // `scale` and turned about the upright by up to `turn` degrees either way.
-// Models are authored as they stand on the road's left (x below 0), the side
-// that faces the road toward +x; on the right they stand mirrored, so that
-// side faces the road there too (`mirror`: false keeps them as authored).
+// Models are authored as they stand on the robber's left of the road (x
+// below 0, as he runs toward -z), the side that faces the road toward +x; on
+// the right they stand mirrored, so that side faces the road there too
+// (`mirror`: false keeps them as authored).
 // Props are only to be looked at: the run's bodies pass through them.
 struct StreetProp {
     enum class Side { Both, Left, Right };

@@ -106,9 +106,10 @@ void Helico::Follow(float dt) {
         goal += math::kRight * side * kWaitAside + math::kUp * kWaitAbove;
     }
     current_targ = math::Lerp(current_targ, goal, std::min(1.0f, kFollowRate * dt));
-    // Framed after the smoothing, whose lag behind the running hero would
+    // Waiting, it is meant to be out of the picture; only a wave is framed,
+    // and after the smoothing, whose lag behind the running hero would
     // otherwise carry it a little off the place it was framed for.
-    const Vec3 framed = KeptInView(current_targ);
+    const Vec3 framed = is_active ? KeptInView(current_targ) : current_targ;
     engine::Transform& t = transform();
     // Faster the farther it has to go, so a framing that sends it farther
     // off (a narrow window) is reached in a second or two, not at the two
@@ -176,18 +177,7 @@ Vec3 Helico::KeptInView(const Vec3& goal) const {
     }
     // Only what comes between the camera and him can hide him; beyond him it
     // is drawn behind him.
-    const Vec3 hero_seen = cam->WorldToScreenPoint(feet);
-    const float hero_depth = hero_seen.z;
-    if (!is_active) {
-        // Waiting, it keeps to its own side of the view, small enough to leave
-        // the road behind the hero, where the chase comes from, in sight.
-        const float aside = (view.max.x - view.min.x) * kAsideShare;
-        if (cam->WorldToScreenPoint(goal).x >= hero_seen.x) {
-            view.min.x = view.max.x - aside;
-        } else {
-            view.max.x = view.min.x + aside;
-        }
-    }
+    const float hero_depth = cam->WorldToScreenPoint(feet).z;
     Vec3 shift = goal - transform().position();
     const Vec3 eye = cam->transform().position();
     // Round 0 takes it farther off along its line of sight when it is too big

@@ -65,7 +65,6 @@ public:
     static constexpr float kHeroHeadroom = 2.4f;  // world units above his feet
     static constexpr float kHeroHalfWidth = 0.8f; // and either side of him
     static constexpr float kReach = 5.0f;         // from its middle to its rotor tips and tail
-    static constexpr float kAsideShare = 0.4f;    // of the view's width, waiting on its side
     static constexpr float kPosePad = 0.03f;      // of its size on the screen, each side
     bool IsActive() const { return is_active; }
 

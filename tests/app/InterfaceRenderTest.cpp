@@ -40,6 +40,8 @@ protected:
         if (!context_.ok()) {
             GTEST_SKIP() << "no offscreen GLES 3 context here: " << context_.error;
         }
+        context_.RenewRenderer();
+        ASSERT_TRUE(context_.ok()) << context_.error;
         world_.input().SetScreenSize(kWidth, kHeight);
         // A red box fills the middle of the world's picture.
         auto* camera = world_.CreateObject("Camera")->AddComponent<engine::Camera>();

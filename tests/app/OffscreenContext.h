@@ -40,6 +40,16 @@ struct OffscreenContext {
         }
     }
 
+    // A renderer keeps the last frame it drew and draws the next from it; a
+    // suite that shares the context gives each test a renderer of its own, so
+    // each draws its first frame as a process of its own would.
+    void RenewRenderer() {
+        renderer = std::make_unique<GlesRenderer>();
+        if (!renderer->Init(error, font_warning)) {
+            renderer.reset();
+        }
+    }
+
     void Close() {
         renderer.reset();
         window.reset();

@@ -35,6 +35,8 @@ protected:
         if (!context_.ok()) {
             GTEST_SKIP() << "no offscreen GLES 3 context here: " << context_.error;
         }
+        context_.RenewRenderer();
+        ASSERT_TRUE(context_.ok()) << context_.error;
     }
 
     // A camera at the origin looking along +z over a plain background.

@@ -135,5 +135,27 @@ TEST(CourseBuilderTest, ARowKeepsToItsSideAndAWideModelIsPushedOffTheKerb) {
     EXPECT_GE(props.size(), places * row.models.front()->parts.size());
 }
 
+// A street's file asking for more props than a course can take (a slip of
+// a spacing) stands as many as it can and the scene still starts.
+TEST(CourseBuilderTest, RowsPastTheMostACourseTakesStandNothing) {
+    test::FreshGame fresh;
+    const RunEnvironment* city = RunEnvironment::Find("Run_City");
+    ASSERT_NE(city, nullptr);
+    RunEnvironment street = *city;
+    street.dressing = RunEnvironment::Dressing::None;
+    game::StreetProp row = street.props.front();
+    row.spacing = game::StreetProp::kMinSpacing;
+    row.stagger = 0.0f;
+    row.chance = 1.0f;
+    row.distance_min = game::StreetProp::kNearest;
+    row.distance_max = game::StreetProp::kFarthest;
+    street.props.assign(12, row);
+    engine::World world;
+    CourseBuilder::Build(world, street, 3u);
+    const size_t parts = PropsOf(world).size();
+    EXPECT_LE(parts, CourseBuilder::kMaxPropParts);
+    EXPECT_GT(parts, CourseBuilder::kMaxPropParts * 9 / 10) << "it stands all it can";
+}
+
 } // namespace
 } // namespace game::testing

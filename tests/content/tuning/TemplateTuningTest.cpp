@@ -6,6 +6,7 @@
 #include "content/ContentRegistry.h"
 #include "content/DesignReload.h"
 #include "content/checks/NameCheck.h"
+#include "content/scenes/CourseBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -317,6 +318,65 @@ TEST_F(TemplateTuningTest, AReloadOfHostileFilesIsRefusedAndTheRunGoesOn) {
     EXPECT_EQ(loads.size(), 1u) << "the run was not restarted";
     ASSERT_EQ(PlayerCharacter::Get(), hero);
     EXPECT_GT(hero->GetDistance(), ran) << "and runs on";
+}
+
+// A street's props are design data all the way to the screen: a new model in
+// a new row stands along the road after F5. A name no model has, in a row of
+// props, as a police car's body or as a bubble's icon, refuses the reload
+// with its file, line and field, and the run goes on as it was.
+TEST_F(TemplateTuningTest, AReloadStandsNewPropsAndRefusesAModelNameNoFileHas) {
+    content::RegisterAll(world);
+    std::vector<std::string> loads;
+    world.OnSceneLoaded([&](const std::string& name) { loads.push_back(name); });
+    world.LoadScene("Run_City");
+    Seconds(0.5f);
+    const auto standing = [&](const std::string& model) {
+        size_t n = 0;
+        for (const auto& o : world.objects()) {
+            n += !o->destroyed() && o->name() == model &&
+                 o->CompareTag(content::CourseBuilder::kPropTag);
+        }
+        return n;
+    };
+    EXPECT_EQ(standing("post_box"), 0u);
+    Write("Models/post_box.json", R"({"parts": [{"shape": "box", "size": [0.6, 1.2, 0.5],
+        "offset": [0, 0.6, 0], "colour": [200, 30, 30]}]})");
+    Edit("Streets/city.json", R"("props": [)",
+         R"("props": [{"models": ["post_box"], "spacing": 50},)");
+    const auto clean = content::DesignReload::Run(world);
+    ASSERT_TRUE(clean.empty()) << clean.front().Text();
+    Seconds(0.1f);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_GT(standing("post_box"), 10u) << "the new row stands the course's length";
+
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"Streets/city.json", R"(["post_box"])", R"(["post_bxo"])",
+         "Streets/city.json:20: field 'props[0].models[0]': refers to 'post_bxo', which is "
+         "not in Models/"},
+        {"PoliceCars/police_car.json", R"("model": "police_car")", R"("model": "police_cra")",
+         "PoliceCars/police_car.json:6: field 'model': refers to 'police_cra'"},
+        {"Bubbles/bubble_cash.json", R"("bubble_icon_cash")", R"("bubble_icon_csh")",
+         "Bubbles/bubble_cash.json:5: field 'icon': refers to 'bubble_icon_csh'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Edit(c.file, c.from, c.to);
+        std::string said;
+        for (const auto& p : content::DesignReload::Run(world)) {
+            said += p.Text() + "\n";
+        }
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        Edit(c.file, c.to, c.from);
+    }
+    Seconds(0.1f);
+    EXPECT_EQ(loads.size(), 2u) << "no refused reload restarted the run";
+    EXPECT_GT(standing("post_box"), 10u);
 }
 
 } // namespace

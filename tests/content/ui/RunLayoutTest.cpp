@@ -229,12 +229,15 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
     struct Street {
         const char* scene;
         const char* level; // null for the scene's own
+        bool flies = true; // false: it waits out of the picture all along
     };
-    // The trial street's camera close in front of the hero, desert_2's from
-    // far behind him, which puts the helicopter between the two, and the
-    // first level, whose hint stands under the top bar.
-    const Street streets[] = {
-        {"Run_Trial_Helicopter", nullptr}, {"Run_Desert", "desert_2"}, {"Run_City", "intro_1"}};
+    // The trial street's camera close in front of the hero, and desert_2's
+    // from far behind him, which puts the helicopter between the two; in
+    // intro_1, whose hint stands under the top bar, it never flies, and must
+    // keep out of the picture all along.
+    const Street streets[] = {{"Run_Trial_Helicopter", nullptr},
+                              {"Run_Desert", "desert_2"},
+                              {"Run_City", "intro_1", false}};
     for (const Street& street : streets) {
         for (const engine::Vec2 screen : screens) {
             SCOPED_TRACE(::testing::Message()
@@ -272,6 +275,9 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                     continue; // out of the picture altogether
                 }
                 ++looked;
+                if (!street.flies) {
+                    faults.insert("in the picture where it never flies");
+                }
                 constexpr float kSlack = 1.0f; // pixels of rounding
                 if (heli.min.x < -kSlack || heli.min.y < -kSlack ||
                     heli.max.x > screen.x + kSlack || heli.max.y > screen.y + kSlack) {

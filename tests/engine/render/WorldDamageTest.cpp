@@ -28,11 +28,6 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.United(inner) == outer;
 }
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) &&
-           std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
-}
-
 class WorldDamageTest : public ::testing::Test {
 protected:
     engine::World world;
@@ -109,7 +104,7 @@ TEST_F(WorldDamageTest, AShapeThatChangesDamagesWhereItWasAndWhereItIsAndNothing
         EXPECT_TRUE(Holds(area, before[0]));
         if (after.size() == 2) {
             EXPECT_TRUE(Holds(area, after[0]));
-            EXPECT_FALSE(Overlap(area, after[1])) << "the still box is drawn again";
+            EXPECT_FALSE(area.Overlaps(after[1])) << "the still box is drawn again";
         }
         EXPECT_LT(area.area(), PixelRect::Whole(kWidth, kHeight).area() / 4);
     }
