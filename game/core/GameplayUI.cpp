@@ -55,6 +55,12 @@ engine::Rect GameplayUI::StreetView() const {
     below(star_txt);
     below(zorbel_bar);
     below(life_bar);
+    // The first level's hint stands under the top bar while it shows.
+    if (show_tuto == 1 && tutorial1 && tutorial1->IsVisible()) {
+        for (const engine::Transform* part : tutorial1->transform().children()) {
+            below(part->gameObject().GetComponent<engine::RectTransform>());
+        }
+    }
     if (button_group && button_group->activeInHierarchy()) {
         for (const AbilityButtonGame* b : ability_btns) {
             const auto* rect = b ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;

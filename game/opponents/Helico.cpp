@@ -85,9 +85,18 @@ void Helico::Update() {
     if ((game && game->IsPausedOrEnded()) || !PlayerCharacter::Get()) {
         return;
     }
-    Follow(dt);
     AimGunner(dt);
     AdvanceWaves(dt);
+}
+
+void Helico::LateUpdate() {
+    // After the camera has followed the hero this frame, so it is framed for
+    // the picture about to be drawn; made after the camera, it moves after it.
+    const TheGame* game = TheGame::Get();
+    if (is_dead || (game && game->IsPausedOrEnded()) || !PlayerCharacter::Get()) {
+        return;
+    }
+    Follow(world().time().deltaTime());
 }
 
 void Helico::Follow(float dt) {
@@ -96,13 +105,17 @@ void Helico::Follow(float dt) {
     if (!is_active) {
         goal += math::kRight * side * kWaitAside + math::kUp * kWaitAbove;
     }
-    current_targ = math::Lerp(current_targ, KeptInView(goal), std::min(1.0f, kFollowRate * dt));
+    current_targ = math::Lerp(current_targ, goal, std::min(1.0f, kFollowRate * dt));
+    // Waiting, it is meant to be out of the picture; only a wave is framed,
+    // and after the smoothing, whose lag behind the running hero would
+    // otherwise carry it a little off the place it was framed for.
+    const Vec3 framed = is_active ? KeptInView(current_targ) : current_targ;
     engine::Transform& t = transform();
     // Faster the farther it has to go, so a framing that sends it farther
     // off (a narrow window) is reached in a second or two, not at the two
     // units a second it gains on the hero.
-    const float far = glm::length(current_targ - t.position());
-    t.SetPosition(math::MoveTowards(t.position(), current_targ, (move_speed + far) * dt));
+    const float far = glm::length(framed - t.position());
+    t.SetPosition(math::MoveTowards(t.position(), framed, (move_speed + far) * dt));
 }
 
 bool Helico::ScreenBounds(const engine::Camera& cam, const Vec3& shift, engine::Rect& out) const {
@@ -127,6 +140,11 @@ bool Helico::ScreenBounds(const engine::Camera& cam, const Vec3& shift, engine::
             any = true;
         }
     }
+    // Room for the rotor's turn and the hover's bob, which pose it after it is
+    // framed and before it is drawn.
+    const engine::Vec2 pad = (out.max - out.min) * kPosePad;
+    out.min -= pad;
+    out.max += pad;
     return any;
 }
 
@@ -165,8 +183,8 @@ Vec3 Helico::KeptInView(const Vec3& goal) const {
     // Round 0 takes it farther off along its line of sight when it is too big
     // for the view (a narrow window); 1 and 2 move it across into the view (a
     // move across changes the depth, and so the size, a little); 3 takes it
-    // off the hero the shortest way that stays in the view.
-    for (int round = 0; round < 4; ++round) {
+    // off the hero the shortest way that stays in the view; 4 settles it.
+    for (int round = 0; round < 5; ++round) {
         engine::Rect seen;
         if (!ScreenBounds(*cam, shift, seen)) {
             return goal;
@@ -192,7 +210,7 @@ Vec3 Helico::KeptInView(const Vec3& goal) const {
         }
         float dx = 0.0f;
         float dy = 0.0f;
-        if (round < 3) {
+        if (round < 3 || round == 4) {
             // Into the view along each axis, or centred on it when too big for it.
             const auto fit = [](float lo, float hi, float room_lo, float room_hi) {
                 if (hi - lo > room_hi - room_lo) {
@@ -200,7 +218,9 @@ Vec3 Helico::KeptInView(const Vec3& goal) const {
                 }
                 return lo < room_lo ? room_lo - lo : (hi > room_hi ? room_hi - hi : 0.0f);
             };
-            dx = fit(seen.min.x, seen.max.x, view.min.x, view.max.x);
+            // The last round only settles it back up or down into the view,
+            // as a move off the hero may tilt it out a little.
+            dx = round == 4 ? 0.0f : fit(seen.min.x, seen.max.x, view.min.x, view.max.x);
             dy = fit(seen.min.y, seen.max.y, view.min.y, view.max.y);
         } else if (c.z - kReach < hero_depth && seen.min.x < him.max.x && him.min.x < seen.max.x &&
                    seen.min.y < him.max.y && him.min.y < seen.max.y) {

@@ -65,6 +65,7 @@ public:
     static constexpr float kHeroHeadroom = 2.4f;  // world units above his feet
     static constexpr float kHeroHalfWidth = 0.8f; // and either side of him
     static constexpr float kReach = 5.0f;         // from its middle to its rotor tips and tail
+    static constexpr float kPosePad = 0.03f;      // of its size on the screen, each side
     bool IsActive() const { return is_active; }
 
     void Kill();
@@ -73,6 +74,7 @@ public:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::GameObject& other) override;
     void OnDestroy() override;
 

@@ -229,10 +229,15 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
     struct Street {
         const char* scene;
         const char* level; // null for the scene's own
+        bool flies = true; // false: it waits out of the picture all along
     };
     // The trial street's camera close in front of the hero, and desert_2's
-    // from far behind him, which puts the helicopter between the two.
-    const Street streets[] = {{"Run_Trial_Helicopter", nullptr}, {"Run_Desert", "desert_2"}};
+    // from far behind him, which puts the helicopter between the two; in
+    // intro_1, whose hint stands under the top bar, it never flies, and must
+    // keep out of the picture all along.
+    const Street streets[] = {{"Run_Trial_Helicopter", nullptr},
+                              {"Run_Desert", "desert_2"},
+                              {"Run_City", "intro_1", false}};
     for (const Street& street : streets) {
         for (const engine::Vec2 screen : screens) {
             SCOPED_TRACE(::testing::Message()
@@ -270,6 +275,9 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                     continue; // out of the picture altogether
                 }
                 ++looked;
+                if (!street.flies) {
+                    faults.insert("in the picture where it never flies");
+                }
                 constexpr float kSlack = 1.0f; // pixels of rounding
                 if (heli.min.x < -kSlack || heli.min.y < -kSlack ||
                     heli.max.x > screen.x + kSlack || heli.max.y > screen.y + kSlack) {
@@ -282,7 +290,8 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                     const std::string& n = o->name();
                     const bool hud = n.starts_with("Life") || n.starts_with("Slot") ||
                                      n == "CashShade" || n == "StarShade" || n == "MenuButton" ||
-                                     n == "Zorbels" || n == "Distance" || n == "LevelPlate";
+                                     n == "Zorbels" || n == "Distance" || n == "LevelPlate" ||
+                                     (n == "Back" && Within(*o, "ThrowHint"));
                     if (hud && o->activeInHierarchy() && Within(*o, "Play") &&
                         Overlap(heli, o->GetComponent<engine::RectTransform>()->screenRect())) {
                         faults.insert("under " + n);
@@ -294,6 +303,53 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                 EXPECT_GE(looked, 12) << "the helicopter was not seen long enough";
             }
             EXPECT_EQ(faults, std::set<std::string>{});
+        }
+    }
+}
+
+// Every framing a level can ask for, near or far, shows the whole hero in
+// the street's part of the screen, clear of the top bar and the ability
+// buttons, in a phone held either way, a tall one and a desktop window.
+TEST(RunLayoutTest, EveryCameraKeepsTheHeroInSightAndClearOfTheHud) {
+    const engine::Vec2 screens[] = {{540, 960}, {600, 1600}, {1280, 720}, {2400, 1080}};
+    // One level of each camera angle, the default's included.
+    const char* levels[] = {"city_1", "desert_4", "docks_4", "desert_1",
+                            "city_2", "docks_2",  "desert_2"};
+    for (const char* id : levels) {
+        for (const engine::Vec2 screen : screens) {
+            SCOPED_TRACE(::testing::Message() << id << " at " << screen.x << "x" << screen.y);
+            test::FreshGame fresh;
+            PlayerData::Load();
+            engine::World world;
+            content::RegisterAll(world);
+            engine::ScriptedInput in(world);
+            in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            const LevelData* level = AssetStore::Find<LevelData>(id);
+            ASSERT_NE(level, nullptr);
+            TheLevel::level_to_load = level;
+            world.LoadScene(level->scene);
+            in.Seconds(1.0f);
+            if (AbilitySelectPanel::Get() && AbilitySelectPanel::Get()->IsVisible()) {
+                TheGame::Get()->StartGameplay();
+            }
+            in.Seconds(5.0f);
+            engine::Rect hero;
+            ASSERT_TRUE(SeenAt(PlayerCharacter::Get()->gameObject(), hero));
+            EXPECT_TRUE(hero.min.x >= 0.0f && hero.min.y >= 0.0f && hero.max.x <= screen.x &&
+                        hero.max.y <= screen.y)
+                << "the hero at " << hero.min.x << "," << hero.min.y << " - " << hero.max.x << ","
+                << hero.max.y;
+            for (const auto& o : world.objects()) {
+                const std::string& n = o->name();
+                const bool hud = n.starts_with("Life") || n.starts_with("Slot") ||
+                                 n == "CashShade" || n == "StarShade" || n == "MenuButton" ||
+                                 n == "Zorbels" || n == "Distance" || n == "LevelPlate";
+                if (hud && o->activeInHierarchy() && Within(*o, "Play")) {
+                    EXPECT_FALSE(
+                        Overlap(hero, o->GetComponent<engine::RectTransform>()->screenRect()))
+                        << "the hero under " << n;
+                }
+            }
         }
     }
 }
