@@ -7,7 +7,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <numbers>
 
 namespace {
 
@@ -24,18 +26,20 @@ constexpr GLuint kNormalSlot = 7;
 // linear light to the display's gamma.
 #define FINISH_GLSL                                                                                \
     GAMMA_ENCODING_GLSL                                                                            \
-    "uniform vec4 u_post;\n" /* saturation, contrast, vignette intensity, smoothness */            \
+    "uniform vec3 u_post;\n" /* saturation, contrast, vignette intensity */                        \
     "uniform vec3 u_filter;\n"                                                                     \
-    "uniform vec2 u_screen;\n"                                                                     \
+    /* how far a pixel is from the middle, per pixel across and up; where the */                   \
+    /* vignette starts and one over the width of its edge */                                       \
+    "uniform vec4 u_vignette;\n"                                                                   \
     /* The grade works on the display values, as a colourist's does: pivoting */                 \
     /* the contrast at linear 0.5 (a light grey on screen) pushed every dark */                    \
     /* colour below zero, and near trees came out pure black. */                                   \
     "vec3 finish(vec3 c) {\n"                                                                      \
     "    c *= u_filter;\n"                                                                         \
     "    if (u_post.z > 0.0) {\n"                                                                  \
-    "        float d = length(gl_FragCoord.xy / u_screen - 0.5) * 1.41421;\n"                      \
-    "        float inner = clamp(1.0 - u_post.w, 0.0, 0.99);\n"                                    \
-    "        c *= 1.0 - u_post.z * smoothstep(inner, 1.0, d);\n"                                   \
+    "        vec2 p = gl_FragCoord.xy * u_vignette.xy - 0.70710678;\n"                             \
+    "        float t = clamp((sqrt(dot(p, p)) - u_vignette.z) * u_vignette.w, 0.0, 1.0);\n"        \
+    "        c *= 1.0 - u_post.z * t * t * (3.0 - 2.0 * t);\n"                                     \
     "    }\n"                                                                                      \
     "    vec3 e = encode_gamma(c);\n"                                                              \
     "    float lum = dot(e, vec3(0.2126, 0.7152, 0.0722));\n"                                      \
@@ -292,10 +296,14 @@ void GlesWorldRenderer::BindInstances(uint32_t first) const {
 void GlesWorldRenderer::SetFinishUniforms(const GlProgram& program, const WorldDrawList& list,
                                           int width, int height) const {
     const auto& p = list.post();
-    glUniform4f(program.Uniform("u_post"), p.saturation, p.contrast, p.vignette_intensity,
-                p.vignette_smoothness);
+    glUniform3f(program.Uniform("u_post"), p.saturation, p.contrast, p.vignette_intensity);
     glUniform3fv(program.Uniform("u_filter"), 1, glm::value_ptr(p.colour_filter));
-    glUniform2f(program.Uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
+    // The vignette's distance runs from 0 in the middle to 1 in the corners;
+    // worked out here once, a pixel pays no divisions for it.
+    const float inner = std::clamp(1.0f - p.vignette_smoothness, 0.0f, 0.99f);
+    const float across = std::numbers::sqrt2_v<float> / static_cast<float>(width);
+    const float up = std::numbers::sqrt2_v<float> / static_cast<float>(height);
+    glUniform4f(program.Uniform("u_vignette"), across, up, inner, 1.0f / (1.0f - inner));
 }
 
 // A plain background is a clear; one the camera's finish changes across the

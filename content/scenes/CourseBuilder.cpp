@@ -1,5 +1,6 @@
 #include "content/scenes/CourseBuilder.h"
 
+#include "content/opponents/BullTemplates.h"
 #include "content/scenes/RunEnvironment.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/FigureParts.h"
@@ -257,6 +258,17 @@ public:
         }
     }
 
+    // Keeps props off a spot of the verge that something of the run's own
+    // stands on.
+    void KeepClear(float x, float z, float reach) {
+        const Footprint spot{x, z, reach};
+        Stretches& taken = x < 0.0f ? left_ : right_;
+        const auto [first, last] = Span(spot);
+        for (size_t i = first; i <= last; ++i) {
+            taken[i].push_back(spot);
+        }
+    }
+
 private:
     struct Footprint {
         float x, z, reach;
@@ -375,6 +387,8 @@ void CourseBuilder::Build(World& world, const RunEnvironment& env, uint32_t key)
     }
 
     PropPlacer props(world, course, key);
+    // The bull waits by the road ahead until it is let loose.
+    props.KeepClear(BullTemplates::kRoadsideX, -BullTemplates::kAhead, kBullRoom);
     for (size_t i = 0; i < env.props.size(); ++i) {
         props.Row(env.props[i], static_cast<uint32_t>(i));
     }

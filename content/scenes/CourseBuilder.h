@@ -31,6 +31,8 @@ public:
     // the game stands: past it a street's file is a slip, building it would
     // stall the scene's start, and its last rows stand nothing (the log says so).
     static constexpr size_t kMaxPropParts = 20000;
+    // How far props keep from where the bull stands waiting.
+    static constexpr float kBullRoom = 3.0f;
 
     // `key` picks where the props stand (the run's random numbers give it,
     // without drawing): the same key, the same course. The dressing beyond

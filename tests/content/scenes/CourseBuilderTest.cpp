@@ -1,4 +1,5 @@
 #include "content/scenes/CourseBuilder.h"
+#include "content/opponents/BullTemplates.h"
 #include "content/scenes/RunEnvironment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -155,6 +156,36 @@ TEST(CourseBuilderTest, RowsPastTheMostACourseTakesStandNothing) {
     const size_t parts = PropsOf(world).size();
     EXPECT_LE(parts, CourseBuilder::kMaxPropParts);
     EXPECT_GT(parts, CourseBuilder::kMaxPropParts * 9 / 10) << "it stands all it can";
+}
+
+// The bull waits by the road ahead until it is let loose: a row that would
+// stand a prop at every step of that verge leaves its spot clear.
+TEST(CourseBuilderTest, NothingStandsWhereTheBullWaits) {
+    test::FreshGame fresh;
+    const RunEnvironment* city = RunEnvironment::Find("Run_City");
+    ASSERT_NE(city, nullptr);
+    RunEnvironment street = *city;
+    street.dressing = RunEnvironment::Dressing::None;
+    game::StreetProp row;
+    row.model_names = {"fire_hydrant"};
+    row.models = {game::ModelData::Get("fire_hydrant")};
+    ASSERT_NE(row.models[0], nullptr);
+    row.spacing = 1.0f;
+    row.stagger = 0.0f;
+    row.side = game::StreetProp::Side::Right;
+    row.distance_min = row.distance_max = content::BullTemplates::kRoadsideX;
+    street.props = {row};
+    engine::World world;
+    CourseBuilder::Build(world, street, 5u);
+    const engine::Vec3 bull(content::BullTemplates::kRoadsideX, 0.0f,
+                            -content::BullTemplates::kAhead);
+    size_t near = 0;
+    for (const PropPart& p : PropsOf(world)) {
+        const float from_bull = glm::length(engine::Vec3(p.at.x, 0.0f, p.at.z) - bull);
+        EXPECT_GE(from_bull, CourseBuilder::kBullRoom - 1e-3f) << p.model << " at z " << p.at.z;
+        near += from_bull < 2.0f * CourseBuilder::kBullRoom;
+    }
+    EXPECT_GT(near, 0u) << "the row stands right up to the bull's spot";
 }
 
 } // namespace
