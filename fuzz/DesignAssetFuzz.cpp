@@ -9,6 +9,7 @@
 #include "engine/assets/JsonText.h"
 #include "game/data/AbilityData.h"
 #include "game/data/AssetStore.h"
+#include "game/data/FieldTable.h"
 #include "game/data/FurnishingData.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalData.h"
@@ -16,6 +17,7 @@
 #include "game/data/LocationData.h"
 #include "game/data/ModelData.h"
 #include "game/data/ShopData.h"
+#include "game/data/StreetProp.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +41,43 @@ template <typename T> void ParseAs(const std::vector<engine::AssetFile>& files) 
     for (const auto& p : game::AssetStore::Problems()) {
         if (p.message.empty()) {
             Fail("a problem without a message");
+        }
+    }
+}
+
+// A street's rows of props, read as a street's file reads them (the street
+// itself lives a layer up, with the run's scenes).
+struct PropRows {
+    std::vector<game::StreetProp> props;
+
+    static const game::FieldTable<PropRows>& Fields() {
+        static const auto table =
+            game::FieldTable<PropRows>().Add("props", &PropRows::props, "rows of props");
+        return table;
+    }
+    static void Parse(game::AssetParser& in, PropRows& out) { Fields().Parse(in, out); }
+};
+
+void CheckRows(const PropRows& r) {
+    using P = game::StreetProp;
+    for (const P& row : r.props) {
+        if (row.models.empty() || row.models.size() != row.model_names.size()) {
+            Fail("a row of props without a model was kept");
+        }
+        for (const game::ModelData* m : row.models) {
+            if (!m) {
+                Fail("a row of props kept a model it could not find");
+            }
+        }
+        if (!(row.spacing >= P::kMinSpacing && row.spacing <= P::kMaxSpacing) ||
+            !(row.distance_min >= P::kNearest && row.distance_min <= row.distance_max &&
+              row.distance_max <= P::kFarthest) ||
+            !(row.scale_min >= P::kMinScale && row.scale_min <= row.scale_max &&
+              row.scale_max <= P::kMaxScale) ||
+            !(row.chance >= 0.0f && row.chance <= 1.0f) ||
+            !(row.stagger >= 0.0f && row.stagger <= 0.5f) ||
+            !(row.turn >= 0.0f && row.turn <= 180.0f)) {
+            Fail("a row of props outside its ranges was kept");
         }
     }
 }
@@ -100,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseAs<game::FurnishingData>(files);
     for (const auto& m : game::AssetStore::ParseFiles<game::ModelData>(files, "Fuzz")) {
         CheckModel(*m);
+    }
+    for (const auto& r : game::AssetStore::ParseFiles<PropRows>(files, "Fuzz")) {
+        CheckRows(*r);
     }
     for (const auto& l : game::AssetStore::ParseFiles<game::LevelData>(files, "Fuzz")) {
         if (!(l->win_distance >= 10.0f && l->win_distance <= 100000.0f) ||

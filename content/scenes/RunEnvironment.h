@@ -30,9 +30,10 @@ struct RunEnvironment {
     enum class Dressing {
         None,
         Buildings,  // city blocks of varied height
-        Mesas,      // red rock buttes, boulders and cacti on sand
+        Mesas,      // red rock buttes on sand
         Containers, // stacked shipping boxes and cranes, water on the right
-        Pines,      // pine woods with boulders, mountains behind
+        Pines,      // pine woods, mountains behind
+        Mountains,  // the mountains alone, for woods of props
     };
     static constexpr std::size_t kPaletteSize = 5;
 

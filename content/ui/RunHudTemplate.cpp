@@ -121,7 +121,7 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
 
     // A shade behind the takings and the stars, so the pale green figure and
     // the gold one read on the snow's white as well as on the city's grey.
-    UiKit::Sticker(world, play, "CashShade", "", UiKit::kTopLeft, {360, 120}, {210, -290}, kShade)
+    UiKit::Sticker(world, play, "CashShade", "", UiKit::kTopLeft, {350, 120}, {205, -290}, kShade)
         ->raycast_target = false;
     UiKit::Sticker(world, play, "StarShade", "", UiKit::kTopRight, {300, 120}, {-170, -290}, kShade)
         ->raycast_target = false;

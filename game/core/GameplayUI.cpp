@@ -209,10 +209,13 @@ void GameplayUI::Update() {
     // The hint shows while the finger is up, so it never covers what the
     // player is steering towards.
     const bool hint = !world().input().mouseHeld() && !intro && !game->HasEnded();
+    // The helicopter's word stands where the steering hint does: while it is
+    // up, the steering hint waits.
+    const bool told = helicopter_hint && helicopter_hint->IsVisible();
     if (show_tuto == 1 && tutorial1) {
         tutorial1->SetVisible(hint);
     } else if (show_tuto == 2 && tutorial2) {
-        tutorial2->SetVisible(hint);
+        tutorial2->SetVisible(hint && !told);
     }
 
     ShowHelicopterHint(*level, world().time().deltaTime());

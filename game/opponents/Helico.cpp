@@ -21,7 +21,6 @@
 #include "game/services/TheAudio.h"
 
 #include <algorithm>
-#include <array>
 
 namespace game {
 
@@ -140,11 +139,13 @@ bool Helico::ScreenBounds(const engine::Camera& cam, const Vec3& shift, engine::
             any = true;
         }
     }
-    // Room for the rotor's turn and the hover's bob, which pose it after it is
-    // framed and before it is drawn.
-    const engine::Vec2 pad = (out.max - out.min) * kPosePad;
-    out.min -= pad;
-    out.max += pad;
+    if (any) {
+        // Room for the rotor's turn and the hover's bob, which pose it after
+        // it is framed and before it is drawn.
+        const engine::Vec2 pad = (out.max - out.min) * kPosePad;
+        out.min -= pad;
+        out.max += pad;
+    }
     return any;
 }
 
@@ -247,8 +248,8 @@ Vec3 Helico::KeptInView(const Vec3& goal) const {
                 // behind him puts it between the two): it climbs clear out of
                 // the picture, where its shadow and the missiles' marks still
                 // say where it is, rather than hide him or the HUD.
-                dx = 0.0f;
-                dy = screen.y + margin - seen.min.y;
+                return transform().position() + shift +
+                       up * ((screen.y + margin - seen.min.y) / per_up);
             }
         }
         shift += right * (dx / per_right) + up * (dy / per_up);

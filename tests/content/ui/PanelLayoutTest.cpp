@@ -18,7 +18,10 @@
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
 #include "game/meta/MapLocationUI.h"
+#include "game/meta/RewardPanel.h"
 #include "game/meta/ShopPanel.h"
+#include "game/ui/GameMenuPanel.h"
+#include "game/ui/SettingsPanel.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -119,7 +123,7 @@ std::vector<Shown> PartsOf(const engine::GameObject& box) {
 
 // What is wrong with a panel's box on this screen: off the screen, parts
 // outside it or over one another, or a portrait column in a landscape window.
-std::string Faults(const engine::GameObject& box, engine::Vec2 screen) {
+std::string Faults(const engine::GameObject& box, engine::Vec2 screen, bool big) {
     std::ostringstream out;
     const engine::Rect r = box.GetComponent<engine::RectTransform>()->screenRect();
     if (r.min.x < -1.0f || r.min.y < -1.0f || r.max.x > screen.x + 1.0f ||
@@ -128,7 +132,7 @@ std::string Faults(const engine::GameObject& box, engine::Vec2 screen) {
     }
     const float w = r.max.x - r.min.x;
     const float h = r.max.y - r.min.y;
-    if (screen.x >= 1.3f * screen.y && w <= h) {
+    if (big && screen.x >= 1.3f * screen.y && w <= h) {
         out << "a narrow column " << w << " x " << h << " px; ";
     }
     const std::vector<Shown> parts = PartsOf(box);
@@ -166,10 +170,12 @@ protected:
         world->LoadScene(scene);
         in->Seconds(1.0f);
     }
-    void Check(const engine::Component& panel, const std::string& what) {
+    // A big panel (a list, a page of choices, a run's outcome) must also take
+    // a landscape shape in a landscape window; a small dialog may stay one.
+    void Check(const engine::Component& panel, const std::string& what, bool big = true) {
         const engine::GameObject* box = BoxOf(panel);
         ASSERT_NE(box, nullptr) << what;
-        EXPECT_EQ(Faults(*box, GetParam()), "") << what;
+        EXPECT_EQ(Faults(*box, GetParam(), big), "") << what;
     }
 
     test::FreshGame fresh;
@@ -199,6 +205,16 @@ TEST_P(PanelLayoutTest, TheMapsPanelsFitTheScreenWithNothingOverAnother) {
     Check(*level, "the level panel");
     level->Hide(true);
 
+    for (UIPanel* dialog :
+         std::initializer_list<UIPanel*>{SettingsPanel::Get(), RewardPanel::Get()}) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show(true);
+        in->Seconds(0.5f);
+        Check(*dialog, dialog->gameObject().name(), false);
+        dialog->Hide(true);
+        in->Frames(1);
+    }
+
     ShopPanel* shop = ShopPanel::Get();
     ASSERT_NE(shop, nullptr);
     shop->Show(false);
@@ -226,6 +242,14 @@ TEST_P(PanelLayoutTest, TheRunsPanelsFitTheScreenWithNothingOverAnother) {
     ASSERT_TRUE(AbilitySelectPanel::Get()->IsVisible());
     Check(*AbilitySelectPanel::Get(), "the pick panel");
     AbilitySelectPanel::Get()->Hide(true);
+
+    GameMenuPanel* menu = GameMenuPanel::Get();
+    ASSERT_NE(menu, nullptr);
+    menu->Show(true);
+    in->Seconds(0.5f);
+    Check(*menu, "the pause menu", false);
+    menu->Hide(true);
+    in->Frames(1);
 
     for (const bool won : {true, false}) {
         EndGamePanel::Get()->ShowPanel(won);

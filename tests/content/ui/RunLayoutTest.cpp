@@ -7,6 +7,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameplayUI.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/TheCamera.h"
 #include "game/core/TheGame.h"
@@ -26,6 +27,7 @@
 #include <set>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -303,6 +305,61 @@ TEST(RunLayoutTest, TheHelicopterShowsWholeAndClearOfTheHudAndTheHero) {
                 EXPECT_GE(looked, 12) << "the helicopter was not seen long enough";
             }
             EXPECT_EQ(faults, std::set<std::string>{});
+        }
+    }
+}
+
+// The run's HUD: no part of it over another, whichever way the window is
+// held, with either tutorial hint up and the helicopter's word with it.
+TEST(RunLayoutTest, NoPartOfTheHudCoversAnother) {
+    const engine::Vec2 screens[] = {{540, 960},  {1080, 1920}, {1280, 720}, {1920, 1080},
+                                    {720, 1600}, {2400, 1080}, {600, 1600}, {800, 800}};
+    for (const int tutorial : {1, 2}) {
+        for (const engine::Vec2 screen : screens) {
+            SCOPED_TRACE(::testing::Message()
+                         << "hint " << tutorial << " at " << screen.x << "x" << screen.y);
+            test::FreshGame fresh;
+            PlayerData::Load();
+            engine::World world;
+            content::RegisterAll(world);
+            engine::ScriptedInput in(world);
+            in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            TheLevel::level_to_load = AssetStore::Find<LevelData>("intro_1");
+            world.LoadScene("Run_City");
+            in.Seconds(5.0f);
+            GameplayUI* hud = GameplayUI::Get();
+            ASSERT_NE(hud, nullptr);
+            hud->show_tuto = tutorial;
+            hud->helicopter_hint->Show(true);
+            in.Seconds(1.0f);
+            // Each part as a whole: a shade with what it holds, a row of
+            // icons, the button column, a hint's plate.
+            std::vector<std::pair<std::string, engine::Rect>> parts;
+            for (const auto& o : world.objects()) {
+                const std::string& n = o->name();
+                const bool hint =
+                    n == "Back" && (Within(*o, "ThrowHint") || Within(*o, "Tutorial2") ||
+                                    Within(*o, "HelicopterHint"));
+                const bool part = hint || n == "LevelPlate" || n == "Distance" ||
+                                  n == "CashShade" || n == "StarShade" || n == "Zorbels" ||
+                                  n == "Lives" || n == "MenuButton" || n == "Joystick" ||
+                                  (n == "Abilities" && Within(*o, "Play"));
+                if (part && o->activeInHierarchy() && Within(*o, "GameplayUI") &&
+                    engine::AlphaGroup::CombinedAlpha(*o) > 0.0f) {
+                    parts.emplace_back(hint ? o->transform().parent()->gameObject().name() : n,
+                                       o->GetComponent<engine::RectTransform>()->screenRect());
+                }
+            }
+            EXPECT_GE(parts.size(), 10u) << "the HUD it is measured on was not found";
+            std::vector<std::string> over;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    if (Overlap(parts[i].second, parts[j].second)) {
+                        over.push_back(parts[i].first + " over " + parts[j].first);
+                    }
+                }
+            }
+            EXPECT_EQ(over, std::vector<std::string>{});
         }
     }
 }
