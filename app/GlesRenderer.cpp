@@ -62,6 +62,9 @@ void GlesRenderer::WarmPictures(const Sizes& sizes) {
         glDisable(GL_SCISSOR_TEST);
         (sizes.scaled() ? screen_ : target_).Present(sizes.width, sizes.height);
     }
+    if (sizes.scaled()) {
+        target_.Present(sizes.width, sizes.height); // the stretch a frame drawn straight makes
+    }
     kept_ = false;
 }
 

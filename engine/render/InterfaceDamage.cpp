@@ -12,6 +12,15 @@ bool SameVertex(const InterfaceBatcher::Vertex& a, const InterfaceBatcher::Verte
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Doubling as it grows: assign() alone would take the heap at every new high
+// of a count that creeps up.
+template <typename T> void KeepCopy(std::vector<T>& to, const std::vector<T>& from) {
+    if (from.size() > to.capacity()) {
+        to.reserve(std::max(from.size(), 2 * to.capacity()));
+    }
+    to.assign(from.begin(), from.end());
+}
+
 } // namespace
 
 PixelRect InterfaceDamage::Footprint(const std::vector<Vertex>& vertices,
@@ -73,8 +82,8 @@ PixelRect InterfaceDamage::Update(const std::vector<Vertex>& vertices,
     width_ = width;
     height_ = height;
     page_version_ = page_version;
-    vertices_.assign(vertices.begin(), vertices.end());
-    indices_.assign(indices.begin(), indices.end());
+    KeepCopy(vertices_, vertices);
+    KeepCopy(indices_, indices);
     return damage;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/WorldDamage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,15 @@ namespace {
 
 bool SameBits(const WorldDrawList::Instance& a, const WorldDrawList::Instance& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// assign() grows a vector to the exact size, so a count that creeps up would
+// take the heap again at every new high; doubling keeps that to a few times.
+template <typename T> void KeepCopy(std::vector<T>& to, const std::vector<T>& from) {
+    if (from.size() > to.capacity()) {
+        to.reserve(std::max(from.size(), 2 * to.capacity()));
+    }
+    to.assign(from.begin(), from.end());
 }
 
 } // namespace
@@ -112,7 +122,7 @@ PixelRect WorldDamage::Update(const WorldDrawList& list, int width, int height) 
         }
     }
     scene_ = scene;
-    instances_.assign(now.begin(), now.end());
+    KeepCopy(instances_, now);
     ways_.swap(scratch_ways_);
     known_ = true;
     return damage;

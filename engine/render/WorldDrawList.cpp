@@ -254,7 +254,11 @@ void WorldDrawList::BuildBatches() {
         }
         return a.order < b.order;
     });
-    instances_.reserve(items_.size());
+    // Doubling: a reserve of the exact count would take the heap again at each
+    // new high of a busy scene's shapes.
+    if (items_.size() > instances_.capacity()) {
+        instances_.reserve(std::max(items_.size(), 2 * instances_.capacity()));
+    }
     for (const Item& item : items_) {
         const auto index = static_cast<uint32_t>(instances_.size());
         instances_.push_back(item.instance);
