@@ -189,7 +189,8 @@ struct Dresser {
         });
     }
 
-    // Palette: three pine greens, one unused, the mountain blue.
+    // Palette: three pine greens, one unused, the mountain blue. The pines
+    // of a street's props look the same and may change without code.
     void Pines() const {
         const Vec4 trunk = FigureParts::Colour(96, 64, 40);
         const Vec4 snow = FigureParts::Colour(250, 252, 255);
@@ -210,7 +211,13 @@ struct Dresser {
                     {x, tall * 0.975f + 0.12f, z});
             }
         });
-        // Mountains: boxes turned on their edge make peaks against the sky.
+        Mountains();
+    }
+
+    // Palette: four unused, the mountain blue. Boxes turned on their edge make
+    // peaks against the sky.
+    void Mountains() const {
+        const Vec4 snow = FigureParts::Colour(250, 252, 255);
         ForEachSlot(60.0f, 7, [&](int side, float z, uint32_t h) {
             const float size = Pick(h, 0, 50.0f, 100.0f);
             const Vec3 at{side * (size * 0.5f + Pick(h, 8, 30.0f, 60.0f)), 0.0f, z};
@@ -408,6 +415,9 @@ void CourseBuilder::Build(World& world, const RunEnvironment& env, uint32_t key)
         break;
     case RunEnvironment::Dressing::Pines:
         dresser.Pines();
+        break;
+    case RunEnvironment::Dressing::Mountains:
+        dresser.Mountains();
         break;
     }
 }

@@ -14,11 +14,9 @@ struct DressingName {
     const char* name;
     D dressing;
 };
-constexpr DressingName kDressings[] = {{"none", D::None},
-                                       {"buildings", D::Buildings},
-                                       {"mesas", D::Mesas},
-                                       {"containers", D::Containers},
-                                       {"pines", D::Pines}};
+constexpr DressingName kDressings[] = {{"none", D::None},   {"buildings", D::Buildings},
+                                       {"mesas", D::Mesas}, {"containers", D::Containers},
+                                       {"pines", D::Pines}, {"mountains", D::Mountains}};
 
 } // namespace
 
@@ -53,11 +51,11 @@ const game::FieldTable<RunEnvironment>& RunEnvironment::Fields() {
             .Add("centre_dash", &E::centre_dash, "the dashes down the middle")
             .Add("dressing", &E::dressing_name,
                  "what lines the course beyond the props: buildings, mesas, containers, pines, "
-                 "or none (the props alone)")
+                 "mountains (the pines' mountains alone), or none (the props alone)")
             .Add("palette", &E::palette,
                  "the dressing's five colours (buildings: any five; mesas: three rocks, two "
                  "unused; containers: four boxes, the crane; pines: three greens, one unused, "
-                 "the mountains); none needs none")
+                 "the mountains; mountains: four unused, the mountains); none needs none")
             .Add("props", &E::props,
                  "rows of models along the road, each a `models` list (one picked per place), "
                  "`spacing` along the course (units) and `stagger` (how far a place may stray, "
@@ -85,7 +83,7 @@ void RunEnvironment::Parse(game::AssetParser& in, RunEnvironment& out) {
     if (!known) {
         in.Problem("dressing", "'" + out.dressing_name +
                                    "' is not a dressing (none, buildings, mesas, containers, "
-                                   "pines)");
+                                   "pines, mountains)");
     }
     if (out.dressing != D::None && out.palette.size() != kPaletteSize) {
         in.Problem("palette", "has " + std::to_string(out.palette.size()) +

@@ -33,6 +33,7 @@ struct RunEnvironment {
         Mesas,      // red rock buttes on sand
         Containers, // stacked shipping boxes and cranes, water on the right
         Pines,      // pine woods, mountains behind
+        Mountains,  // the mountains alone, for woods of props
     };
     static constexpr std::size_t kPaletteSize = 5;
 
