@@ -38,6 +38,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -1024,6 +1025,8 @@ bool App::StepWindowed(engine::World& world) {
     s.pacer.AfterSubmit();
     stats_.AddFrame(SecondsSince(frame_start), true, s.renderer->drawCalls(),
                     AllocationCounter::ThisThread() - allocations);
+    stats_.AddRedrawn(static_cast<double>(s.renderer->redrawn().area()) /
+                      (static_cast<double>(std::max(s.w, 1)) * std::max(s.h, 1)));
     return true;
 }
 

@@ -21,6 +21,11 @@ void FrameStats::AddFrame(double seconds, bool submitted, int draw_calls, uint64
     }
 }
 
+void FrameStats::AddRedrawn(double share) {
+    redrawn_total_ += std::clamp(share, 0.0, 1.0);
+    ++redrawn_frames_;
+}
+
 std::string FrameStats::Report() const {
     const double mean_ms = meanFrameSeconds() * 1000.0;
     const double fps = mean_ms > 0.0 ? 1000.0 / mean_ms : 0.0;
@@ -32,11 +37,12 @@ std::string FrameStats::Report() const {
                   "frames: %llu (drawn %llu)\n"
                   "frame time: mean %.3f ms (%.1f fps), worst %.3f ms, first %.3f ms\n"
                   "draw calls per frame: mean %.1f, max %d\n"
+                  "screen drawn again per frame: mean %.1f%%\n"
                   "allocations per frame: mean %.2f, none in %.1f%% of frames, max %llu\n"
                   "run time: game %.2f s, wall %.2f s\n",
                   static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(drawn_),
                   mean_ms, fps, worst_seconds_ * 1000.0, first_seconds_ * 1000.0, meanDrawCalls(),
-                  max_calls_, meanAllocations(), quiet,
+                  max_calls_, 100.0 * meanRedrawn(), meanAllocations(), quiet,
                   static_cast<unsigned long long>(max_allocations_), game_seconds_, wall_seconds_);
     return text;
 }

@@ -11,6 +11,9 @@ public:
     // when the frame was handed to the GPU; `allocations` are the game's own
     // heap allocations during the frame.
     void AddFrame(double seconds, bool submitted, int draw_calls, uint64_t allocations = 0);
+    // The share of the screen a drawn frame drew again (0 to 1): a frame that
+    // barely changes keeps most of the last one.
+    void AddRedrawn(double share);
     // Frames the GPU is known to have finished; a frame handed over is not
     // drawn until then.
     void SetFramesDrawn(uint64_t drawn) { drawn_ = drawn; }
@@ -35,6 +38,9 @@ public:
                           : 0.0;
     }
     int maxDrawCalls() const { return max_calls_; }
+    double meanRedrawn() const {
+        return redrawn_frames_ ? redrawn_total_ / static_cast<double>(redrawn_frames_) : 0.0;
+    }
     // Over the frames after the first, like the worst frame time: a steady
     // frame makes none, a frame that loads a scene or spawns makes some.
     double meanAllocations() const {
@@ -58,6 +64,8 @@ private:
     double first_seconds_ = 0.0;
     uint64_t total_calls_ = 0;
     int max_calls_ = 0;
+    double redrawn_total_ = 0.0;
+    uint64_t redrawn_frames_ = 0;
     uint64_t total_allocations_ = 0;
     uint64_t quiet_frames_ = 0;
     uint64_t max_allocations_ = 0;
