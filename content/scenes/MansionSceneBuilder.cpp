@@ -19,6 +19,7 @@
 #include "game/data/TheData.h"
 #include "game/meta/MansionObject.h"
 #include "game/meta/MansionScene.h"
+#include "game/meta/RoomView.h"
 #include "game/services/TheAudio.h"
 #include "game/services/Vibration.h"
 
@@ -98,6 +99,7 @@ void MansionSceneBuilder::Build(World& world) {
     auto* camera = view->AddComponent<engine::Camera>();
     camera->background = {0.2f, 0.15f, 0.12f, 1.0f};
     camera->field_of_view = 60.0f;
+    view->AddComponent<game::RoomView>();
 
     ModelBuilder::Build(world, *world.CreateObject("Room"), kRoomModel);
     BuildFurnishings(world);

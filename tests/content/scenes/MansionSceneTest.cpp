@@ -100,4 +100,34 @@ TEST_F(MansionSceneTest, TheFirstVisitGreetsOnceAndTheMapButtonFadesBackToTheMap
     EXPECT_EQ(world->activeSceneName(), "Map");
 }
 
+// Every furnishing bought shows across the window, however narrow or wide it
+// is: a tall phone widens the view rather than cut the room's sides off.
+TEST_F(MansionSceneTest, EveryFurnishingShowsAcrossAnyWindow) {
+    PlayerData p = Player(3);
+    p.shop_purchases.emplace();
+    for (const char* item : {"sofa", "gold_bars", "big_tv", "aquarium", "grand_piano", "chandelier",
+                             "pool_table", "golden_statue", "gold_throne"}) {
+        p.shop_purchases->Set(item, 6);
+    }
+    Save(p);
+    const engine::Vec2 screens[] = {{540, 960}, {600, 1600}, {720, 1600}, {1280, 720}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        Enter("Mansion");
+        in->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        in->Frames(2);
+        int seen = 0;
+        for (MansionObject* o : MansionObject::GetAll()) {
+            if (!o->gameObject().activeSelf()) {
+                continue;
+            }
+            ++seen;
+            const engine::Vec2 at = ScreenOf(o->transform().position());
+            EXPECT_TRUE(at.x >= 0.0f && at.x <= screen.x && at.y >= 0.0f && at.y <= screen.y)
+                << o->gameObject().name() << " at " << at.x << "," << at.y;
+        }
+        EXPECT_GE(seen, 5);
+    }
+}
+
 } // namespace
