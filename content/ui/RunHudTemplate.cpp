@@ -339,16 +339,27 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     GameObject* obox =
         &UiKit::Picture(world, oroot, "Box", "panel_win", UiKit::kCentre, {960, 1000})
              ->gameObject();
+    // A landscape window: the offers on the left, what the chosen one does and
+    // the way on to the right of them.
+    constexpr float kOffersX = -430.0f;
+    constexpr float kAboutX = 470.0f;
+    UiKit::Landscape(obox, UiKit::kCentre, {1900, 860});
     offer->title = UiKit::Label(world, obox, "Title", "", 96, UiKit::kTop, {900, 140}, {0, -110},
                                 UiKit::kGold);
-    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-290, 120});
-    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {0, 120});
-    offer->button3 = ChoiceButton(world, obox, "Offer3", "new_ability", {290, 120});
+    UiKit::Landscape(offer->title, UiKit::kTop, {1700, 140}, {0, -110});
+    // The panel spaces the offers across their row by how many there are.
+    GameObject* offers = UiKit::Node(world, obox, "Offers", UiKit::kCentre, {900, 300}, {0, 120});
+    UiKit::Landscape(offers, UiKit::kCentre, {900, 300}, {kOffersX, -30});
+    offer->button1 = ChoiceButton(world, offers, "Offer1", "new_ability", {-290, 0});
+    offer->button2 = ChoiceButton(world, offers, "Offer2", "new_ability", {0, 0});
+    offer->button3 = ChoiceButton(world, offers, "Offer3", "new_ability", {290, 0});
     offer->spacing = 290.0f;
     offer->desc = UiKit::Label(world, obox, "Desc", "", 44, UiKit::kCentre, {860, 160}, {0, -150});
+    UiKit::Landscape(offer->desc, UiKit::kCentre, {760, 280}, {kAboutX, 40});
     offer->confirm_button =
         UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", UiKit::kBottom,
                           {440, 140}, {0, 110}, [offer] { offer->OnClickConfirm(); });
+    UiKit::Landscape(offer->confirm_button, UiKit::kBottom, {440, 140}, {kAboutX, 110});
 }
 
 } // namespace
