@@ -197,6 +197,12 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->breaking_news->blocks_pointer = false;
     engine::Image* banner =
         UiKit::Sticker(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
+    // A news strip runs the screen's width, as the phone's layout has it: in a
+    // landscape window, too, it reads as the channel's band rather than a card.
+    auto* strip = banner->gameObject().GetComponent<engine::RectTransform>();
+    strip->anchor_min = {0.0f, 0.0f};
+    strip->anchor_max = {1.0f, 0.0f};
+    strip->size_delta = {0.0f, 300.0f};
     UiKit::Label(world, &banner->gameObject(), "Headline", "BREAKING NEWS", 84, {0.5f, 0.65f},
                  {1000, 110}, {0, 0}, UiKit::kGold);
     UiKit::Label(world, &banner->gameObject(), "Story", story, 54, {0.5f, 0.3f}, {1000, 90});
