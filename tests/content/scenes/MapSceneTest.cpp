@@ -2,6 +2,8 @@
 
 #include "content/scenes/MapSceneBuilder.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TheLevel.h"
@@ -25,6 +27,12 @@
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/WelcomePanel.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -493,4 +501,106 @@ TEST_F(MapSceneTest, AShopPurchaseThatRaisesTheLevelIsCelebratedAfterTheShopClos
     EXPECT_LT(
         glm::distance(Find("View")->transform().position(), content::MapSceneBuilder::kCameraAt),
         1e-3f);
+}
+
+// What the map's camera shows at a screen point beyond the land, if anything:
+// empty while the land (or fog thick enough to hide where it stops) fills
+// it. A ray that meets the ground past the grass, or passes over the grass's
+// end, shows that end unless the end lies where the fog is whole.
+namespace {
+
+std::string EdgeAt(const engine::Camera& cam, engine::Vec2 pixel, const engine::Rect& grass,
+                   float fog_end) {
+    const engine::math::Ray ray = cam.ScreenPointToRay(pixel);
+    const engine::Vec2 from(ray.origin.x, ray.origin.z);
+    const engine::Vec2 along(ray.direction.x, ray.direction.z);
+    const float flat = glm::length(along);
+    if (flat < 1e-6f) {
+        return ray.direction.y < 0.0f ? "" : "sky straight up";
+    }
+    const engine::Vec2 dir = along / flat;
+    // How far across the ground, from under the camera, the grass goes this way.
+    float out = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(dir[axis]) > 1e-6f) {
+            const float bound = dir[axis] > 0.0f ? grass.max[axis] : grass.min[axis];
+            out = std::min(out, (bound - from[axis]) / dir[axis]);
+        }
+    }
+    if (out < 0.0f) {
+        return "the camera is off the land";
+    }
+    const float height = ray.origin.y;
+    // Across the ground to where the ray meets it, if it comes down at all.
+    const float meets = ray.direction.y < 0.0f ? height / -ray.direction.y * flat
+                                               : std::numeric_limits<float>::max();
+    if (meets <= out) {
+        return "";
+    }
+    const float end_distance = std::sqrt(out * out + height * height);
+    if (end_distance >= fog_end) {
+        return "";
+    }
+    std::ostringstream what;
+    what << "the land's end at (" << pixel.x << ", " << pixel.y << ")";
+    return what.str();
+}
+
+} // namespace
+
+// The land reaches past every side of the picture in every window shape, at
+// the map's home view and all the way through the glide over to each place a
+// level opens, the farthest and the widest among them.
+TEST_F(MapSceneTest, TheLandFillsThePictureAtEveryWindowShapeAndEveryViewOfTheMap) {
+    const engine::Vec2 screens[] = {{540, 960},   {1080, 1920}, {1280, 720}, {1920, 1080},
+                                    {2400, 1080}, {600, 1600},  {800, 800},  {3440, 1440}};
+    int places = 0;
+    for (const LocationData* location : AssetStore::Folder<LocationData>(LocationData::kFolder)) {
+        if (location->player_level_required <= 1) {
+            continue; // open from the start: no glide over to it
+        }
+        ++places;
+        for (const engine::Vec2 screen : screens) {
+            SCOPED_TRACE(::testing::Message()
+                         << location->location_id << " at " << screen.x << "x" << screen.y);
+            PlayerData p = Player(location->player_level_required);
+            p.last_reward = fresh.services.clock.Now(); // no gift in front of the moment
+            Save(p);
+            Enter("Map");
+            in->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            LevelUpPanel::celebrated_level = location->player_level_required - 1;
+            in->Frames(2);
+            const engine::GameObject* grass_part = Find("Grass");
+            ASSERT_NE(grass_part, nullptr);
+            const auto* shape = grass_part->GetComponent<engine::ShapeRenderer>();
+            const engine::Vec3 centre = grass_part->transform().position();
+            const engine::Rect grass{{centre.x - shape->size.x / 2, centre.z - shape->size.z / 2},
+                                     {centre.x + shape->size.x / 2, centre.z + shape->size.z / 2}};
+            const auto* look = world->FindObjectOfType<engine::RenderSettings>();
+            ASSERT_NE(look, nullptr);
+            const float fog_end = look->fog ? look->fog_end : std::numeric_limits<float>::max();
+            ASSERT_TRUE(LevelUpPanel::Get()->IsVisible());
+
+            std::set<std::string> edges;
+            int views = 0;
+            for (float t = 0.0f; t < LevelUpPanel::kShowSeconds + 0.5f; t += 0.1f) {
+                const engine::Camera* cam = engine::Camera::Current();
+                ASSERT_NE(cam, nullptr);
+                ++views;
+                for (const engine::Vec2 f :
+                     {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1),
+                      engine::Vec2(1, 1), engine::Vec2(0.5f, 1), engine::Vec2(0, 0.5f),
+                      engine::Vec2(1, 0.5f), engine::Vec2(0.5f, 0)}) {
+                    const std::string edge = EdgeAt(*cam, f * screen, grass, fog_end);
+                    if (!edge.empty()) {
+                        edges.insert(edge);
+                    }
+                }
+                in->Seconds(0.1f);
+            }
+            EXPECT_GT(views, 30);
+            EXPECT_EQ(edges, std::set<std::string>{});
+        }
+    }
+    EXPECT_GE(places, 3) << "the places it glides over were not found";
 }
