@@ -130,12 +130,18 @@ game::LevelUpPanel* MapHudTemplate::BuildLevelUpPanel(World& world, GameObject* 
     GameObject* box =
         &UiKit::Picture(world, root, "Box", "panel", UiKit::kTop, {960, 600}, {0, -580})
              ->gameObject();
+    // A landscape window gives the banner the width to name what the level
+    // opens in one or two lines rather than a wrapped column.
+    UiKit::Landscape(box, UiKit::kTop, {1600, 600}, {0, -580});
     UiKit::Sticker(world, box, "Star", "star", UiKit::kTop, {150, 150}, {0, 20});
     panel->title = UiKit::Label(world, box, "Title", "", 120, UiKit::kTop, {900, 150}, {0, -150},
                                 UiKit::kGold);
+    UiKit::Landscape(panel->title, UiKit::kTop, {1500, 150}, {0, -150});
     panel->place = UiKit::Label(world, box, "Place", "", 64, UiKit::kTop, {900, 90}, {0, -265},
                                 Vec4(0.75f, 0.95f, 1.0f, 1.0f));
+    UiKit::Landscape(panel->place, UiKit::kTop, {1500, 90}, {0, -265});
     panel->opens = UiKit::Label(world, box, "Opens", "", 42, UiKit::kTop, {880, 130}, {0, -370});
+    UiKit::Landscape(panel->opens, UiKit::kTop, {1500, 130}, {0, -370});
     UiKit::ButtonWith(world, box, "Continue", "button_green", "Great!", UiKit::kBottom, {420, 130},
                       {0, 85}, [panel] { panel->OnClick(); });
     return panel;

@@ -28,9 +28,15 @@ game::WelcomePanel* PanelTemplates::BuildWelcome(engine::World& world, engine::G
     engine::GameObject* root = &panel->gameObject();
     root->AddComponent<engine::Image>("", UiKit::kDim); // keeps taps off what lies behind
     engine::Image* box = UiKit::Picture(world, root, "Box", "panel", UiKit::kCentre, {900, 900});
+    // A landscape window reads the greeting in longer lines on a wider card,
+    // so it stands lower and leaves more of the place it greets in sight.
+    UiKit::Landscape(box, UiKit::kCentre, {1500, 680});
     engine::GameObject* b = &box->gameObject();
-    UiKit::Label(world, b, "Title", title, 84, {0.5f, 1.0f}, {820, 120}, {0, -110}, UiKit::kGold);
-    UiKit::Label(world, b, "Body", body, 46, UiKit::kCentre, {780, 400}, {0, 40});
+    UiKit::Landscape(UiKit::Label(world, b, "Title", title, 84, {0.5f, 1.0f}, {820, 120}, {0, -110},
+                                  UiKit::kGold),
+                     UiKit::kTop, {1400, 120}, {0, -100});
+    UiKit::Landscape(UiKit::Label(world, b, "Body", body, 46, UiKit::kCentre, {780, 400}, {0, 40}),
+                     UiKit::kCentre, {1360, 220}, {0, 20});
     UiKit::ButtonWith(world, b, "Close", "button_green", "Let's go!", {0.5f, 0.0f}, {460, 140},
                       {0, 130}, [panel] { panel->Hide(false); });
     return panel;

@@ -197,6 +197,12 @@ void BuildHud(World& world, GameObject* canvas, const char* story) {
     ui->breaking_news->blocks_pointer = false;
     engine::Image* banner =
         UiKit::Sticker(world, news, "Banner", "news_banner", {0.5f, 0.0f}, {1080, 300}, {0, 360});
+    // A news strip runs the screen's width, as the phone's layout has it: in a
+    // landscape window, too, it reads as the channel's band rather than a card.
+    auto* strip = banner->gameObject().GetComponent<engine::RectTransform>();
+    strip->anchor_min = {0.0f, 0.0f};
+    strip->anchor_max = {1.0f, 0.0f};
+    strip->size_delta = {0.0f, 300.0f};
     UiKit::Label(world, &banner->gameObject(), "Headline", "BREAKING NEWS", 84, {0.5f, 0.65f},
                  {1000, 110}, {0, 0}, UiKit::kGold);
     UiKit::Label(world, &banner->gameObject(), "Story", story, 54, {0.5f, 0.3f}, {1000, 90});
@@ -339,16 +345,27 @@ void BuildChoicePanels(World& world, GameObject* canvas) {
     GameObject* obox =
         &UiKit::Picture(world, oroot, "Box", "panel_win", UiKit::kCentre, {960, 1000})
              ->gameObject();
+    // A landscape window: the offers on the left, what the chosen one does and
+    // the way on to the right of them.
+    constexpr float kOffersX = -430.0f;
+    constexpr float kAboutX = 470.0f;
+    UiKit::Landscape(obox, UiKit::kCentre, {1900, 860});
     offer->title = UiKit::Label(world, obox, "Title", "", 96, UiKit::kTop, {900, 140}, {0, -110},
                                 UiKit::kGold);
-    offer->button1 = ChoiceButton(world, obox, "Offer1", "new_ability", {-290, 120});
-    offer->button2 = ChoiceButton(world, obox, "Offer2", "new_ability", {0, 120});
-    offer->button3 = ChoiceButton(world, obox, "Offer3", "new_ability", {290, 120});
+    UiKit::Landscape(offer->title, UiKit::kTop, {1700, 140}, {0, -110});
+    // The panel spaces the offers across their row by how many there are.
+    GameObject* offers = UiKit::Node(world, obox, "Offers", UiKit::kCentre, {900, 300}, {0, 120});
+    UiKit::Landscape(offers, UiKit::kCentre, {900, 300}, {kOffersX, -30});
+    offer->button1 = ChoiceButton(world, offers, "Offer1", "new_ability", {-290, 0});
+    offer->button2 = ChoiceButton(world, offers, "Offer2", "new_ability", {0, 0});
+    offer->button3 = ChoiceButton(world, offers, "Offer3", "new_ability", {290, 0});
     offer->spacing = 290.0f;
     offer->desc = UiKit::Label(world, obox, "Desc", "", 44, UiKit::kCentre, {860, 160}, {0, -150});
+    UiKit::Landscape(offer->desc, UiKit::kCentre, {760, 280}, {kAboutX, 40});
     offer->confirm_button =
         UiKit::ButtonWith(world, obox, "Confirm", "button_green", "Take it", UiKit::kBottom,
                           {440, 140}, {0, 110}, [offer] { offer->OnClickConfirm(); });
+    UiKit::Landscape(offer->confirm_button, UiKit::kBottom, {440, 140}, {kAboutX, 110});
 }
 
 } // namespace

@@ -158,9 +158,14 @@ void PoliceCar::OnTriggerEnter(engine::GameObject& other) {
     if (animator) {
         animator->SetTrigger("FlyUp");
     }
-    // One burst per car, however many ramp volumes it crosses on the way up.
+    // One burst per car, however many ramp volumes it crosses on the way up;
+    // the fling itself is a big moment, held for an instant before it flies.
     if (!IsInvoking("FlyUpAfter")) {
         Invoke("FlyUpAfter", kFlyUpSeconds, [this] { FlyUpAfter(); });
+        if (TheCamera* camera = TheCamera::Get()) {
+            camera->Impact(3.0f, 0.4f, 0.06f);
+        }
+        Vibration::TriggerMediumImpact();
     }
 }
 

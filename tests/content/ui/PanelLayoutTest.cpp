@@ -15,13 +15,17 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/ShopData.h"
+#include "game/meta/AbilityNewPanel.h"
 #include "game/meta/AbilitySelectPanel.h"
 #include "game/meta/EndGamePanel.h"
+#include "game/meta/LevelUpPanel.h"
 #include "game/meta/MapLocationUI.h"
 #include "game/meta/RewardPanel.h"
 #include "game/meta/ShopPanel.h"
 #include "game/ui/GameMenuPanel.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/TroublePanel.h"
+#include "game/ui/WelcomePanel.h"
 #include "support/FreshGame.h"
 
 #include <gtest/gtest.h>
@@ -170,8 +174,9 @@ protected:
         world->LoadScene(scene);
         in->Seconds(1.0f);
     }
-    // A big panel (a list, a page of choices, a run's outcome) must also take
-    // a landscape shape in a landscape window; a small dialog may stay one.
+    // A panel with much to read or pick from (a list, a page of choices, a
+    // run's outcome, a greeting, a question) must also take a landscape shape
+    // in a landscape window; a small dialog of a few buttons may stay upright.
     void Check(const engine::Component& panel, const std::string& what, bool big = true) {
         const engine::GameObject* box = BoxOf(panel);
         ASSERT_NE(box, nullptr) << what;
@@ -215,6 +220,23 @@ TEST_P(PanelLayoutTest, TheMapsPanelsFitTheScreenWithNothingOverAnother) {
         in->Frames(1);
     }
 
+    ASSERT_NE(WelcomePanel::Get(), nullptr);
+    WelcomePanel::Get()->Show(true);
+    in->Seconds(0.5f);
+    Check(*WelcomePanel::Get(), "the map's greeting");
+    WelcomePanel::Get()->Hide(true);
+    in->Frames(1);
+
+    // The level-up banner with a new place and the longest list it opens.
+    LevelUpPanel* level_up = LevelUpPanel::Get();
+    ASSERT_NE(level_up, nullptr);
+    level_up->Celebrate(1, 6);
+    in->Seconds(0.5f);
+    ASSERT_TRUE(level_up->Celebrating());
+    Check(*level_up, "the level-up banner");
+    level_up->OnClick();
+    in->Seconds(1.0f);
+
     ShopPanel* shop = ShopPanel::Get();
     ASSERT_NE(shop, nullptr);
     shop->Show(false);
@@ -251,11 +273,46 @@ TEST_P(PanelLayoutTest, TheRunsPanelsFitTheScreenWithNothingOverAnother) {
     menu->Hide(true);
     in->Frames(1);
 
+    AbilityNewPanel* offer = AbilityNewPanel::Get();
+    ASSERT_NE(offer, nullptr);
+    offer->ShowPanel(AssetStore::Find<LevelData>("city_1"));
+    in->Seconds(1.0f);
+    Check(*offer, "the new abilities' offer");
+    offer->Hide(true);
+    in->Frames(1);
+
     for (const bool won : {true, false}) {
         EndGamePanel::Get()->ShowPanel(won);
         in->Seconds(2.0f);
         Check(*EndGamePanel::Get(), won ? "the escape's panel" : "the arrest's panel");
     }
+}
+
+// The mansion's greeting, and the question a trouble asks over any scene
+// with its longest words.
+TEST_P(PanelLayoutTest, TheGreetingAndTheTroubleFitTheScreen) {
+    PlayerData::Load();
+    Enter("Mansion");
+    ASSERT_NE(WelcomePanel::Get(), nullptr);
+    WelcomePanel::Get()->Show(true);
+    in->Seconds(0.5f);
+    Check(*WelcomePanel::Get(), "the mansion's greeting");
+    WelcomePanel::Get()->Hide(true);
+    in->Frames(1);
+
+    TroublePanel::Raise(
+        {"Your progress could not be read",
+         "The file that holds your progress, /home/player/.local/share/getaway/player.json, "
+         "is damaged or is not a profile of this game, so it cannot be loaded.\n\nStart "
+         "fresh, and it is kept as player.json.damaged in the same folder, for support to "
+         "look at. Quit, and it stays as it is.",
+         "Start fresh", "Quit"});
+    in->Seconds(1.0f);
+    const auto* trouble = world->FindObjectOfType<TroublePanel>();
+    ASSERT_NE(trouble, nullptr);
+    ASSERT_TRUE(trouble->IsVisible());
+    Check(*trouble, "the trouble's question");
+    TroublePanel::Reset();
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<engine::Vec2>& info) {

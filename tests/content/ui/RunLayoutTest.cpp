@@ -189,6 +189,56 @@ TEST(RunLayoutTest, TheSaveBannerCoversNoneOfTheRunsInterface) {
     }
 }
 
+// The news strip of a run's opening runs the screen's width, whichever way
+// the window is held; the jet's banner, up while the jet flies, covers none
+// of the HUD that shows with it.
+TEST(RunLayoutTest, TheBannersSpanTheScreenAndCoverNoneOfTheHud) {
+    const engine::Vec2 screens[] = {{540, 960},  {1080, 1920}, {1280, 720}, {1920, 1080},
+                                    {720, 1600}, {2400, 1080}, {600, 1600}, {800, 800}};
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        test::FreshGame fresh;
+        PlayerData::Load();
+        engine::World world;
+        content::RegisterAll(world);
+        engine::ScriptedInput in(world);
+        in.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        TheLevel::level_to_load = AssetStore::Find<LevelData>("intro_1");
+        world.LoadScene("Run_City");
+        in.Frames(2);
+        ASSERT_NE(GameplayUI::Get(), nullptr);
+        ASSERT_GT(GameplayUI::Get()->breaking_news->alpha(), 0.0f) << "no opening news";
+        const engine::Rect news = RectOf(world, "Banner");
+        EXPECT_NEAR(news.min.x, 0.0f, 1.0f);
+        EXPECT_NEAR(news.max.x, screen.x, 1.0f);
+        EXPECT_GE(news.min.y, 0.0f);
+        EXPECT_GT(news.max.y - news.min.y, 0.1f * std::min(screen.x, screen.y));
+
+        in.Seconds(5.0f); // the opening over, the HUD up
+        TheGame::Get()->StartGameplay();
+        TheGame::Get()->SetState(GameState::JetView);
+        in.Seconds(0.5f);
+        const engine::Rect jet = RectOf(world, "JetTitle");
+        std::vector<std::string> covered;
+        int checked = 0;
+        for (const auto& o : world.objects()) {
+            const std::string& n = o->name();
+            const bool part = n == "LevelPlate" || n == "Distance" || n == "CashShade" ||
+                              n == "StarShade" || n == "Zorbels" || n == "Lives" ||
+                              n == "MenuButton" || n == "Joystick";
+            if (part && o->activeInHierarchy() && Within(*o, "GameplayUI") &&
+                engine::AlphaGroup::CombinedAlpha(*o) > 0.0f) {
+                ++checked;
+                if (Overlap(jet, o->GetComponent<engine::RectTransform>()->screenRect())) {
+                    covered.push_back(n);
+                }
+            }
+        }
+        EXPECT_EQ(covered, std::vector<std::string>{});
+        EXPECT_EQ(checked, 8) << "the HUD it is measured against was not found";
+    }
+}
+
 // Where the camera shows an object and everything drawn under it, in pixels;
 // false when none of it is in front of the camera.
 bool SeenAt(const engine::GameObject& root, engine::Rect& out, float* nearest = nullptr) {

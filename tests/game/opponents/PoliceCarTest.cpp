@@ -216,6 +216,9 @@ TEST_F(PoliceCarTest, ARampSendsTheCarUpAndItBurstsThreeSecondsLater) {
     }
     ASSERT_TRUE(car->IsExploded());
     EXPECT_EQ(TriggerCount(car->animator, "FlyUp"), 1);
+    // The fling is felt once, however many frames the car spends on the ramp.
+    Frames(3);
+    EXPECT_EQ(services.haptics.Count(HapticKind::MediumImpact), 1u);
     EXPECT_FALSE(RiderOf(car)->enabled());
     const Vec3 stopped = car->transform().position();
     auto weak = car->gameObject().weak();
