@@ -36,11 +36,12 @@ constexpr GLuint kNormalSlot = 7;
     /* colour below zero, and near trees came out pure black. */                                   \
     "vec3 finish(vec3 c) {\n"                                                                      \
     "    c *= u_filter;\n"                                                                         \
-    "    if (u_post.z > 0.0) {\n"                                                                  \
-    "        vec2 p = gl_FragCoord.xy * u_vignette.xy - 0.70710678;\n"                             \
-    "        float t = clamp((sqrt(dot(p, p)) - u_vignette.z) * u_vignette.w, 0.0, 1.0);\n"        \
-    "        c *= 1.0 - u_post.z * t * t * (3.0 - 2.0 * t);\n"                                     \
-    "    }\n"                                                                                      \
+    /* No branch round the vignette: a software renderer pays more for one */                     \
+    /* than for the few sums, and with no vignette (intensity 0) the colour */                    \
+    /* is multiplied by exactly 1. */                                                              \
+    "    vec2 p = gl_FragCoord.xy * u_vignette.xy - 0.70710678;\n"                                 \
+    "    float t = clamp((sqrt(dot(p, p)) - u_vignette.z) * u_vignette.w, 0.0, 1.0);\n"            \
+    "    c *= 1.0 - u_post.z * t * t * (3.0 - 2.0 * t);\n"                                         \
     "    vec3 e = encode_gamma(c);\n"                                                              \
     "    float lum = dot(e, vec3(0.2126, 0.7152, 0.0722));\n"                                      \
     "    e = mix(vec3(lum), e, u_post.x);\n"                                                       \
