@@ -18,6 +18,13 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
+// The root of the folder being read, while one is (reads nest: a reference
+// may read the folder it points into).
+const std::filesystem::path*& ReadingRoot() {
+    thread_local const std::filesystem::path* root = nullptr;
+    return root;
+}
+
 // Each file's keys and their lines, as last read, so that a problem found
 // after reading (a rule of the campaign, a name no code knows) names the line.
 std::map<std::string, std::map<std::string, int>>& KeyLines() {
@@ -50,6 +57,11 @@ void AssetStore::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& AssetStore::Root() {
     return RootPath();
+}
+
+const std::filesystem::path& AssetStore::ReferenceRoot() {
+    const std::filesystem::path* reading = ReadingRoot();
+    return reading ? *reading : RootPath();
 }
 
 int AssetStore::LineOf(const std::string& file, const std::string& field) {
@@ -161,6 +173,12 @@ void AssetStore::ParseFolder(const std::filesystem::path& root, const std::strin
         // The engine says "file: problem"; the problem alone goes with the file.
         Report({e.file(), e.field(), std::string(e.what()).substr(e.file().size() + 2)});
     }
+    const std::filesystem::path* outer = ReadingRoot();
+    ReadingRoot() = &root;
+    struct Restore {
+        const std::filesystem::path* outer;
+        ~Restore() { ReadingRoot() = outer; }
+    } restore{outer};
     EachMerged(files, folder, each);
 }
 

@@ -61,6 +61,10 @@ public:
                                                    const std::string& folder);
     template <typename T>
     static const T* FindAt(const std::filesystem::path& root, const std::string& name);
+    // Where a name one asset gives for another is looked up: under the root of
+    // the folder being read, so a tuning beside other content refers to that
+    // content's models, not to whatever Root() is; Root() outside a read.
+    static const std::filesystem::path& ReferenceRoot();
 
     // Files already read, parsed as T the way a folder's are (each over the
     // file its `base` names), in their order: for tools and the loader's fuzzing.
@@ -251,7 +255,7 @@ const T* AssetStore::FindAt(const std::filesystem::path& root, const std::string
 
 template <typename T>
 const T* AssetParser::Resolve(const std::string& field, const std::string& name) {
-    const T* target = AssetStore::Find<T>(name);
+    const T* target = AssetStore::FindAt<T>(AssetStore::ReferenceRoot(), name);
     if (!target) {
         Problem(field, "refers to '" + name + "', which is not in " + T::kFolder + "/");
     }

@@ -1,11 +1,13 @@
 #include "content/tuning/TemplateTuning.h"
 
 #include "content/tuning/HeroTuning.h"
+#include "content/tuning/PoliceCarTuning.h"
 
 #include "content/ContentFolder.h"
 #include "content/ContentRegistry.h"
 #include "content/DesignReload.h"
 #include "content/checks/NameCheck.h"
+#include "content/opponents/PoliceTemplates.h"
 #include "content/scenes/CourseBuilder.h"
 #include "content/scenes/RunSceneBuilder.h"
 #include "engine/core/World.h"
@@ -15,6 +17,7 @@
 #include "game/abilities/Jet.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/data/LevelData.h"
+#include "game/data/ModelData.h"
 #include "game/opponents/Helico.h"
 #include "game/opponents/Missile.h"
 #include "game/opponents/Police.h"
@@ -43,6 +46,7 @@ protected:
     ~TemplateTuningTest() override {
         content::ContentFolder::Use(GETAWAY_CONTENT_DIR);
         AssetStore::Clear();
+        AssetStore::SetRoot(std::filesystem::path(GETAWAY_CONTENT_DIR) / "assets");
     }
     std::filesystem::path Assets() const {
         return fresh.services.data_folder.Path() / "content" / "assets";
@@ -68,6 +72,18 @@ protected:
     test::FreshGame fresh;
     engine::World world;
 };
+
+// A model a tuning names is looked up beside the tuning, in the same content,
+// even while the design assets' root points somewhere else (as a test or a
+// tool may leave it).
+TEST_F(TemplateTuningTest, ATuningsModelIsItsOwnContentsWhateverTheStoresRoot) {
+    AssetStore::SetRoot(fresh.services.data_folder.Path() / "elsewhere");
+    const auto& car =
+        content::TemplateTuning::For<content::PoliceCarTuning>(content::PoliceTemplates::kCar);
+    ASSERT_NE(car.model, nullptr);
+    EXPECT_FALSE(car.model->parts.empty());
+    EXPECT_EQ(AssetStore::Problems().size(), 0u);
+}
 
 TEST_F(TemplateTuningTest, AFileWithABaseIsANewTemplateTunedWithoutCode) {
     Write("Officers/police_runner_fast.json", R"({"base": "police_runner", "move_speed": 7.5})");
