@@ -1,5 +1,7 @@
 #include "engine/render/InterfaceDamage.h"
 
+#include "engine/render/KeepCopy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,15 +12,6 @@ namespace {
 
 bool SameVertex(const InterfaceBatcher::Vertex& a, const InterfaceBatcher::Vertex& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Doubling as it grows: assign() alone would take the heap at every new high
-// of a count that creeps up.
-template <typename T> void KeepCopy(std::vector<T>& to, const std::vector<T>& from) {
-    if (from.size() > to.capacity()) {
-        to.reserve(std::max(from.size(), 2 * to.capacity()));
-    }
-    to.assign(from.begin(), from.end());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/WorldDamage.h"
 
+#include "engine/render/KeepCopy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,15 +13,6 @@ namespace {
 
 bool SameBits(const WorldDrawList::Instance& a, const WorldDrawList::Instance& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// assign() grows a vector to the exact size, so a count that creeps up would
-// take the heap again at every new high; doubling keeps that to a few times.
-template <typename T> void KeepCopy(std::vector<T>& to, const std::vector<T>& from) {
-    if (from.size() > to.capacity()) {
-        to.reserve(std::max(from.size(), 2 * to.capacity()));
-    }
-    to.assign(from.begin(), from.end());
 }
 
 } // namespace
